@@ -1,0 +1,37 @@
+#pragma once
+// The program-wide MT19937 generator, seeded once from rand(), the millisecond
+// tick count and the calendar time.
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace tovi {
+
+class Random {
+public:
+    // Seeds from the system's clocks and the C library's rand().
+    Random();
+    // Seeds from the given values; rand stands in for the C library's rand()
+    // after srand(the swapped tick count) has been called.
+    Random(uint32_t ticks, uint32_t time, const std::function<int()>& rand);
+
+    // The one generator of the program.
+    static Random& global();
+
+    // Replaces the state as the constructor would (tests and tools that must
+    // replay a sequence).
+    void seed(uint32_t ticks, uint32_t time, const std::function<int()>& rand);
+
+    uint32_t next();
+    uint32_t below(uint32_t n) { return next() % n; }
+    uint32_t range(uint32_t lo, uint32_t hi) { return lo + next() % (hi - lo); }
+
+private:
+    void regenerate();
+
+    std::array<uint32_t, 624> state_{};
+    int32_t left_ = 0;
+    const uint32_t* next_ = nullptr;
+};
+
+} // namespace tovi

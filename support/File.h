@@ -78,11 +78,11 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    const Dir& dir() const;
-    const std::string& path() const;
+    const Dir& dir() const { return dir_; }
+    const std::string& path() const { return dir_.path(); }
 
 private:
-    std::string path_;
+    Dir dir_;
 };
 
 } // namespace tovi

@@ -24,6 +24,7 @@ protected:
     ~FileStreamBase();
 
     bool handleOpen() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
     void requireOpen() const;
     uint32_t readBytes(void* buffer, uint32_t count);
     void writeBytes(const void* buffer, uint32_t count);

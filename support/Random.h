@@ -11,16 +11,19 @@ class Random {
 public:
     // Seeds from the system's clocks and the C library's rand().
     Random();
-    // Seeds from the given values; rand stands in for the C library's rand()
-    // after srand(the swapped tick count) has been called.
-    Random(uint32_t ticks, uint32_t time, const std::function<int()>& rand);
+    // Seeds from a calendar time and a stand-in for the C library's rand()
+    // (tests and tools that must replay a sequence).
+    Random(uint32_t time, const std::function<int()>& rand);
 
     // The one generator of the program.
     static Random& global();
 
-    // Replaces the state as the constructor would (tests and tools that must
-    // replay a sequence).
-    void seed(uint32_t ticks, uint32_t time, const std::function<int()>& rand);
+    // Replaces the state as the constructor would.
+    void seed(uint32_t time, const std::function<int()>& rand);
+
+    // The value given to srand(): the low 16 bits of the tick count with their
+    // two bytes exchanged.
+    static unsigned srandSeedOf(uint32_t ticks) { return ((ticks & 0xFFu) << 8) | ((ticks >> 8) & 0xFFu); }
 
     uint32_t next();
     uint32_t below(uint32_t n) { return next() % n; }

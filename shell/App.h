@@ -1,0 +1,173 @@
+#pragma once
+// The base of a single-window game program: one window with a menu bar and
+// accelerators, a guard against a second running copy, the display device,
+// and a loop that runs frames on a pausable millisecond clock.
+//
+// A program derives from App, overrides the hooks it needs, and calls create
+// then run. Game time stands still while the window is inactive or minimised,
+// a menu is open, the full-screen menu bar is shown, or a dialog or message
+// box is up; an error escaping a frame closes the window in order.
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/Device.h"
+#include "shell/FrameClock.h"
+#include "shell/Menu.h"
+#include "shell/WindowMessage.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace tovi::dx {
+
+class InstanceLock;
+class MenuBar;
+class ModalDialog;
+class SdlDevice;
+class UiPainter;
+
+// How the display device is made.
+enum class DeviceKind {
+    Automatic, // accelerated where available, software otherwise
+    Software,  // always the software renderer (tests, benchmarks)
+};
+
+class App {
+public:
+    App();
+    virtual ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The one application object, or null.
+    static App* instance();
+
+    // Takes the single-instance guard named after the title, opens the
+    // window (a width x height game area, plus the menu strip when menuId is
+    // not 0), makes the device and calls onDeviceCreated. Throws
+    // tovi::dx::Exception with the Japanese messages of each step; a second
+    // running copy fails with "同じアプリケーションが既に起動しています"
+    // before any window appears. keepIme is accepted for the platform's
+    // sake: the game window takes no text input either way.
+    void create(const std::string& title, int width, int height, bool windowed, bool keepIme, int menuId,
+                DeviceKind kind = DeviceKind::Automatic);
+
+    // Calls onStart, then runs the loop until the window is gone; returns the
+    // quit code. Throws "アクセラレータのロードに失敗" for an unknown table.
+    int run(int acceleratorId);
+
+    // A nestable bracket around anything that blocks the loop: the first
+    // enterModal pauses the clock, the matching last leaveModal resumes it.
+    void enterModal();
+    void leaveModal();
+    int modalDepth() const { return modalDepth_; }
+
+    // Runs a dialog in a nested loop inside enterModal / leaveModal and
+    // returns its result. The game's picture stays beneath it.
+    int runModal(ModalDialog& dialog);
+
+    // Full screen only: the menu bar over the top of the screen.
+    void showMenuBar();
+    void hideMenuBar();
+    bool menuShown() const { return menuShown_; }
+
+    // Switches between the window and desktop full screen (the game area
+    // letter-boxed at its logical size); back in the window it returns to
+    // the place and size it had when it was created.
+    void toggleScreenMode();
+    // onLostDevice, reset, onResetDevice; the first failure's code.
+    Result resetDevice();
+    // Called every 100 ms while the device is lost. Throws
+    // "ロストしたデバイスの復帰失敗" when it cannot be brought back.
+    void restoreLostDevice();
+
+    // Posts a message behind the ones already waiting.
+    void postMessage(const WindowMessage& message);
+    void postClose();
+    void postCommand(int command);
+
+    FrameClock& clock() { return clock_; }
+    bool running() const { return running_; }
+    bool windowed() const { return windowed_; }
+    bool deviceLost() const { return deviceLost_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Null before create.
+    Device* device();
+    SdlDevice* sdlDevice() { return device_.get(); }
+    SDL_Window* window() { return window_; }
+    // Null when created without a menu.
+    Menu* menu() { return menu_.get(); }
+
+    // Draws the last picture again and presents it, as a paint message does
+    // while the clock is paused.
+    void repaint();
+
+protected:
+    // Every message of the window passes here; an override hands what it
+    // does not answer to App::windowProc.
+    virtual MessageResult windowProc(const WindowMessage& message);
+    virtual void onDeviceCreated() {}
+    virtual void onStart() {}
+    virtual Result onLostDevice() { return kOk; }
+    virtual Result onResetDevice() { return kOk; }
+    // Only called when at least one millisecond has passed.
+    virtual void update(uint32_t /*elapsedMs*/) {}
+    // The base clears to opaque black. Presenting is done by the shell.
+    virtual Result render();
+
+private:
+    friend class MenuBar;
+
+    MessageResult defaultProc(const WindowMessage& message);
+    void dispatch(const WindowMessage& message);
+    void handleEvent(const SDL_Event& event);
+    void handleWindowEvent(const SDL_Event& event);
+    void handleKey(const SDL_Event& event);
+    void handleMouse(const SDL_Event& event);
+    bool translateAccelerator(int key, bool repeat);
+    void setActive(bool active);
+    bool nextMessage(bool wait);
+    void runFrame();
+    void paceFrame();
+    void present();
+    void drawOverlays();
+    void paintStartupText();
+    void applyDisplayMode();
+    void destroyWindow();
+    bool menuStripInWindow() const;
+
+    std::unique_ptr<InstanceLock> lock_;
+    std::string title_;
+    Rect creationRect_;
+    bool windowed_ = true;
+    std::unique_ptr<Menu> menu_;
+    bool running_ = false;
+    bool deviceLost_ = false;
+    bool menuShown_ = false;
+    int modalDepth_ = 0;
+    SDL_Window* window_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    FrameClock clock_;
+    std::unique_ptr<SdlDevice> device_;
+
+    std::optional<std::vector<Accelerator>> accelerators_;
+    std::unique_ptr<MenuBar> menuBar_;
+    std::unique_ptr<UiPainter> painter_;
+    std::vector<ModalDialog*> dialogs_;
+    std::deque<WindowMessage> posted_;
+    bool quit_ = false;
+    int quitCode_ = 0;
+    bool active_ = true;
+    bool focused_ = true;
+    bool minimised_ = false;
+    uint64_t lastPresent_ = 0;
+    uint32_t framePeriod_ = 16;
+};
+
+} // namespace tovi::dx

@@ -1,0 +1,85 @@
+#pragma once
+// Dialogs drawn by the shell over the game area, run by App::runModal in a
+// nested event loop with the frame clock paused. A dialog paints its client
+// area and reacts to keys and the mouse; the shell adds the frame and the
+// caption bar, centres it, and keeps the game's last picture beneath it.
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "shell/Device.h"
+
+namespace tovi::dx {
+
+// Drawing operations for dialog contents, in client coordinates.
+class DialogPainter {
+public:
+    virtual ~DialogPainter() = default;
+    virtual void fillRect(const Rect& rect, Colour colour) = 0;
+    virtual void frameRect(const Rect& rect, Colour colour) = 0;
+    // UTF-8 text, one line, top-left at (x, y).
+    virtual void drawText(std::string_view utf8, int x, int y, Colour colour) = 0;
+    virtual int textWidth(std::string_view utf8) = 0;
+    virtual int lineHeight() = 0;
+};
+
+// Colours of the dialogs and the menu bar.
+namespace ui {
+inline constexpr Colour kFace = 0xFFF0F0F0;
+inline constexpr Colour kText = 0xFF000000;
+inline constexpr Colour kGreyText = 0xFF8C8C8C;
+inline constexpr Colour kHighlight = 0xFF3366CC;
+inline constexpr Colour kHighlightText = 0xFFFFFFFF;
+inline constexpr Colour kBorder = 0xFF606060;
+inline constexpr Colour kWindow = 0xFFFFFFFF;
+} // namespace ui
+
+// A push button drawn and hit-tested by the dialogs that use it.
+struct DialogButton {
+    int id = 0;
+    std::string text;
+    Rect rect;
+    bool enabled = true;
+
+    // A focused button shows a darker frame (Enter presses it).
+    void paint(DialogPainter& painter, bool focused) const;
+    bool hit(int x, int y) const;
+};
+
+class ModalDialog {
+public:
+    explicit ModalDialog(std::string caption) : caption_(std::move(caption)) {}
+    virtual ~ModalDialog() = default;
+
+    const std::string& caption() const { return caption_; }
+    // Client area size in pixels.
+    virtual int clientWidth() const = 0;
+    virtual int clientHeight() const = 0;
+
+    virtual void paint(DialogPainter& painter) = 0;
+    // Keys as virtual-key codes; repeat is set for auto-repeats.
+    virtual void onKey(int key, bool repeat) = 0;
+    // Mouse in client coordinates; clicks counts 1 for a click, 2 for a
+    // double click.
+    virtual void onMouseDown(int x, int y, int clicks) = 0;
+    virtual void onMouseMove(int /*x*/, int /*y*/) {}
+    virtual void onWheel(int /*steps*/) {}
+    // The window's close request; the default ends the dialog with `cancelResult`.
+    virtual void onClose() { end(cancelResult()); }
+    virtual int cancelResult() const { return 2; }
+
+    // Ends the nested loop with the given result.
+    void end(int result) {
+        ended_ = true;
+        result_ = result;
+    }
+    bool ended() const { return ended_; }
+    int result() const { return result_; }
+
+private:
+    std::string caption_;
+    bool ended_ = false;
+    int result_ = 0;
+};
+
+} // namespace tovi::dx

@@ -1,0 +1,30 @@
+#pragma once
+// Stand-in for the sound set in unit tests: remembers every call in order.
+#include <vector>
+
+#include "shell/Sound.h"
+
+namespace tovi::dx {
+
+class SoundRecorder : public SoundPlayer {
+public:
+    enum class Call { Effect, Music, Stop, StopAll };
+    struct Event {
+        Call call;
+        int slot; // -1 for StopAll
+        bool operator==(const Event&) const = default;
+    };
+
+    void playEffect(int slot) override { events_.push_back({Call::Effect, slot}); }
+    void playMusic(int slot) override { events_.push_back({Call::Music, slot}); }
+    void stopSound(int slot) override { events_.push_back({Call::Stop, slot}); }
+    void stopSound() override { events_.push_back({Call::StopAll, -1}); }
+
+    const std::vector<Event>& events() const { return events_; }
+    void clear() { events_.clear(); }
+
+private:
+    std::vector<Event> events_;
+};
+
+} // namespace tovi::dx

@@ -1,0 +1,55 @@
+#pragma once
+// The game's sounds on SDL2_mixer: `count` slots, each loaded once from a
+// sound entry of an archive. Effects play on free mixer channels so that they
+// overlap; music loops on a channel of its own.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "shell/Sound.h"
+
+namespace tovi::dx {
+
+class AirX;
+
+class SoundSet : public SoundPlayer {
+public:
+    explicit SoundSet(int count = 18);
+    ~SoundSet() override; // stops everything, frees the sounds, closes the mixer
+    SoundSet(const SoundSet&) = delete;
+    SoundSet& operator=(const SoundSet&) = delete;
+
+    // Opens the audio device and the mixer. Throws tovi::dx::Exception
+    // "サウンドカードがありません" when there is no audio device and
+    // "DirectMusicの初期化に失敗" for any other failure (detail on stderr).
+    void startUp();
+    bool started() const;
+
+    // Loads sound entry `entry` of `archive` into `slot`. Archive problems
+    // throw AirError; a sound the mixer cannot read throws
+    // tovi::dx::Exception "サウンドロード失敗". A failure leaves the slot's
+    // previous sound in place.
+    void load(const AirX& archive, uint32_t entry, int slot);
+
+    int count() const { return static_cast<int>(slots_.size()); }
+    bool loaded(int slot) const;
+    // The loader for AirX::segment (valid after startUp).
+    SegmentLoader& loader();
+
+    void playEffect(int slot) override;
+    void playMusic(int slot) override;
+    void stopSound(int slot) override;
+    void stopSound() override;
+
+    // Mixer channels currently sounding the slot's sound (for tests).
+    int playingInstances(int slot) const;
+
+private:
+    class Mixer;
+    const SoundSlot* slotAt(int slot) const;
+
+    std::unique_ptr<Mixer> mixer_;
+    std::vector<SoundSlot> slots_;
+};
+
+} // namespace tovi::dx

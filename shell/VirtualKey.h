@@ -1,0 +1,38 @@
+#pragma once
+// Keys are numbered with the customary virtual-key codes: letters and digits
+// are their upper-case character codes, the rest as below.
+namespace tovi::dx {
+
+namespace vk {
+inline constexpr int Back = 8;
+inline constexpr int Tab = 9;
+inline constexpr int Return = 13;
+inline constexpr int Shift = 16;
+inline constexpr int Control = 17;
+inline constexpr int Menu = 18; // Alt
+inline constexpr int Escape = 27;
+inline constexpr int Space = 32;
+inline constexpr int PageUp = 33;
+inline constexpr int PageDown = 34;
+inline constexpr int End = 35;
+inline constexpr int Home = 36;
+inline constexpr int Left = 37;
+inline constexpr int Up = 38;
+inline constexpr int Right = 39;
+inline constexpr int Down = 40;
+inline constexpr int Delete = 46;
+inline constexpr int F1 = 112;
+inline constexpr int F10 = 121;
+inline constexpr int F12 = 123;
+inline constexpr int Comma = 188;
+inline constexpr int Period = 190;
+} // namespace vk
+
+// The virtual-key code of an SDL key code (SDL_Keycode), 0 when it has none.
+int virtualKeyFromSdl(int sdlKeycode);
+
+// Whether the key is held right now (synchronous key-state query). Shift,
+// Control and Menu count either side.
+bool isKeyHeld(int virtualKey);
+
+} // namespace tovi::dx

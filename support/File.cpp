@@ -59,6 +59,16 @@ std::vector<std::string> entriesOf(const std::string& path)
     return entries;
 }
 
+// Deletes a file or a link (never what it points to).
+void removeEntry(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return;
+    if (::unlink(path.c_str()) != 0)
+        throw FileError(3, path);
+}
+
 } // namespace
 
 std::string fullPath(const std::string& name)
@@ -107,13 +117,7 @@ File::File(const std::string& name, bool createParent) : FileBase(name)
 
 void File::create() const { parent().create(); }
 
-void File::remove() const
-{
-    if (!exists())
-        return;
-    if (::unlink(path().c_str()) != 0)
-        throw FileError(3, path());
-}
+void File::remove() const { removeEntry(path()); }
 
 void File::verify() const
 {
@@ -152,7 +156,7 @@ void Dir::remove() const
         if (::lstat(entry.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
             Dir(entry).remove();
         else
-            File(entry).remove();
+            removeEntry(entry);
     }
     if (::rmdir(path().c_str()) != 0)
         throw FileError(2, path());

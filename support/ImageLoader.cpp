@@ -1,0 +1,15 @@
+#include "support/ImageLoader.h"
+
+#include "support/DataStream.h"
+#include "support/Error.h"
+
+namespace tovi {
+
+DataReadStream& ImageLoader::stream()
+{
+    if (!stream_.isOpen())
+        throw StreamError(10);
+    return stream_;
+}
+
+} // namespace tovi

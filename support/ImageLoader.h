@@ -1,0 +1,39 @@
+#pragma once
+// Base of the picture decoders: each reads one file from a stream positioned at
+// its first byte.
+#include <cstdint>
+
+namespace tovi {
+
+class DataReadStream;
+class Image;
+
+// What a loader learns from a file's headers alone.
+struct ImageInfo {
+    int32_t width = 0;
+    int32_t height = 0;
+    int bitsPerPixel = 0;
+};
+
+class ImageLoader {
+public:
+    explicit ImageLoader(DataReadStream& stream) : stream_(stream) {}
+    virtual ~ImageLoader() = default;
+    ImageLoader(const ImageLoader&) = delete;
+    ImageLoader& operator=(const ImageLoader&) = delete;
+
+    // Replaces image by the picture.
+    virtual void load(Image& image) = 0;
+    // Reads only the headers, refusing what load would refuse there, and
+    // returns the size and depth load would give, without decoding pixels.
+    virtual ImageInfo readInfo() = 0;
+
+protected:
+    // The stream, or StreamError 10 when it is closed.
+    DataReadStream& stream();
+
+private:
+    DataReadStream& stream_;
+};
+
+} // namespace tovi

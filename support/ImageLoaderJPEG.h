@@ -1,0 +1,16 @@
+#pragma once
+// JPEG files of three colour components, decoded with libjpeg. A file that
+// ends early is completed with an end marker, so a cut-off picture still loads.
+#include "support/ImageLoader.h"
+
+namespace tovi {
+
+class ImageLoaderJPEG : public ImageLoader {
+public:
+    using ImageLoader::ImageLoader;
+
+    void load(Image& image) override;
+    ImageInfo readInfo() override;
+};
+
+} // namespace tovi

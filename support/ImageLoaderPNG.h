@@ -1,0 +1,16 @@
+#pragma once
+// 8-bit RGB and palette PNG files, decoded with libpng; grey, alpha and other
+// depths are refused.
+#include "support/ImageLoader.h"
+
+namespace tovi {
+
+class ImageLoaderPNG : public ImageLoader {
+public:
+    using ImageLoader::ImageLoader;
+
+    void load(Image& image) override;
+    ImageInfo readInfo() override;
+};
+
+} // namespace tovi

@@ -1,0 +1,25 @@
+#pragma once
+// Base of the picture encoders: each writes one file at a stream's position.
+namespace tovi {
+
+class DataWriteStream;
+class Image;
+
+class ImageSaver {
+public:
+    explicit ImageSaver(DataWriteStream& stream) : stream_(stream) {}
+    virtual ~ImageSaver() = default;
+    ImageSaver(const ImageSaver&) = delete;
+    ImageSaver& operator=(const ImageSaver&) = delete;
+
+    virtual void save(const Image& image) = 0;
+
+protected:
+    // The stream, or StreamError 10 when it is closed.
+    DataWriteStream& stream();
+
+private:
+    DataWriteStream& stream_;
+};
+
+} // namespace tovi

@@ -2,6 +2,7 @@
 // A decoded picture in the layout of a device-independent bitmap: a 40-byte
 // information header, a palette for 8-bit pictures, and rows stored top-down
 // in plain memory (24-bit pixels blue, green, red; rows padded to 4 bytes).
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

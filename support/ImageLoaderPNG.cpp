@@ -73,7 +73,8 @@ std::vector<uint8_t> bitmapPaletteOf(const PngHeader& h)
 ImageInfo ImageLoaderPNG::readInfo()
 {
     DataReadStream& in = stream();
-    PngIo io{.in = &in};
+    PngIo io;
+    io.in = &in;
     PngReadStruct s(io);
     const PngHeader h = readHeader(in, io, s);
     const BitmapInfoHeader b = bitmapHeaderOf(h);
@@ -83,7 +84,8 @@ ImageInfo ImageLoaderPNG::readInfo()
 void ImageLoaderPNG::load(Image& image)
 {
     DataReadStream& in = stream();
-    PngIo io{.in = &in};
+    PngIo io;
+    io.in = &in;
     PngReadStruct s(io);
     const PngHeader h = readHeader(in, io, s);
     const BitmapInfoHeader b = bitmapHeaderOf(h);

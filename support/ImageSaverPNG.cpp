@@ -26,7 +26,8 @@ void ImageSaverPNG::save(const Image& image)
     DataWriteStream& out = stream();
     if (image.bits() == nullptr)
         throw ImageError(10);
-    PngIo io{.out = &out};
+    PngIo io;
+    io.out = &out;
     PngWriteStruct s(io);
     const bool rgb = image.bitsPerPixel() == 24;
     const std::vector<png_color> palette = pngPaletteOf(image);

@@ -1,0 +1,316 @@
+// Decoding BMP, PNG and JPEG files, the PNG saver and imageTypeOf.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <tuple>
+
+#include "ImageFixtures.h"
+#include "support/Error.h"
+#include "support/Image.h"
+#include "support/ImageLoaderBMP.h"
+#include "support/ImageLoaderJPEG.h"
+#include "support/ImageLoaderPNG.h"
+#include "support/ImageSaverPNG.h"
+#include "support/ImageType.h"
+#include "support/MemStream.h"
+
+using fixtures::Bytes;
+
+namespace {
+
+template <typename Loader>
+tovi::Image load(const Bytes& bytes)
+{
+    tovi::MemReadStream in(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    tovi::Image image;
+    Loader(in).load(image);
+    return image;
+}
+
+template <typename Loader>
+int imageErrorOf(const Bytes& bytes)
+{
+    try {
+        load<Loader>(bytes);
+    } catch (const tovi::ImageError& e) {
+        return e.code();
+    }
+    return -1;
+}
+
+fixtures::Bgr pixelAt(const tovi::Image& image, int x, int y)
+{
+    const uint8_t* p = image.row(y) + 3 * x;
+    return {p[0], p[1], p[2]};
+}
+
+void expectPattern(const tovi::Image& image, int seed = 0)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(pixelAt(image, x, y), fixtures::patternPixel(x, y, seed)) << x << "," << y;
+}
+
+} // namespace
+
+TEST(ImageLoaderBMP, BottomUpFileLoadsTopDown)
+{
+    const tovi::Image image = load<tovi::ImageLoaderBMP>(fixtures::makeBmp(640, 480));
+    EXPECT_EQ(image.header().height, -480);
+    EXPECT_EQ(image.width(), 640);
+    EXPECT_EQ(image.stride(), 1920u);
+    EXPECT_EQ(image.bitsPerPixel(), 24);
+    expectPattern(image); // row 0 holds the file's last row
+}
+
+struct BmpCase {
+    const char* name;
+    fixtures::BmpLayout layout;
+};
+
+class BmpLayouts : public testing::TestWithParam<BmpCase> {};
+
+TEST_P(BmpLayouts, LoadThePattern)
+{
+    expectPattern(load<tovi::ImageLoaderBMP>(fixtures::makeBmp(13, 7, GetParam().layout, 3)), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, BmpLayouts,
+                         testing::Values(BmpCase{"bottomUp", {}}, BmpCase{"topDown", {.topDown = true}},
+                                         BmpCase{"v4Header", {.infoSize = 108}},
+                                         BmpCase{"v5HeaderTopDown", {.topDown = true, .infoSize = 124}},
+                                         BmpCase{"gapBeforePixels", {.gap = 10}},
+                                         BmpCase{"v5HeaderWithGap", {.infoSize = 124, .gap = 6}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ImageLoaderBMP, RowPaddingIsReadWithTheRow)
+{
+    const tovi::Image image = load<tovi::ImageLoaderBMP>(fixtures::makeBmp(3, 2));
+    EXPECT_EQ(image.stride(), 12u);
+    EXPECT_EQ(image.row(0)[9], 0xAB);
+    EXPECT_EQ(image.row(1)[11], 0xAB);
+}
+
+TEST(ImageLoaderBMP, PaletteFileKeepsIndicesAndPalette)
+{
+    const tovi::Image image = load<tovi::ImageLoaderBMP>(fixtures::makeBmp(5, 4, {.infoSize = 124, .bitsPerPixel = 8}));
+    EXPECT_EQ(image.bitsPerPixel(), 8);
+    EXPECT_EQ(image.colorsUsed(), 256u);
+    EXPECT_EQ(image.stride(), 8u);
+    EXPECT_EQ(image.row(3)[4], 7);
+    EXPECT_EQ(image.palette()[4 * 9], 9);
+}
+
+TEST(ImageLoaderBMP, RefusesWhatItCannotRead)
+{
+    Bytes notBmp = fixtures::makeBmp(4, 4);
+    notBmp[1] = 'X';
+    Bytes truncated = fixtures::makeBmp(4, 4);
+    truncated.resize(truncated.size() - 1);
+    Bytes offsetInsideHeader = fixtures::makeBmp(4, 4);
+    offsetInsideHeader[10] = 20;
+    Bytes coreHeader = fixtures::makeBmp(4, 4);
+    coreHeader[14] = 12;
+
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(notBmp), 2);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(truncated), 2);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(offsetInsideHeader), 2);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(Bytes{'B', 'M', 0}), 2);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(coreHeader), 8);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(fixtures::makeBmp(4, 4, {.compression = 3})), 8);
+    Bytes sixteenBit = fixtures::makeBmp(4, 4);
+    sixteenBit[28] = 16;
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(sixteenBit), 8);
+}
+
+TEST(ImageLoaderBMP, AbsurdSizeIsRefusedWithoutAllocating)
+{
+    Bytes wide = fixtures::makeBmp(4, 4);
+    wide[18 + 3] = 0x40; // width 2^30: no bitmap that large is made
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(wide), 0);
+    Bytes tall = fixtures::makeBmp(4, 4);
+    tall[22 + 2] = 0x10; // a million rows promised, 4 present
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(tall), 2);
+}
+
+TEST(ImageLoaderPNG, RgbAndInterlacedLoadThePattern)
+{
+    expectPattern(load<tovi::ImageLoaderPNG>(fixtures::makePng(21, 9, {}, 2)), 2);
+    expectPattern(load<tovi::ImageLoaderPNG>(fixtures::makePng(21, 9, {.interlaced = true}, 2)), 2);
+}
+
+TEST(ImageLoaderPNG, PaletteFileKeepsItsEntries)
+{
+    const tovi::Image image = load<tovi::ImageLoaderPNG>(fixtures::makePng(6, 5, {.colorType = 3, .paletteSize = 16}));
+    EXPECT_EQ(image.bitsPerPixel(), 8);
+    EXPECT_EQ(image.colorsUsed(), 16u);
+    EXPECT_EQ(image.row(4)[5], 9);
+    const uint8_t entry3[4] = {3, 255 - 21, 45, 0}; // blue, green, red, 0
+    EXPECT_EQ(std::memcmp(image.palette().data() + 12, entry3, 4), 0);
+}
+
+struct RefusedPng {
+    const char* name;
+    fixtures::PngLayout layout;
+};
+
+class RefusedPngs : public testing::TestWithParam<RefusedPng> {};
+
+TEST_P(RefusedPngs, AreUnsupported)
+{
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderPNG>(fixtures::makePng(8, 8, GetParam().layout)), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, RefusedPngs,
+                         testing::Values(RefusedPng{"grey", {.colorType = 0}},
+                                         RefusedPng{"rgb16", {.bitDepth = 16}},
+                                         RefusedPng{"rgba", {.colorType = 6}},
+                                         RefusedPng{"palette4bit", {.colorType = 3, .bitDepth = 4}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ImageLoaderPNG, DamagedFiles)
+{
+    const Bytes good = fixtures::makePng(32, 32);
+    Bytes notPng = good;
+    notPng[1] = 'Q';
+    Bytes truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
+    Bytes badCrc = good;
+    badCrc[29] ^= 0xFF; // inside the IHDR checksum
+
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderPNG>(notPng), 2);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderPNG>(truncated), 2);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderPNG>(badCrc), 9);
+}
+
+TEST(ImageLoaderJPEG, BaselineAndProgressiveDecodeNearThePattern)
+{
+    for (bool progressive : {false, true}) {
+        const tovi::Image image =
+            load<tovi::ImageLoaderJPEG>(fixtures::makeJpeg(64, 48, {.progressive = progressive, .quality = 98}));
+        ASSERT_EQ(image.width(), 64);
+        ASSERT_EQ(image.height(), 48);
+        EXPECT_EQ(image.bitsPerPixel(), 24);
+        const fixtures::Bgr p = pixelAt(image, 40, 30), q = fixtures::patternPixel(40, 30, 0);
+        EXPECT_NEAR(p.b, q.b, 12);
+        EXPECT_NEAR(p.g, q.g, 12);
+        EXPECT_NEAR(p.r, q.r, 12);
+    }
+}
+
+TEST(ImageLoaderJPEG, GreyIsRefusedAndGarbageFails)
+{
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderJPEG>(fixtures::makeJpeg(16, 16, {.components = 1})), 8);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderJPEG>(Bytes(100, 0x42)), 9);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderJPEG>(Bytes{0xFF, 0xD8}), 9);
+}
+
+TEST(ImageLoaderJPEG, CutOffFileStillLoads)
+{
+    for (bool progressive : {false, true}) {
+        Bytes jpeg = fixtures::makeJpeg(64, 64, {.progressive = progressive});
+        jpeg.resize(jpeg.size() / 2);
+        const tovi::Image image = load<tovi::ImageLoaderJPEG>(jpeg);
+        EXPECT_EQ(image.width(), 64);
+        EXPECT_EQ(image.height(), 64);
+    }
+}
+
+template <typename Loader>
+std::tuple<int, int, int> infoOf(const Bytes& bytes)
+{
+    tovi::MemReadStream in(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    const tovi::ImageInfo i = Loader(in).readInfo();
+    return {i.width, i.height, i.bitsPerPixel};
+}
+
+TEST(ImageLoaders, ReadInfoGivesSizeAndDepthWithoutPixels)
+{
+    using T = std::tuple<int, int, int>;
+    EXPECT_EQ(infoOf<tovi::ImageLoaderBMP>(fixtures::makeBmp(7, 3, {.topDown = true})), T(7, 3, 24));
+    EXPECT_EQ(infoOf<tovi::ImageLoaderBMP>(fixtures::makeBmp(5, 4, {.bitsPerPixel = 8})), T(5, 4, 8));
+    EXPECT_EQ(infoOf<tovi::ImageLoaderPNG>(fixtures::makePng(21, 9)), T(21, 9, 24));
+    EXPECT_EQ(infoOf<tovi::ImageLoaderPNG>(fixtures::makePng(6, 5, {.colorType = 3})), T(6, 5, 8));
+    EXPECT_EQ(infoOf<tovi::ImageLoaderJPEG>(fixtures::makeJpeg(64, 48, {.progressive = true})), T(64, 48, 24));
+    EXPECT_THROW(infoOf<tovi::ImageLoaderPNG>(fixtures::makePng(8, 8, {.colorType = 0})), tovi::ImageError);
+    EXPECT_THROW(infoOf<tovi::ImageLoaderJPEG>(fixtures::makeJpeg(8, 8, {.components = 1})), tovi::ImageError);
+}
+
+TEST(ImageLoaders, ClosedStreamIsRefused)
+{
+    const Bytes bmp = fixtures::makeBmp(2, 2);
+    tovi::MemReadStream in(bmp.data(), static_cast<uint32_t>(bmp.size()));
+    in.close();
+    tovi::Image image;
+    try {
+        tovi::ImageLoaderPNG(in).load(image);
+        FAIL();
+    } catch (const tovi::StreamError& e) {
+        EXPECT_EQ(e.code(), 10);
+    }
+}
+
+TEST(ImageSaverPNG, SavedPicturesReloadIdentically)
+{
+    const tovi::Image rgb = fixtures::patternImage(37, 21, 4);
+    tovi::MemWriteStream out;
+    tovi::ImageSaverPNG(out).save(rgb);
+    const Bytes png(out.data(), out.data() + out.size());
+    expectPattern(load<tovi::ImageLoaderPNG>(png), 4);
+
+    const tovi::Image palette = load<tovi::ImageLoaderBMP>(fixtures::makeBmp(9, 6, {.bitsPerPixel = 8}));
+    tovi::MemWriteStream out8;
+    tovi::ImageSaverPNG(out8).save(palette);
+    const tovi::Image again = load<tovi::ImageLoaderPNG>(Bytes(out8.data(), out8.data() + out8.size()));
+    EXPECT_EQ(again.palette(), palette.palette());
+    for (int y = 0; y < 6; ++y)
+        EXPECT_EQ(std::memcmp(again.row(y), palette.row(y), 9), 0);
+}
+
+TEST(Image, CreationChecks)
+{
+    tovi::Image image;
+    auto codeOf = [&](const tovi::BitmapInfoHeader& h, const uint8_t* palette) {
+        try {
+            image.create(&h, palette);
+        } catch (const tovi::ImageError& e) {
+            return e.code();
+        }
+        return -1;
+    };
+    const uint8_t palette[1024] = {};
+    EXPECT_EQ(codeOf({.width = 0, .height = 4, .bitCount = 24}, nullptr), 4);
+    EXPECT_EQ(codeOf({.width = 4, .height = 0, .bitCount = 24}, nullptr), 4);
+    EXPECT_EQ(codeOf({.width = 4, .height = 4, .bitCount = 8, .clrUsed = 300}, palette), 5);
+    EXPECT_EQ(codeOf({.width = 4, .height = 4, .bitCount = 8}, nullptr), 6);
+    EXPECT_EQ(codeOf({.width = 4, .height = 4, .bitCount = 32}, nullptr), 7);
+    EXPECT_EQ(codeOf({.width = 4, .height = 4, .planes = 2, .bitCount = 24}, nullptr), 8);
+    EXPECT_EQ(codeOf({.width = 30000, .height = 30000, .bitCount = 24}, nullptr), 0);
+    EXPECT_EQ(codeOf({.width = 4, .height = 5, .bitCount = 8, .clrUsed = 3}, palette), -1);
+    EXPECT_EQ(image.header().height, -5);
+    EXPECT_EQ(image.palette().size(), 12u);
+    try {
+        image.create(nullptr, nullptr);
+        FAIL();
+    } catch (const tovi::ImageError& e) {
+        EXPECT_EQ(e.code(), 3);
+    }
+    try {
+        image.create24(0, 480);
+        FAIL();
+    } catch (const tovi::ImageError& e) {
+        EXPECT_EQ(e.message(), "イメージの大きさが正しくありません(0x480)");
+    }
+}
+
+TEST(ImageType, ByExtensionIgnoringCase)
+{
+    const std::pair<const char*, tovi::ImageType> cases[] = {
+        {"/p/A.JPEG", tovi::kJpegImage}, {"/p/a.jpg", tovi::kJpegImage}, {"x.Bmp", tovi::kBmpImage},
+        {"/p/x.PNG", tovi::kPngImage},   {"/p/x.tif", tovi::kTiffImage}, {"/p/x.TIFF", tovi::kTiffImage},
+        {"/p/x.gif", tovi::kGifImage},   {"/p/x.bmp.txt", tovi::kUnknownImage},
+        {"/p/noext", tovi::kUnknownImage}, {"/p.png/noext", tovi::kUnknownImage},
+        {"/p/画像.Png", tovi::kPngImage},
+    };
+    for (const auto& [path, type] : cases)
+        EXPECT_EQ(tovi::imageTypeOf(path), type) << path;
+}

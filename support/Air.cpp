@@ -45,19 +45,6 @@ AirRecord readRecord(DataReadStream& stream)
     return decodeRecord(bytes);
 }
 
-// Unscrambles the words in place and returns the final running key.
-uint32_t unscramble(uint8_t* data, uint32_t length, uint32_t k)
-{
-    for (uint32_t i = 0; i < length; i += 4) {
-        uint32_t w;
-        std::memcpy(&w, data + i, 4);
-        const uint32_t p = k ^ w;
-        std::memcpy(data + i, &p, 4);
-        k += p;
-    }
-    return k;
-}
-
 } // namespace
 
 Air::Air() = default;
@@ -145,7 +132,7 @@ std::vector<uint8_t> Air::readStored(const AirRecord& record) const
     std::vector<uint8_t> stored(length);
     stream_->seek(static_cast<int32_t>(record.offset), kSeekBegin);
     readArchiveBytes(*stream_, stored.data(), length);
-    const uint32_t k = unscramble(stored.data(), length, startKey(record.scramble, key_));
+    const uint32_t k = unscrambleWords(stored.data(), length, startKey(record.scramble, key_));
     if (checkByteOf(k) != record.check)
         throw AirError(2);
     return stored;

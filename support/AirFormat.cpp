@@ -1,6 +1,7 @@
 #include "support/AirFormat.h"
 
 #include <bit>
+#include <cstring>
 
 namespace tovi {
 
@@ -23,6 +24,30 @@ uint32_t get32(const uint8_t* in)
 }
 
 } // namespace
+
+uint32_t scrambleWords(uint8_t* words, uint32_t length, uint32_t k)
+{
+    for (uint32_t i = 0; i < length; i += 4) {
+        uint32_t plain;
+        std::memcpy(&plain, words + i, 4);
+        const uint32_t stored = k ^ plain;
+        std::memcpy(words + i, &stored, 4);
+        k += plain;
+    }
+    return k;
+}
+
+uint32_t unscrambleWords(uint8_t* words, uint32_t length, uint32_t k)
+{
+    for (uint32_t i = 0; i < length; i += 4) {
+        uint32_t stored;
+        std::memcpy(&stored, words + i, 4);
+        const uint32_t plain = k ^ stored;
+        std::memcpy(words + i, &plain, 4);
+        k += plain;
+    }
+    return k;
+}
 
 void encodeRecord(const AirRecord& r, uint8_t out[kAirRecordSize])
 {

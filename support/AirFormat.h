@@ -36,6 +36,11 @@ inline uint32_t startKey(uint8_t scramble, uint32_t archiveKey) { return (scramb
 
 inline uint8_t checkByteOf(uint32_t k) { return static_cast<uint8_t>(k ^ (k >> 8) ^ (k >> 16) ^ (k >> 24)); }
 
+// The running key over stored words, in place. Each returns the final key,
+// from which the check byte comes. length is a multiple of 4.
+uint32_t scrambleWords(uint8_t* words, uint32_t length, uint32_t key);
+uint32_t unscrambleWords(uint8_t* words, uint32_t length, uint32_t key);
+
 void encodeRecord(const AirRecord& record, uint8_t out[kAirRecordSize]);
 AirRecord decodeRecord(const uint8_t in[kAirRecordSize]);
 

@@ -52,15 +52,7 @@ void writeCompressible(AirRecord& record, DataWriteStream& stream, const uint8_t
 void writeEntryData(AirRecord& record, DataWriteStream& stream, uint8_t* words, uint32_t key)
 {
     const uint32_t length = storedLength(record);
-    uint32_t k = startKey(record.scramble, key);
-    for (uint32_t i = 0; i < length; i += 4) {
-        uint32_t w;
-        std::memcpy(&w, words + i, 4);
-        const uint32_t scrambled = k ^ w;
-        std::memcpy(words + i, &scrambled, 4);
-        k += w;
-    }
-    record.check = checkByteOf(k);
+    record.check = checkByteOf(scrambleWords(words, length, startKey(record.scramble, key)));
     stream.write(words, length);
 }
 

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the release build's tests, then the
+# same tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang) with
+# each fuzz target's seed corpus and a bounded fuzzing run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+
+jobs=$(nproc)
+export CTEST_OUTPUT_ON_FAILURE=1
+
+# Runs a build folder's tests; the whole log is shown only when one fails.
+run_tests() {
+  local log="$1/ctest.log"
+  if ! ctest --test-dir "$1" -j "$jobs" --timeout 600 >"$log" 2>&1; then
+    cat "$log"
+    exit 1
+  fi
+  tail -n 3 "$log"
+}
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+run_tests build
+
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DKERBLOOM_SANITIZE=ON -DKERBLOOM_FUZZ=ON >/dev/null
+cmake --build build-sanitize -j "$jobs"
+run_tests build-sanitize

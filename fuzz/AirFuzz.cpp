@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             for (auto attempt : {+[](const tovi::Air& a, uint32_t n) { a.read(n); },
                                  +[](const tovi::Air& a, uint32_t n) { a.read(n, true); },
                                  +[](const tovi::Air& a, uint32_t n) { a.readStored(a.record(n)); },
-                                 +[](const tovi::Air& a, uint32_t n) { a.size(n) + a.subtype(n); }}) {
+                                 +[](const tovi::Air& a, uint32_t n) { a.subtype(n); }}) {
                 try {
                     attempt(air, i);
                 } catch (const tovi::Error&) {

@@ -1,0 +1,15 @@
+#pragma once
+// Text with a one-pixel black shadow, as every text of the game is drawn.
+#include <string_view>
+
+namespace tovi::dx {
+class Font;
+class SpriteBatch;
+} // namespace tovi::dx
+
+namespace kerbloom {
+
+// CP932 text from its top-left point; line feeds start new lines.
+void drawShadowText(tovi::dx::SpriteBatch& batch, tovi::dx::Font& font, int x, int y, std::string_view cp932);
+
+} // namespace kerbloom

@@ -1,0 +1,44 @@
+#include "game/StaffTable.h"
+
+#include <array>
+#include <string_view>
+
+#include "support/Cp932.h"
+
+namespace kerbloom {
+namespace {
+
+constexpr std::array<std::string_view, 8> kRoles = {
+    "きっかけ", "デザイン", "製作", "画像", "効果音", "ＢＧＭ", "ﾃｽﾄﾌﾟﾚｲ", "ﾃﾞｰﾀ作成",
+};
+
+// Credits of rows 0 to 6; rows 3 and 4 share one.
+constexpr std::array<std::string_view, 7> kCredits = {
+    "", "", "", "", "", "", "",
+};
+
+std::string toCp932(std::string_view utf8)
+{
+    return tovi::utf8ToCp932(std::string(utf8)).value_or(std::string());
+}
+
+std::array<StaffRow, 8> makeTable()
+{
+    std::array<StaffRow, 8> table;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i].role = toCp932(kRoles[i]);
+        if (i < kCredits.size())
+            table[i].credit = toCp932(kCredits[i]);
+    }
+    return table;
+}
+
+} // namespace
+
+const StaffRow& staffRow(int row)
+{
+    static const std::array<StaffRow, 8> table = makeTable();
+    return table.at(static_cast<std::size_t>(row));
+}
+
+} // namespace kerbloom

@@ -1,0 +1,141 @@
+#include "maker/PackageBuilder.h"
+
+#include <cstdint>
+
+#include "maker/ArchiveText.h"
+#include "maker/Manifest.h"
+#include "maker/PasswordVerifier.h"
+#include "maker/PictureData.h"
+#include "maker/ReplacingFile.h"
+#include "maker/UniqueNameSet.h"
+#include "support/AirWriter.h"
+#include "support/Cp932.h"
+#include "support/Error.h"
+#include "support/FileStream.h"
+
+namespace maker {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+const char* const kMessageNames[3] = {"スタート", "クリア", "画像表示"};
+
+struct StageTexts {
+    Bytes messages[3];
+};
+
+// Everything of a package but its pictures, checked and converted.
+struct PreparedTexts {
+    Manifest manifest;
+    Bytes author;
+    std::vector<StageTexts> stages;
+};
+
+std::string stageField(size_t index, const std::string& what)
+{
+    return "ステージ" + std::to_string(index + 1) + "の" + what;
+}
+
+std::string fileNameOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The name a picture is listed under; a name CP932 cannot hold is left empty,
+// so that reopening gives the picture its generated name.
+std::string recordedName(const std::string& path)
+{
+    return tovi::utf8ToCp932(fileNameOf(path)).value_or(std::string());
+}
+
+std::string passwordField(const Password& password)
+{
+    if (password.empty())
+        return {};
+    std::string bytes = toCp932(password.text(), "編集パスワード");
+    if (bytes.size() > PackageBuilder::kPasswordLimit) {
+        Password::wipe(bytes);
+        throw tovi::Error("編集パスワードが長すぎます(20バイトまで)。");
+    }
+    std::string verifier = makeVerifier(bytes);
+    Password::wipe(bytes);
+    return verifier;
+}
+
+Bytes authorText(const std::string& author)
+{
+    const std::string text = author.empty() ? std::string("不明") : author;
+    Bytes bytes = encodeText(text, "作者名");
+    if (bytes.size() - 1 > PackageBuilder::kAuthorLimit)
+        throw tovi::Error("作者名が長すぎます(18バイトまで)。");
+    return bytes;
+}
+
+StageTexts stageTexts(const StageRecord& stage, size_t index)
+{
+    if (stage.picturePath.empty())
+        throw tovi::Error(stageField(index, "画像ファイルが指定されていません。"));
+    const std::string* messages[3] = {&stage.startMessage, &stage.clearMessage, &stage.pictureMessage};
+    StageTexts texts;
+    for (int i = 0; i < 3; ++i) {
+        const std::string field = stageField(index, std::string(kMessageNames[i]) + "時のメッセージ");
+        if (messages[i]->empty())
+            throw tovi::Error(field + "が指定されていません。");
+        texts.messages[i] = encodeText(*messages[i], field);
+    }
+    return texts;
+}
+
+PreparedTexts prepare(const PackageSpec& spec)
+{
+    if (spec.titlePath.empty())
+        throw tovi::Error("タイトル画像が指定されていません。");
+    if (spec.stages.empty())
+        throw tovi::Error("データが1つも指定されていません。");
+    PreparedTexts prepared;
+    prepared.author = authorText(spec.author);
+    prepared.manifest.titleName = recordedName(spec.titlePath);
+    UniqueNameSet names(prepared.manifest.titleName);
+    for (size_t i = 0; i < spec.stages.size(); ++i) {
+        prepared.stages.push_back(stageTexts(spec.stages[i], i));
+        const std::string name = recordedName(spec.stages[i].picturePath);
+        prepared.manifest.stageNames.push_back(name.empty() ? name : names.add(name));
+    }
+    // Last, so that a mistake elsewhere does not cost the hashing time.
+    prepared.manifest.passwordField = passwordField(spec.password);
+    return prepared;
+}
+
+void addPicture(tovi::AirWriter& writer, const std::string& path)
+{
+    const PictureData picture = PictureData::fromFile(path);
+    writer.addPicture(picture.bytes.data(), static_cast<uint32_t>(picture.bytes.size()), picture.subtype);
+}
+
+} // namespace
+
+PackageBuilder::PackageBuilder(tovi::Random& random) : random_(random) {}
+
+void PackageBuilder::build(const PackageSpec& spec, const std::string& target)
+{
+    const PreparedTexts texts = prepare(spec);
+    ReplacingFile file(target);
+    tovi::FileWriteStream out(file.workPath());
+    const uint32_t count = static_cast<uint32_t>(4 * spec.stages.size() + 3);
+    tovi::AirWriter writer(out, count, random_);
+    writer.addData(texts.manifest.encode());
+    addPicture(writer, spec.titlePath);
+    writer.addData(texts.author);
+    for (size_t i = 0; i < spec.stages.size(); ++i) {
+        addPicture(writer, spec.stages[i].picturePath);
+        for (const Bytes& message : texts.stages[i].messages)
+            writer.addData(message);
+    }
+    writer.finish();
+    out.flush();
+    out.close();
+    file.commit();
+}
+
+} // namespace maker

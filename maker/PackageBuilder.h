@@ -1,0 +1,46 @@
+#pragma once
+// Builds an add-on package from a title picture, an author, an optional edit
+// password and a stage list. Every check that needs no picture runs before
+// anything is written; the package is written beside the target and put in
+// its place only when complete, so a failed build leaves an existing file of
+// that name as it was and no partial file behind.
+//
+// Confirmations (an empty password, an empty author) are the caller's: an
+// empty password builds a package without one, an empty author is stored as
+// "不明".
+#include <string>
+#include <vector>
+
+#include "maker/Password.h"
+#include "maker/StageRecord.h"
+
+namespace tovi {
+class Random;
+}
+
+namespace maker {
+
+struct PackageSpec {
+    Password password;
+    std::string titlePath;
+    std::string author;
+    std::vector<StageRecord> stages;
+};
+
+class PackageBuilder {
+public:
+    // The longest password and author name, in CP932 bytes.
+    static constexpr size_t kPasswordLimit = 20;
+    static constexpr size_t kAuthorLimit = 18;
+
+    explicit PackageBuilder(tovi::Random& random);
+
+    // Throws the Error family with the message to show; see PictureData for the
+    // picture messages.
+    void build(const PackageSpec& spec, const std::string& target);
+
+private:
+    tovi::Random& random_;
+};
+
+} // namespace maker

@@ -1,0 +1,154 @@
+#include "maker/PackageReader.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "maker/ArchiveText.h"
+#include "maker/Password.h"
+#include "maker/PasswordVerifier.h"
+#include "maker/UniqueNameSet.h"
+#include "support/Cp932.h"
+#include "support/DataStream.h"
+#include "support/Error.h"
+#include "support/File.h"
+#include "support/FileStream.h"
+
+namespace maker {
+namespace {
+
+// readString's limit for a picture name, as packages have always been read.
+constexpr uint32_t kNameLimit = 260;
+// The longest file name the file system takes.
+constexpr size_t kLongestFileName = 255;
+
+std::string readManifestString(tovi::DataReadStream& in, uint32_t max)
+{
+    std::vector<char> buffer(static_cast<size_t>(max) + 1, '\0');
+    const uint32_t length = tovi::readString(in, buffer.data(), max);
+    return std::string(buffer.data(), length);
+}
+
+std::string trimmed(const std::string& text)
+{
+    const char* space = " \t\r\n\v\f";
+    const size_t first = text.find_first_not_of(space);
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+// The UTF-8 name when the recorded CP932 name is a plain file name.
+std::optional<std::string> plainFileName(const std::string& recorded)
+{
+    std::optional<std::string> name = tovi::cp932ToUtf8(recorded);
+    if (!name || name->empty() || *name == "." || *name == ".." || name->size() > kLongestFileName)
+        return std::nullopt;
+    const bool unsafe = std::any_of(name->begin(), name->end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return c == '/' || c == '\\' || u < 0x20 || u == 0x7F;
+    });
+    if (unsafe)
+        return std::nullopt;
+    return name;
+}
+
+} // namespace
+
+PackageReader::PackageReader(const std::string& path) : path_(path)
+{
+    open(std::make_unique<tovi::FileReadStream>(path));
+}
+
+PackageReader::PackageReader(std::unique_ptr<tovi::DataReadStream> stream, const std::string& displayPath)
+    : path_(displayPath)
+{
+    open(std::move(stream));
+}
+
+std::string PackageReader::damagedMessage() const { return "データが正しくありません。\n\n" + path_; }
+
+template <typename Step>
+auto PackageReader::translated(Step step) const
+{
+    try {
+        return step();
+    } catch (const tovi::AirError&) {
+        throw tovi::Error(damagedMessage());
+    }
+}
+
+void PackageReader::open(std::unique_ptr<tovi::DataReadStream> stream)
+{
+    translated([&] {
+        archive_.open(std::move(stream));
+        const uint32_t n = archive_.count();
+        if (n < 4 || (n + 1) % 4 != 0)
+            throw tovi::AirError(2);
+        manifest_ = std::make_unique<tovi::MemReadStream>(archive_.read(0));
+        // The field is read whole, whatever its length: a verifier is long.
+        passwordField_ = readManifestString(*manifest_, manifest_->size() + 1);
+    });
+}
+
+bool PackageReader::unlock(const Password& typed)
+{
+    std::optional<std::string> bytes = tovi::utf8ToCp932(typed.text());
+    unlocked_ = bytes && passwordMatches(*bytes, passwordField_);
+    if (bytes)
+        Password::wipe(*bytes);
+    return unlocked_;
+}
+
+void PackageReader::extractTo(const std::string& folder, PackageContents& contents)
+{
+    if (!unlocked_)
+        throw std::logic_error("PackageReader::extractTo before a successful unlock");
+    usedNames_ = UniqueNameSet();
+    const std::string directory = tovi::Dir(folder).path();
+    translated([&] {
+        contents.titlePath = extractPicture(1, "title", directory);
+        contents.author = text(2);
+        for (uint32_t s = 0; s < stageCount(); ++s) {
+            StageRecord stage;
+            stage.picturePath = extractPicture(4 * s + 3, "stage_" + std::to_string(s + 1), directory);
+            stage.startMessage = text(4 * s + 4);
+            stage.clearMessage = text(4 * s + 5);
+            stage.pictureMessage = text(4 * s + 6);
+            contents.stages.push_back(std::move(stage));
+        }
+    });
+}
+
+std::string PackageReader::extractPicture(uint32_t index, const std::string& fallback, const std::string& folder)
+{
+    if (index >= archive_.count())
+        throw tovi::AirError(4);
+    const tovi::AirRecord& record = archive_.record(index);
+    if (record.type != tovi::kPictureEntry || record.subtype > 1)
+        throw tovi::AirError(2);
+    const std::optional<std::string> recorded = plainFileName(trimmed(readManifestString(*manifest_, kNameLimit)));
+    const std::string wanted = recorded.value_or(fallback + (record.subtype == 1 ? ".jpg" : ".png"));
+    const std::string name = usedNames_.add(wanted);
+
+    const std::vector<uint8_t> data = archive_.read(index, true);
+    const std::string path = folder + (folder.ends_with('/') ? "" : "/") + name;
+    tovi::FileWriteStream out(path);
+    out.write(data.data(), static_cast<uint32_t>(data.size()));
+    out.close();
+    return path;
+}
+
+std::string PackageReader::text(uint32_t index) const
+{
+    if (index >= archive_.count())
+        throw tovi::AirError(4);
+    if (archive_.record(index).type != tovi::kDataEntry)
+        throw tovi::AirError(3);
+    std::optional<std::string> decoded = decodeText(archive_.read(index));
+    if (!decoded)
+        throw tovi::AirError(2);
+    return *std::move(decoded);
+}
+
+} // namespace maker

@@ -1,0 +1,70 @@
+#pragma once
+// Reopens an add-on package for editing. Opening checks the entry count and
+// reads the manifest's password field; once unlock() has accepted the typed
+// password, extractTo() writes the pictures into a folder under their recorded
+// names and gives back the texts and the stage list.
+//
+// A recorded name is used only when it is a plain file name; otherwise, and
+// when a name is missing or already used by an earlier picture of the same
+// package, the picture gets a generated name, so a crafted package can write
+// only inside the folder and cannot make two stages share one file.
+//
+// Every archive error (and a text that is not CP932) is reported as
+// "データが正しくありません。" with the package path; other errors pass through.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "maker/PackageContents.h"
+#include "maker/UniqueNameSet.h"
+#include "support/Air.h"
+#include "support/MemStream.h"
+
+namespace tovi {
+class DataReadStream;
+}
+
+namespace maker {
+
+class Password;
+
+class PackageReader {
+public:
+    static constexpr const char* kPasswordMismatch = "パスワードが一致しません。";
+
+    explicit PackageReader(const std::string& path);
+    // Reads a package from a stream; displayPath names it in messages.
+    PackageReader(std::unique_ptr<tovi::DataReadStream> stream, const std::string& displayPath);
+
+    const std::string& passwordField() const { return passwordField_; }
+    uint32_t stageCount() const { return (archive_.count() - 3) / 4; }
+    const tovi::Air& archive() const { return archive_; }
+
+    // Whether typed matches the package's edit password; a match allows
+    // extractTo.
+    bool unlock(const Password& typed);
+
+    // Fills contents step by step, so that after a failure it keeps what had
+    // been loaded. Requires a successful unlock().
+    void extractTo(const std::string& folder, PackageContents& contents);
+
+    // The damaged-package message for this package.
+    std::string damagedMessage() const;
+
+private:
+    template <typename Step>
+    auto translated(Step step) const;
+    void open(std::unique_ptr<tovi::DataReadStream> stream);
+    std::string nextManifestName();
+    std::string extractPicture(uint32_t index, const std::string& fallback, const std::string& folder);
+    std::string text(uint32_t index) const;
+
+    std::string path_;
+    tovi::Air archive_;
+    std::unique_ptr<tovi::MemReadStream> manifest_;
+    std::string passwordField_;
+    bool unlocked_ = false;
+    UniqueNameSet usedNames_;
+};
+
+} // namespace maker

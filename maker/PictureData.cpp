@@ -1,0 +1,76 @@
+#include "maker/PictureData.h"
+
+#include <memory>
+
+#include "maker/PictureLoadError.h"
+#include "support/FileStream.h"
+#include "support/Image.h"
+#include "support/ImageLoaderBMP.h"
+#include "support/ImageLoaderJPEG.h"
+#include "support/ImageLoaderPNG.h"
+#include "support/ImageSaverPNG.h"
+#include "support/ImageType.h"
+#include "support/MemStream.h"
+
+namespace maker {
+namespace {
+
+std::vector<uint8_t> readWholeFile(const std::string& path)
+{
+    tovi::FileReadStream in(path);
+    std::vector<uint8_t> bytes(in.size());
+    tovi::readExact(in, bytes.data(), static_cast<uint32_t>(bytes.size()));
+    return bytes;
+}
+
+std::vector<uint8_t> encodePng(const tovi::Image& image)
+{
+    tovi::MemWriteStream out(8192);
+    tovi::ImageSaverPNG(out).save(image);
+    return std::vector<uint8_t>(out.data(), out.data() + out.size());
+}
+
+void checkSize(const tovi::ImageInfo& info, const std::string& path)
+{
+    if (info.width != PictureData::kWidth || info.height != PictureData::kHeight)
+        throw tovi::Error("画像の大きさが640x480ではありません。\n\n" + path);
+    if (info.bitsPerPixel != 24)
+        throw tovi::Error("画像が24bitカラー画像ではありません。\n\n" + path);
+}
+
+} // namespace
+
+PictureData PictureData::fromFile(const std::string& path)
+{
+    const tovi::ImageType type = tovi::imageTypeOf(path);
+    if (type != tovi::kBmpImage && type != tovi::kPngImage && type != tovi::kJpegImage)
+        throw tovi::Error("不明なフォーマットのデータです。\n" + path);
+
+    PictureData picture;
+    tovi::Image image;
+    tovi::ImageInfo info;
+    try {
+        picture.bytes = readWholeFile(path);
+        if (picture.bytes.empty())
+            throw tovi::ImageError(2);
+        tovi::MemReadStream in(picture.bytes.data(), static_cast<uint32_t>(picture.bytes.size()));
+        if (type == tovi::kBmpImage) {
+            tovi::ImageLoaderBMP(in).load(image);
+            info = {image.width(), image.height(), image.bitsPerPixel()};
+        } else if (type == tovi::kPngImage) {
+            // Stored byte for byte: the headers tell all a package needs.
+            info = tovi::ImageLoaderPNG(in).readInfo();
+        } else {
+            info = tovi::ImageLoaderJPEG(in).readInfo();
+            picture.subtype = 1;
+        }
+    } catch (const tovi::Error& e) {
+        throw PictureLoadError(path, e.message());
+    }
+    checkSize(info, path);
+    if (type == tovi::kBmpImage)
+        picture.bytes = encodePng(image);
+    return picture;
+}
+
+} // namespace maker

@@ -1,0 +1,42 @@
+#include "maker/ReplacingFile.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "support/Error.h"
+#include "support/File.h"
+
+namespace maker {
+
+ReplacingFile::ReplacingFile(const std::string& target) : target_(tovi::File(target).path())
+{
+    const std::string parent = tovi::File(target_).parent().path();
+    std::string pattern = parent + (parent.ends_with('/') ? "" : "/") + ".kerbloom-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    // Only we can write inside a folder made by mkdtemp (mode 0700), so nobody
+    // can slip another file in before the rename.
+    if (::mkdtemp(name.data()) == nullptr)
+        throw tovi::FileError(1, pattern);
+    folder_ = name.data();
+    workPath_ = folder_ + "/package";
+}
+
+ReplacingFile::~ReplacingFile()
+{
+    if (!committed_)
+        ::unlink(workPath_.c_str());
+    ::rmdir(folder_.c_str());
+}
+
+void ReplacingFile::commit()
+{
+    if (std::rename(workPath_.c_str(), target_.c_str()) != 0)
+        throw tovi::StreamError(6, target_);
+    committed_ = true;
+}
+
+} // namespace maker

@@ -1,0 +1,30 @@
+#pragma once
+// Writes a file so that it appears complete or not at all: the content goes to
+// a file in a private folder made beside the target, and commit() renames it
+// over the target. Until then an existing target stays as it was; without a
+// commit the private folder and its file are removed.
+#include <string>
+
+namespace maker {
+
+class ReplacingFile {
+public:
+    // FileError 1 when the private folder cannot be made beside target.
+    explicit ReplacingFile(const std::string& target);
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    // Where to write the content.
+    const std::string& workPath() const { return workPath_; }
+    // Puts the written file in the target's place (StreamError 6 on failure).
+    void commit();
+
+private:
+    std::string target_;
+    std::string folder_;
+    std::string workPath_;
+    bool committed_ = false;
+};
+
+} // namespace maker

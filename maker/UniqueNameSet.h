@@ -1,0 +1,24 @@
+#pragma once
+// Picture names of a package, made unique: a name already taken becomes
+// stem_N.ext with the smallest free N (0, 1, …). Names compare byte for byte,
+// so letter case matters.
+#include <set>
+#include <string>
+
+namespace maker {
+
+class UniqueNameSet {
+public:
+    UniqueNameSet() = default;
+    // Starts with a name that is kept as it is (the title picture's).
+    explicit UniqueNameSet(const std::string& first) { names_.insert(first); }
+
+    // The name itself when it is free, else its first free variant; either way
+    // it is taken from now on.
+    std::string add(const std::string& name);
+
+private:
+    std::set<std::string> names_;
+};
+
+} // namespace maker

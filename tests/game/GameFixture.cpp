@@ -1,0 +1,81 @@
+#include "GameFixture.h"
+
+#include <map>
+
+namespace kerbloom::test {
+namespace {
+
+const char* const kSpriteNames[kSpriteCount] = {
+    "titleLogo",  "titleSubtitle", "startPrompt", "doorPanel", "messageFrame", "advanceCursor",
+    "readySign",  "clearSign",     "gaugePanel",  "rainIcon",  "healthIcon",   "timeIcon",
+    "shotSprite", "rainSprite",    "clockSprite", "shotMark",  "restoreMark",  "personSheet",
+    "nurseSheet", "birdSheet",     "failureSign", "itemBox",   "staffPanel",   "moodMarks",
+};
+
+} // namespace
+
+StageTexts simpleStage(int n)
+{
+    const std::string tag = std::to_string(n);
+    return {"start " + tag, "clear " + tag, "picture " + tag};
+}
+
+GameFixture::GameFixture()
+    : batch(device.createSpriteBatch()), font(device.createFont({})), menu(tovi::dx::Menu::load(tovi::dx::kGameMenu))
+{
+    game.font = font.get();
+    game.menu = menu.get();
+    game.useSoundPlayer(sound);
+}
+
+void GameFixture::startGame(const DataSet& data)
+{
+    const std::string path = archivePath("PEXO_HR.AIR");
+    writeStandardArchive(path, data);
+    game.start(device, path);
+}
+
+void GameFixture::walkTo(Task::SceneID target)
+{
+    for (int step = 0; step < 5000 && currentScene != target; ++step) {
+        if (currentScene == Task::Play && game.taskList.nextScene == Task::Play)
+            break;
+        if ((currentScene == Task::Title && game.titleTask.state() == 4) || game.textTask.active())
+            space();
+        frame(50);
+    }
+    ASSERT_EQ(currentScene, target);
+}
+
+std::vector<std::string> GameFixture::drawnNames()
+{
+    device.clearLog();
+    batch->begin();
+    game.draw(*batch);
+    batch->end();
+    std::vector<std::string> names;
+    for (const auto& call : device.draws()) {
+        if (call.texture == game.picture.get()) {
+            names.push_back("picture");
+        } else if (call.texture == &game.coverGrid.texture()) {
+            names.push_back("grid");
+        } else if (call.source.top == 82 && call.source.left == 512) {
+            names.push_back("gauge");
+        } else {
+            std::string name = "?";
+            for (int i = 0; i < kSpriteCount; ++i) {
+                const SpriteRecord& record = game.sprites[i];
+                for (int c = 0; c < record.columns; ++c)
+                    for (int r = 0; r < record.rows; ++r)
+                        if (record.frame(c, r) == call.source)
+                            name = kSpriteNames[i];
+            }
+            names.push_back(name);
+        }
+    }
+    for (std::size_t i = 0; i < device.texts().size(); ++i)
+        names.push_back("text");
+    return names;
+}
+
+} // namespace kerbloom::test

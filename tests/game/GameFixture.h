@@ -1,0 +1,47 @@
+#pragma once
+// A Game started on the recording device with a small standard archive, its
+// sounds heard by a recorder, and helpers that play it as a player would.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestArchive.h"
+#include "game/Game.h"
+#include "shell/Menu.h"
+#include "shell/RecordingDevice.h"
+#include "shell/SoundRecorder.h"
+#include "support/File.h"
+
+namespace kerbloom::test {
+
+// The three texts of a stage with one page each.
+StageTexts simpleStage(int n);
+
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture();
+
+    void startGame(const DataSet& data);
+    std::string archivePath(const char* name) const { return dir.path() + "/" + name; }
+
+    void frame(int ms) { game.update(ms); }
+    void space() { game.key(kSpaceKey); }
+    // Presses Space where the game waits for it and lets time pass, until
+    // `target` is the current scene (Play waits for the test).
+    void walkTo(Task::SceneID target);
+    // Draws one frame on a fresh log and names what was drawn: sprite names
+    // of the atlas table, "gauge", "picture", "grid" or "text".
+    std::vector<std::string> drawnNames();
+
+    tovi::TempDir dir{"kerbloom-game-test"};
+    tovi::dx::RecordingDevice device;
+    tovi::dx::SoundRecorder sound;
+    std::unique_ptr<tovi::dx::SpriteBatch> batch;
+    std::unique_ptr<tovi::dx::Font> font;
+    std::unique_ptr<tovi::dx::Menu> menu;
+    Game game;
+};
+
+} // namespace kerbloom::test

@@ -17,6 +17,7 @@
 #include "shell/Device.h"
 #include "shell/FrameClock.h"
 #include "shell/Menu.h"
+#include "shell/MenuBar.h"
 #include "shell/WindowMessage.h"
 
 struct SDL_Window;
@@ -25,7 +26,6 @@ union SDL_Event;
 namespace tovi::dx {
 
 class InstanceLock;
-class MenuBar;
 class ModalDialog;
 class SdlDevice;
 class UiPainter;
@@ -99,9 +99,13 @@ public:
     // Null before create.
     Device* device();
     SdlDevice* sdlDevice() { return device_.get(); }
-    SDL_Window* window() { return window_; }
+    // Null before create and after the window is destroyed.
+    SDL_Window* window() { return windowGone_ ? nullptr : window_; }
     // Null when created without a menu.
     Menu* menu() { return menu_.get(); }
+    // Draws the shell's own controls; null before create.
+    UiPainter* painter() { return painter_.get(); }
+    MenuBar* menuBar() { return menuBar_.get(); }
 
     // Draws the last picture again and presents it, as a paint message does
     // while the clock is paused.
@@ -121,28 +125,28 @@ protected:
     virtual Result render();
 
 private:
-    friend class MenuBar;
-
     MessageResult defaultProc(const WindowMessage& message);
-    void dispatch(const WindowMessage& message);
+    MessageResult dispatch(const WindowMessage& message) { return windowProc(message); }
+    bool nextMessage(bool wait);
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
     void handleMouse(const SDL_Event& event);
-    bool translateAccelerator(int key, bool repeat);
-    void setActive(bool active);
-    bool nextMessage(bool wait);
+    void handleDialogMouse(const SDL_Event& event, int x, int y);
+    void applyMenu(const MenuBar::Outcome& outcome);
+    bool translateAccelerator(int key, int modifiers, bool repeat);
+    void setActive();
     void runFrame();
-    void paceFrame();
     void present();
+    void paceFrame();
     void drawOverlays();
+    void drawDialog(ModalDialog& dialog);
+    Rect dialogClient(const ModalDialog& dialog);
     void paintStartupText();
     void applyDisplayMode();
-    void destroyWindow();
-    bool menuStripInWindow() const;
+    int stripHeight() const;
 
     std::unique_ptr<InstanceLock> lock_;
-    std::string title_;
     Rect creationRect_;
     bool windowed_ = true;
     std::unique_ptr<Menu> menu_;
@@ -151,14 +155,17 @@ private:
     bool menuShown_ = false;
     int modalDepth_ = 0;
     SDL_Window* window_ = nullptr;
+    bool windowGone_ = false;
+    bool videoStarted_ = false;
     int width_ = 0;
     int height_ = 0;
     FrameClock clock_;
     std::unique_ptr<SdlDevice> device_;
+    std::unique_ptr<UiPainter> painter_;
+    std::unique_ptr<MenuBar> menuBar_;
+    bool barByKeyboard_ = false;
 
     std::optional<std::vector<Accelerator>> accelerators_;
-    std::unique_ptr<MenuBar> menuBar_;
-    std::unique_ptr<UiPainter> painter_;
     std::vector<ModalDialog*> dialogs_;
     std::deque<WindowMessage> posted_;
     bool quit_ = false;

@@ -52,10 +52,16 @@ public:
     // are kept in memory, as textures of a managed pool are.
     void restoreTextures();
 
-    // The game area's pixels as ARGB, row by row (tests, screenshots).
-    std::vector<uint32_t> readPixels() const;
+    // The game area's pixels as drawn (letter-boxed: at output size).
+    struct Pixels {
+        int width = 0;
+        int height = 0;
+        std::vector<uint32_t> argb; // row by row
+        uint32_t at(int x, int y) const { return argb[static_cast<size_t>(y) * width + x]; }
+    };
+    Pixels readPixels();
     // Saves the game area as a PNG; false on failure.
-    bool savePng(const std::string& path) const;
+    bool savePng(const std::string& path);
 
     // Used by the textures to follow the device's resets.
     void attach(SdlTexture* texture);

@@ -1,0 +1,98 @@
+#include "shell/MessageBoxDialog.h"
+
+#include <algorithm>
+
+#include "shell/VirtualKey.h"
+
+namespace tovi::dx {
+
+namespace {
+
+constexpr int kMargin = 20;
+constexpr int kButtonWidth = 88;
+constexpr int kButtonHeight = 28;
+constexpr int kButtonGap = 10;
+constexpr int kMinWidth = 240;
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            lines.emplace_back();
+        } else {
+            lines.back() += text[i];
+        }
+    }
+    return lines;
+}
+
+DialogButton button(int id, const char* text) {
+    DialogButton b;
+    b.id = id;
+    b.text = text;
+    return b;
+}
+
+std::vector<DialogButton> buttonsFor(MessageBoxButtons kind) {
+    switch (kind) {
+    case MessageBoxButtons::OkCancel: return {button(kIdOk, "OK"), button(kIdCancel, "キャンセル")};
+    case MessageBoxButtons::YesNo: return {button(kIdYes, "はい"), button(kIdNo, "いいえ")};
+    case MessageBoxButtons::Ok: break;
+    }
+    return {button(kIdOk, "OK")};
+}
+
+} // namespace
+
+MessageBoxDialog::MessageBoxDialog(const std::string& text, const std::string& caption, MessageBoxButtons kind,
+                                   DialogPainter& measure)
+    : ModalDialog(caption), lines_(splitLines(text)), buttons_(buttonsFor(kind)), lineHeight_(measure.lineHeight()) {
+    int textWidth = 0;
+    for (const auto& line : lines_) textWidth = std::max(textWidth, measure.textWidth(line));
+    const int row = static_cast<int>(buttons_.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
+    width_ = std::max({kMinWidth, textWidth + 2 * kMargin, row + 2 * kMargin});
+    const int textBottom = kMargin + static_cast<int>(lines_.size()) * lineHeight_;
+    height_ = textBottom + kMargin + kButtonHeight + kMargin / 2;
+    int x = (width_ - row) / 2;
+    for (auto& b : buttons_) {
+        b.rect = {x, textBottom + kMargin, x + kButtonWidth, textBottom + kMargin + kButtonHeight};
+        x += kButtonWidth + kButtonGap;
+    }
+}
+
+void MessageBoxDialog::paint(DialogPainter& painter) {
+    for (size_t i = 0; i < lines_.size(); ++i)
+        painter.drawText(lines_[i], kMargin, kMargin + static_cast<int>(i) * lineHeight_, ui::kText);
+    for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i].paint(painter, i == focus_);
+}
+
+void MessageBoxDialog::onKey(int key, bool repeat) {
+    const size_t n = buttons_.size();
+    switch (key) {
+    case vk::Return:
+    case vk::Space:
+        if (!repeat) end(buttons_[focus_].id);
+        break;
+    case vk::Escape: end(cancelResult()); break;
+    case vk::Left:
+    case vk::Up: focus_ = (focus_ + n - 1) % n; break;
+    case vk::Right:
+    case vk::Down:
+    case vk::Tab: focus_ = (focus_ + 1) % n; break;
+    case 'Y':
+        if (buttons_.front().id == kIdYes) end(kIdYes);
+        break;
+    case 'N':
+        if (buttons_.back().id == kIdNo) end(kIdNo);
+        break;
+    default: break;
+    }
+}
+
+void MessageBoxDialog::onMouseDown(int x, int y, int) {
+    for (const auto& b : buttons_)
+        if (b.hit(x, y)) end(b.id);
+}
+
+} // namespace tovi::dx

@@ -1,0 +1,54 @@
+#include "shell/SdlSpriteBatch.h"
+
+#include "shell/SdlTexture.h"
+
+namespace tovi::dx {
+
+SdlSpriteBatch::SdlSpriteBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+Result SdlSpriteBatch::begin() {
+    vertices_.clear();
+    indices_.clear();
+    pending_ = nullptr;
+    return kOk;
+}
+
+void SdlSpriteBatch::draw(const Texture& texture, const Rect* source, const Vec3* centre, const Vec3* position,
+                          Colour colour) {
+    const auto& sdlTexture = static_cast<const SdlTexture&>(texture);
+    if (sdlTexture.handle() != pending_) {
+        flush();
+        pending_ = sdlTexture.handle();
+    }
+    const Rect src = source ? *source : Rect{0, 0, texture.width(), texture.height()};
+    const Vec3 c = centre ? *centre : Vec3{};
+    const Vec3 p = position ? *position : Vec3{};
+    const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
+    const SDL_Color tint{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8), static_cast<Uint8>(colour),
+                         static_cast<Uint8>(colour >> 24)};
+    const float xs[2] = {0.0f, static_cast<float>(src.width())};
+    const float ys[2] = {0.0f, static_cast<float>(src.height())};
+    const int first = static_cast<int>(vertices_.size());
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i) {
+            const Vec3 out = transform_.apply({xs[i] - c.x + p.x, ys[j] - c.y + p.y, p.z});
+            vertices_.push_back({{out.x, out.y}, tint, {(src.left + xs[i]) / tw, (src.top + ys[j]) / th}});
+        }
+    for (int k : {0, 1, 2, 1, 3, 2}) indices_.push_back(first + k);
+}
+
+void SdlSpriteBatch::flush() {
+    if (pending_ && !indices_.empty())
+        SDL_RenderGeometry(renderer_, pending_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+}
+
+Result SdlSpriteBatch::end() {
+    flush();
+    pending_ = nullptr;
+    return kOk;
+}
+
+} // namespace tovi::dx

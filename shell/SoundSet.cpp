@@ -1,0 +1,151 @@
+#include "shell/SoundSet.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <iostream>
+
+#include "shell/AirX.h"
+#include "support/Error.h"
+
+namespace tovi::dx {
+
+namespace {
+
+constexpr int kChannels = 64;
+constexpr int kMusicChannel = 0; // reserved: effects never take it
+
+class MixSegment : public Segment {
+public:
+    explicit MixSegment(Mix_Chunk* chunk) : chunk_(chunk) {}
+    ~MixSegment() override { Mix_FreeChunk(chunk_); }
+    MixSegment(const MixSegment&) = delete;
+    MixSegment& operator=(const MixSegment&) = delete;
+    Mix_Chunk* chunk() const { return chunk_; }
+
+private:
+    Mix_Chunk* chunk_;
+};
+
+Mix_Chunk* chunkOf(const SoundSlot* slot) {
+    return slot && slot->segment ? static_cast<const MixSegment&>(*slot->segment).chunk() : nullptr;
+}
+
+void reportMixer(const char* step) { std::cerr << "SDL_mixer: " << step << ": " << Mix_GetError() << '\n'; }
+
+} // namespace
+
+// The audio device and the mixer, open for as long as this lives.
+class SoundSet::Mixer : public SegmentLoader {
+public:
+    Mixer() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            reportMixer("audio");
+            throw Exception("サウンドカードがありません", kFail);
+        }
+        Mix_Init(MIX_INIT_OGG);
+        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            reportMixer("open");
+            close(false);
+            throw Exception("サウンドカードがありません", kFail);
+        }
+        if (Mix_AllocateChannels(kChannels) != kChannels || Mix_ReserveChannels(1) != 1) {
+            reportMixer("channels");
+            close(true);
+            throw Exception("DirectMusicの初期化に失敗", kFail);
+        }
+    }
+    ~Mixer() override { close(true); }
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    Result loadSegment(const uint8_t* bytes, size_t size, std::unique_ptr<Segment>& out) override {
+        out.reset();
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        if (chunk == nullptr) {
+            reportMixer("load");
+            return kFail;
+        }
+        out = std::make_unique<MixSegment>(chunk);
+        return kOk;
+    }
+
+private:
+    static void close(bool opened) {
+        if (opened) {
+            Mix_HaltChannel(-1);
+            Mix_CloseAudio();
+        }
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+};
+
+SoundSet::SoundSet(int count) : slots_(static_cast<size_t>(count < 0 ? 0 : count)) {}
+
+SoundSet::~SoundSet() {
+    stopSound();
+    slots_.clear();
+    mixer_.reset();
+}
+
+void SoundSet::startUp() {
+    stopSound();
+    for (auto& slot : slots_) slot = SoundSlot{};
+    mixer_.reset();
+    mixer_ = std::make_unique<Mixer>();
+}
+
+bool SoundSet::started() const { return mixer_ != nullptr; }
+
+SegmentLoader& SoundSet::loader() {
+    if (!mixer_) throw Exception("サウンドロード失敗", kFail);
+    return *mixer_;
+}
+
+void SoundSet::load(const AirX& archive, uint32_t entry, int slot) {
+    if (slot < 0 || slot >= count()) throw Exception("サウンドロード失敗", kFail);
+    // Load beside the slot first, so that a failure keeps the old sound.
+    SoundSlot fresh;
+    const Result result = archive.segment(entry, loader(), fresh.segment, fresh.data);
+    if (failed(result)) throw Exception("サウンドロード失敗", result);
+    std::swap(slots_[static_cast<size_t>(slot)], fresh);
+}
+
+const SoundSlot* SoundSet::slotAt(int slot) const {
+    if (!mixer_ || slot < 0 || slot >= count()) return nullptr;
+    return &slots_[static_cast<size_t>(slot)];
+}
+
+bool SoundSet::loaded(int slot) const { return chunkOf(slotAt(slot)) != nullptr; }
+
+void SoundSet::playEffect(int slot) {
+    if (Mix_Chunk* chunk = chunkOf(slotAt(slot))) Mix_PlayChannel(-1, chunk, 0);
+}
+
+void SoundSet::playMusic(int slot) {
+    if (Mix_Chunk* chunk = chunkOf(slotAt(slot))) Mix_PlayChannel(kMusicChannel, chunk, -1);
+}
+
+void SoundSet::stopSound(int slot) {
+    Mix_Chunk* chunk = chunkOf(slotAt(slot));
+    if (chunk == nullptr) return;
+    for (int channel = 0; channel < kChannels; ++channel)
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) Mix_HaltChannel(channel);
+}
+
+void SoundSet::stopSound() {
+    if (mixer_) Mix_HaltChannel(-1);
+}
+
+int SoundSet::playingInstances(int slot) const {
+    Mix_Chunk* chunk = chunkOf(slotAt(slot));
+    int n = 0;
+    if (chunk)
+        for (int channel = 0; channel < kChannels; ++channel)
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) ++n;
+    return n;
+}
+
+} // namespace tovi::dx

@@ -1,0 +1,52 @@
+#include "shell/VirtualKey.h"
+
+#include <SDL.h>
+
+namespace tovi::dx {
+
+namespace {
+
+struct KeyPair {
+    SDL_Keycode sdl;
+    int vk;
+};
+
+constexpr KeyPair kKeys[] = {
+    {SDLK_BACKSPACE, vk::Back}, {SDLK_TAB, vk::Tab},         {SDLK_RETURN, vk::Return},
+    {SDLK_KP_ENTER, vk::Return}, {SDLK_LSHIFT, vk::Shift},   {SDLK_RSHIFT, vk::Shift},
+    {SDLK_LCTRL, vk::Control},  {SDLK_RCTRL, vk::Control},   {SDLK_LALT, vk::Menu},
+    {SDLK_RALT, vk::Menu},      {SDLK_ESCAPE, vk::Escape},   {SDLK_SPACE, vk::Space},
+    {SDLK_PAGEUP, vk::PageUp},  {SDLK_PAGEDOWN, vk::PageDown}, {SDLK_END, vk::End},
+    {SDLK_HOME, vk::Home},      {SDLK_LEFT, vk::Left},       {SDLK_UP, vk::Up},
+    {SDLK_RIGHT, vk::Right},    {SDLK_DOWN, vk::Down},       {SDLK_DELETE, vk::Delete},
+    {SDLK_COMMA, vk::Comma},    {SDLK_PERIOD, vk::Period},
+};
+
+} // namespace
+
+int virtualKeyFromSdl(int key) {
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return vk::F1 + (key - SDLK_F1);
+    for (const auto& k : kKeys)
+        if (k.sdl == key) return k.vk;
+    return 0;
+}
+
+bool isKeyHeld(int virtualKey) {
+    const SDL_Keymod mods = SDL_GetModState();
+    switch (virtualKey) {
+    case vk::Shift: return (mods & KMOD_SHIFT) != 0;
+    case vk::Control: return (mods & KMOD_CTRL) != 0;
+    case vk::Menu: return (mods & KMOD_ALT) != 0;
+    default: break;
+    }
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    for (int sc = 0; sc < count; ++sc)
+        if (state[sc] && virtualKeyFromSdl(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(sc))) == virtualKey)
+            return true;
+    return false;
+}
+
+} // namespace tovi::dx

@@ -1,6 +1,7 @@
 #include "maker/PictureData.h"
 
-#include <memory>
+#include <algorithm>
+#include <initializer_list>
 
 #include "maker/PictureLoadError.h"
 #include "support/FileStream.h"
@@ -38,21 +39,40 @@ void checkSize(const tovi::ImageInfo& info, const std::string& path)
         throw tovi::Error("画像が24bitカラー画像ではありません。\n\n" + path);
 }
 
+// A reopened package keeps each picture's recorded name, so a picture made
+// from x.bmp comes back as PNG data named x.bmp. The file's own signature
+// therefore decides among the three formats; the extension only admits it.
+tovi::ImageType typeOfContent(const std::vector<uint8_t>& bytes, tovi::ImageType byExtension)
+{
+    const auto startsWith = [&](std::initializer_list<uint8_t> signature) {
+        return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
+    };
+    if (startsWith({'B', 'M'}))
+        return tovi::kBmpImage;
+    if (startsWith({0x89, 'P', 'N', 'G'}))
+        return tovi::kPngImage;
+    if (startsWith({0xFF, 0xD8}))
+        return tovi::kJpegImage;
+    return byExtension;
+}
+
 } // namespace
 
 PictureData PictureData::fromFile(const std::string& path)
 {
-    const tovi::ImageType type = tovi::imageTypeOf(path);
-    if (type != tovi::kBmpImage && type != tovi::kPngImage && type != tovi::kJpegImage)
+    const tovi::ImageType byExtension = tovi::imageTypeOf(path);
+    if (byExtension != tovi::kBmpImage && byExtension != tovi::kPngImage && byExtension != tovi::kJpegImage)
         throw tovi::Error("不明なフォーマットのデータです。\n" + path);
 
     PictureData picture;
     tovi::Image image;
     tovi::ImageInfo info;
+    tovi::ImageType type = byExtension;
     try {
         picture.bytes = readWholeFile(path);
         if (picture.bytes.empty())
             throw tovi::ImageError(2);
+        type = typeOfContent(picture.bytes, byExtension);
         tovi::MemReadStream in(picture.bytes.data(), static_cast<uint32_t>(picture.bytes.size()));
         if (type == tovi::kBmpImage) {
             tovi::ImageLoaderBMP(in).load(image);

@@ -1,0 +1,332 @@
+#include "maker/CommandLine.h"
+
+#include <map>
+#include <optional>
+#include <ostream>
+
+#include "maker/ArchiveText.h"
+#include "maker/PackageBuilder.h"
+#include "maker/PackageReader.h"
+#include "maker/PasswordSource.h"
+#include "maker/PasswordVerifier.h"
+#include "maker/PictureLoadError.h"
+#include "maker/Project.h"
+#include "support/Air.h"
+#include "support/DataStream.h"
+#include "support/Error.h"
+#include "support/File.h"
+#include "support/FileStream.h"
+#include "support/MemStream.h"
+#include "support/Random.h"
+
+namespace maker {
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+struct UsageError {
+    std::string message;
+};
+
+// Positional arguments and the options of one command.
+struct Arguments {
+    std::vector<std::string> positional;
+    std::map<std::string, std::string> options; // "--no-password" maps to ""
+
+    std::optional<std::string> option(const std::string& name) const
+    {
+        const auto found = options.find(name);
+        return found == options.end() ? std::nullopt : std::optional(found->second);
+    }
+};
+
+Arguments parseArguments(const std::vector<std::string>& args, size_t from)
+{
+    static const std::map<std::string, bool> known = {
+        {"-o", true}, {"--output", true}, {"--password-file", true}, {"--password-env", true},
+        {"--no-password", false}, {"--password-prompt", false},
+    };
+    Arguments parsed;
+    for (size_t i = from; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (!a.starts_with('-') || a == "-") {
+            parsed.positional.push_back(a);
+            continue;
+        }
+        const auto found = known.find(a);
+        if (found == known.end())
+            throw UsageError{"不明なオプションです: " + a};
+        if (found->second && i + 1 >= args.size())
+            throw UsageError{a + " には値が必要です。"};
+        parsed.options[a == "-o" ? "--output" : a] = found->second ? args[++i] : std::string();
+    }
+    return parsed;
+}
+
+// The password options of the command line, when one was given.
+std::optional<PasswordSource> passwordOption(const Arguments& a)
+{
+    int given = 0;
+    std::optional<PasswordSource> source;
+    if (auto file = a.option("--password-file"); file && ++given)
+        source = PasswordSource(PasswordSource::Kind::File, *file);
+    if (auto name = a.option("--password-env"); name && ++given)
+        source = PasswordSource(PasswordSource::Kind::Environment, *name);
+    if (a.option("--no-password") && ++given)
+        source = PasswordSource(PasswordSource::Kind::None, {});
+    if (a.option("--password-prompt") && ++given)
+        source = PasswordSource(PasswordSource::Kind::Prompt, {});
+    if (given > 1)
+        throw UsageError{"パスワードの指定は1つだけにして下さい。"};
+    return source;
+}
+
+void expectPositional(const Arguments& a, size_t count, const std::string& usage)
+{
+    if (a.positional.size() != count)
+        throw UsageError{"使い方: kerbloom-maker " + usage};
+}
+
+std::string folderOf(const std::string& path)
+{
+    const std::string full = tovi::File(path).path();
+    return full.substr(0, full.rfind('/'));
+}
+
+std::string resolved(const std::string& path, const std::string& folder)
+{
+    return path.starts_with('/') ? path : folder + "/" + path;
+}
+
+std::string readText(const std::string& path)
+{
+    tovi::FileReadStream in(path);
+    std::string text(in.size(), '\0');
+    tovi::readExact(in, text.data(), static_cast<uint32_t>(text.size()));
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
+    // Editors end a file with a line break that is not part of the message.
+    if (text.ends_with("\r\n"))
+        text.resize(text.size() - 2);
+    else if (text.ends_with('\n'))
+        text.pop_back();
+    return text;
+}
+
+void writeText(const std::string& path, const std::string& text)
+{
+    tovi::FileWriteStream out(path);
+    out.write(text.data(), static_cast<uint32_t>(text.size()));
+}
+
+int build(const Arguments& a, std::ostream& out, std::ostream& err)
+{
+    expectPositional(a, 1, "build PROJECT -o PACKAGE.ZUDA");
+    const std::optional<std::string> target = a.option("--output");
+    if (!target)
+        throw UsageError{"出力先を -o で指定して下さい。"};
+    const Project project = Project::load(a.positional[0]);
+    const std::string folder = folderOf(a.positional[0]);
+
+    PackageSpec spec;
+    spec.titlePath = project.title.empty() ? std::string() : resolved(project.title, folder);
+    spec.author = project.author;
+    for (const Project::Stage& s : project.stages)
+        spec.stages.push_back({resolved(s.picture, folder), readText(resolved(s.start, folder)),
+                               readText(resolved(s.clear, folder)), readText(resolved(s.pictureMessage, folder))});
+    const PasswordSource source = passwordOption(a).value_or(
+        project.password.empty() ? PasswordSource(PasswordSource::Kind::Prompt, {})
+                                 : PasswordSource::parse(project.password, folder));
+    spec.password = source.obtain(true);
+    if (spec.password.empty() && source.kind() != PasswordSource::Kind::None)
+        throw tovi::Error("編集パスワードが空です。パスワード無しで作成するには --no-password か "
+                          "password = none を指定して下さい。");
+    if (spec.author.empty())
+        err << "作成者名が入力されていません。\n作者不明でデータを作成します。\n";
+    PackageBuilder(tovi::Random::global()).build(spec, *target);
+    out << *target << ": " << spec.stages.size() << " ステージ\n";
+    return 0;
+}
+
+const char* passwordDescription(const std::string& field)
+{
+    switch (passwordFormOf(field)) {
+    case PasswordForm::None:
+        return "なし";
+    case PasswordForm::AsTyped:
+        return "あり (旧形式: パスワードそのもの)";
+    case PasswordForm::Verifier:
+        break;
+    }
+    return "あり (検証子)";
+}
+
+std::string entryKind(const tovi::AirRecord& r)
+{
+    if (r.type == tovi::kDataEntry)
+        return "data";
+    if (r.type == tovi::kPictureEntry)
+        return r.subtype == 1 ? "picture/JPEG" : "picture/PNG";
+    return "sound";
+}
+
+// Whether the entry's check byte holds and, for data, its content unpacks.
+bool entryIntact(const tovi::Air& air, uint32_t index)
+{
+    try {
+        air.readStored(air.record(index));
+        if (air.record(index).type == tovi::kDataEntry)
+            air.read(index);
+        return true;
+    } catch (const tovi::AirError&) {
+        return false;
+    }
+}
+
+std::string authorOf(const tovi::Air& air)
+{
+    if (air.record(2).type != tovi::kDataEntry || !entryIntact(air, 2))
+        return "(読めません)";
+    return decodeText(air.read(2)).value_or("(CP932ではありません)");
+}
+
+int info(const Arguments& a, std::ostream& out)
+{
+    expectPositional(a, 1, "info PACKAGE.ZUDA");
+    const PackageReader reader(a.positional[0]);
+    const tovi::Air& air = reader.archive();
+    out << "パッケージ: " << a.positional[0] << "\n"
+        << "エントリ数: " << air.count() << "\n"
+        << "ステージ数: " << reader.stageCount() << "\n"
+        << "作者名: " << authorOf(air) << "\n"
+        << "編集パスワード: " << passwordDescription(reader.passwordField()) << "\n";
+    bool allIntact = true;
+    for (uint32_t i = 0; i < air.count(); ++i) {
+        const tovi::AirRecord& r = air.record(i);
+        const bool intact = entryIntact(air, i);
+        allIntact = allIntact && intact;
+        out << "  " << i << "\t" << entryKind(r) << "\t" << r.size << " バイト"
+            << (r.packedSize != 0 ? " (圧縮 " + std::to_string(r.packedSize) + ")" : std::string()) << "\t"
+            << (intact ? "OK" : "異常") << "\n";
+    }
+    if (!allIntact)
+        throw tovi::Error(reader.damagedMessage());
+    return 0;
+}
+
+std::string relativeTo(const std::string& path, const std::string& folder)
+{
+    return path.starts_with(folder + "/") ? path.substr(folder.size() + 1) : path;
+}
+
+int extract(const Arguments& a, std::ostream& out)
+{
+    expectPositional(a, 2, "extract PACKAGE.ZUDA FOLDER");
+    PackageReader reader(a.positional[0]);
+    const PasswordSource source = passwordOption(a).value_or(
+        passwordFormOf(reader.passwordField()) == PasswordForm::None ? PasswordSource()
+                                                                     : PasswordSource(PasswordSource::Kind::Prompt, {}));
+    if (!reader.unlock(source.obtain(false)))
+        throw tovi::Error(PackageReader::kPasswordMismatch);
+
+    const tovi::Dir folder(a.positional[1], true);
+    const tovi::Dir pictures(folder.path() + "/pictures", true);
+    const tovi::Dir messages(folder.path() + "/messages", true);
+    PackageContents contents;
+    reader.extractTo(pictures.path(), contents);
+
+    Project project;
+    project.title = relativeTo(contents.titlePath, folder.path());
+    project.author = contents.author;
+    project.password = passwordFormOf(reader.passwordField()) == PasswordForm::None ? "none" : "prompt";
+    for (size_t i = 0; i < contents.stages.size(); ++i) {
+        const StageRecord& s = contents.stages[i];
+        const std::string stem = "messages/stage" + std::to_string(i + 1);
+        const Project::Stage files{relativeTo(s.picturePath, folder.path()), stem + "-start.txt",
+                                   stem + "-clear.txt", stem + "-picture.txt"};
+        writeText(folder.path() + "/" + files.start, s.startMessage + "\n");
+        writeText(folder.path() + "/" + files.clear, s.clearMessage + "\n");
+        writeText(folder.path() + "/" + files.pictureMessage, s.pictureMessage + "\n");
+        project.stages.push_back(files);
+    }
+    writeText(folder.path() + "/project.txt", project.render());
+    out << folder.path() << "/project.txt: " << contents.stages.size() << " ステージ\n";
+    return 0;
+}
+
+int dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        out << commandLineHelp();
+        return args.empty() ? kUsage : 0;
+    }
+    const Arguments a = parseArguments(args, 1);
+    if (args[0] == "build")
+        return build(a, out, err);
+    if (args[0] == "info")
+        return info(a, out);
+    if (args[0] == "extract")
+        return extract(a, out);
+    throw UsageError{"不明なコマンドです: " + args[0]};
+}
+
+} // namespace
+
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    try {
+        return dispatch(args, out, err);
+    } catch (const UsageError& e) {
+        err << e.message << "\n詳しくは kerbloom-maker --help を見て下さい。\n";
+        return kUsage;
+    } catch (const PictureLoadError& e) {
+        err << e.cause() << "\n" << e.message() << "\n";
+        return kFailed;
+    } catch (const tovi::Error& e) {
+        err << e.message() << "\n";
+        return kFailed;
+    }
+}
+
+std::string commandLineHelp()
+{
+    return R"(使い方:
+  kerbloom-maker build PROJECT -o PACKAGE.ZUDA [パスワードの指定]
+      プロジェクトファイルから追加データ(パッケージ)を作成します。
+      作成に失敗したとき、同じ名前の既存のファイルはそのまま残ります。
+  kerbloom-maker info PACKAGE.ZUDA
+      エントリ数、ステージ数、作者名、編集パスワードの有無を表示し、
+      全エントリのチェックバイトを検査します。
+  kerbloom-maker extract PACKAGE.ZUDA FOLDER [パスワードの指定]
+      パッケージを FOLDER に展開します: pictures/ に画像、messages/ に
+      メッセージ、project.txt に build でそのまま使えるプロジェクトファイル。
+  kerbloom-maker --help
+      この説明を表示します。
+
+パスワードの指定 (コマンドラインの引数では受け付けません):
+  --password-file FILE   FILE の1行目を使う
+  --password-env NAME    環境変数 NAME の値を使う
+  --password-prompt      端末から入力する (表示されません)
+  --no-password          パスワード無し
+  build で指定が無いときはプロジェクトファイルの password、それも無ければ
+  端末から入力します。extract で指定が無いときは、パスワード付きの
+  パッケージに限り端末から入力します。
+
+プロジェクトファイル (UTF-8、"キー = 値" の行、# で始まる行はコメント):
+  title = title.png             タイトル画像 (640x480、24bit の BMP/PNG/JPEG)
+  author = 作者名               18バイト(CP932)まで。空なら「不明」
+  password = prompt             none | prompt | file:FILE | env:NAME
+  [stage]                       ステージごとに1つ、プレイ順に
+  picture = stage1.jpg          ステージ画像
+  start = stage1-start.txt      スタート時のメッセージ (UTF-8 のテキストファイル)
+  clear = stage1-clear.txt      クリア時のメッセージ
+  picture-message = stage1-picture.txt   画像表示時のメッセージ
+  相対パスはプロジェクトファイルのあるフォルダから数えます。
+  メッセージファイル末尾の改行1つは取り除かれます。
+
+終了コード: 0 成功、1 失敗 (理由は標準エラー出力)、2 使い方の誤り。
+)";
+}
+
+} // namespace maker

@@ -1,0 +1,120 @@
+#include "maker/Project.h"
+
+#include <map>
+
+#include "support/DataStream.h"
+#include "support/Error.h"
+#include "support/FileStream.h"
+
+namespace maker {
+namespace {
+
+std::string trimmed(const std::string& text)
+{
+    const char* space = " \t\r";
+    const size_t first = text.find_first_not_of(space);
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+class LineError {
+public:
+    LineError(const std::string& fileName, int line) : where_(fileName + " の " + std::to_string(line) + " 行目: ") {}
+    [[noreturn]] void fail(const std::string& what) const { throw tovi::Error("プロジェクトファイル " + where_ + what); }
+
+private:
+    std::string where_;
+};
+
+std::string* stageField(Project::Stage& stage, const std::string& key)
+{
+    const std::map<std::string, std::string Project::Stage::*> fields = {
+        {"picture", &Project::Stage::picture},
+        {"start", &Project::Stage::start},
+        {"clear", &Project::Stage::clear},
+        {"picture-message", &Project::Stage::pictureMessage},
+    };
+    const auto found = fields.find(key);
+    return found == fields.end() ? nullptr : &(stage.*(found->second));
+}
+
+std::string* projectField(Project& project, const std::string& key)
+{
+    if (key == "title")
+        return &project.title;
+    if (key == "author")
+        return &project.author;
+    if (key == "password")
+        return &project.password;
+    return nullptr;
+}
+
+void checkComplete(const Project::Stage& stage, size_t number, const std::string& fileName)
+{
+    for (const auto& [value, key] : {std::pair{&stage.picture, "picture"}, {&stage.start, "start"},
+                                     {&stage.clear, "clear"}, {&stage.pictureMessage, "picture-message"}}) {
+        if (value->empty())
+            throw tovi::Error("プロジェクトファイル " + fileName + " のステージ" + std::to_string(number) + "に " +
+                              key + " がありません。");
+    }
+}
+
+} // namespace
+
+Project Project::parse(const std::string& text, const std::string& fileName)
+{
+    Project project;
+    size_t start = 0;
+    for (int number = 1; start <= text.size(); ++number) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = trimmed(text.substr(start, end - start));
+        start = end + 1;
+        const LineError error(fileName, number);
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        if (line == "[stage]") {
+            project.stages.emplace_back();
+            continue;
+        }
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos)
+            error.fail("「キー = 値」の形ではありません。");
+        const std::string key = trimmed(line.substr(0, equals));
+        std::string* field =
+            project.stages.empty() ? projectField(project, key) : stageField(project.stages.back(), key);
+        if (field == nullptr)
+            error.fail("不明なキーです: " + key);
+        *field = trimmed(line.substr(equals + 1));
+    }
+    for (size_t i = 0; i < project.stages.size(); ++i)
+        checkComplete(project.stages[i], i + 1, fileName);
+    return project;
+}
+
+Project Project::load(const std::string& path)
+{
+    tovi::FileReadStream in(path);
+    std::string text(in.size(), '\0');
+    tovi::readExact(in, text.data(), static_cast<uint32_t>(text.size()));
+    return parse(text, path);
+}
+
+std::string Project::render() const
+{
+    std::string out = "# Kerbloom 追加データのプロジェクト\n";
+    out += "title = " + title + "\n";
+    out += "author = " + author + "\n";
+    if (!password.empty())
+        out += "password = " + password + "\n";
+    for (const Stage& stage : stages) {
+        out += "\n[stage]\n";
+        out += "picture = " + stage.picture + "\n";
+        out += "start = " + stage.start + "\n";
+        out += "clear = " + stage.clear + "\n";
+        out += "picture-message = " + stage.pictureMessage + "\n";
+    }
+    return out;
+}
+
+} // namespace maker

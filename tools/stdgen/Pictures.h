@@ -1,0 +1,25 @@
+#pragma once
+// The painted pictures of the standard data set: the title picture and one
+// scene per stage, each 640 x 480.
+#include "Scenery.h"
+
+namespace stdgen {
+
+inline constexpr int kPictureWidth = 640;
+inline constexpr int kPictureHeight = 480;
+
+void paintTitlePicture(Scenery& s);
+void paintFlowerMeadow(Scenery& s);
+void paintSummerSea(Scenery& s);
+void paintSunsetMountains(Scenery& s);
+void paintNightCity(Scenery& s);
+void paintOuterSpace(Scenery& s);
+void paintUnderwater(Scenery& s);
+void paintSnowyForest(Scenery& s);
+void paintCherryRiver(Scenery& s);
+void paintDesertNight(Scenery& s);
+void paintBalloonValley(Scenery& s);
+void paintAutumnFalls(Scenery& s);
+void paintSunflowerField(Scenery& s);
+
+} // namespace stdgen

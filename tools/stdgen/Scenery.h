@@ -1,0 +1,71 @@
+#pragma once
+// The brushes the stage pictures are painted with: skies, lights, clouds,
+// ridges, water, trees, flowers, and per-pixel noise for texture.
+#include <cairo.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "Canvas.h"
+#include "Shapes.h"
+#include "support/Random.h"
+
+namespace stdgen {
+
+class Scenery {
+public:
+    Scenery(Canvas& canvas, tovi::Random& random);
+
+    cairo_t* cr() const { return canvas_.cr(); }
+    int width() const { return canvas_.width(); }
+    int height() const { return canvas_.height(); }
+
+    double uniform(double lo, double hi);
+    bool chance(double p) { return uniform(0, 1) < p; }
+
+    void sky(double top, double bottom, Stops stops);
+    void glow(double cx, double cy, double radius, uint32_t colour, double alpha);
+    void disc(double cx, double cy, double radius, uint32_t inner, uint32_t outer);
+    void stars(int count, double yMax, double maxSize);
+    void cloud(double cx, double cy, double w, double h, uint32_t light, uint32_t shade, double alpha = 1);
+
+    // A ridge line from left to right (midpoint displacement), filled down to
+    // the bottom of the picture with a vertical gradient.
+    std::vector<double> ridgeLine(double baseY, double amplitude, double roughness);
+    void fillBelow(const std::vector<double>& line, uint32_t top, uint32_t bottom, double alpha = 1);
+    void ridge(double baseY, double amplitude, double roughness, uint32_t top, uint32_t bottom);
+
+    void shimmer(double yTop, double yBottom, uint32_t colour, int count, double alpha);
+    void pine(double x, double baseY, double height, uint32_t colour, uint32_t snow, bool snowy);
+    void roundTree(double x, double baseY, double size, uint32_t leaf, uint32_t shade);
+    void flower(double x, double y, double size, uint32_t petal, uint32_t heart);
+    void sparkle(double x, double y, double size, double alpha);
+
+    // Smooth value noise in [0, 1] with the given cell size and octaves.
+    double noise(double x, double y, double cell, int octaves) const;
+    // Adds a little film grain so flat areas are not dead.
+    void grain(double amount);
+    // A per-pixel colour layer: paint(x, y) gives ARGB with premultiplied-free
+    // alpha in the top byte, blended over the picture.
+    template <class F> void perPixel(F paint);
+
+private:
+    double lattice(int x, int y) const;
+    void blendPixel(uint32_t& dst, uint32_t argb);
+
+    Canvas& canvas_;
+    tovi::Random& random_;
+    uint32_t noiseSeed_;
+};
+
+template <class F> void Scenery::perPixel(F paint)
+{
+    uint32_t* pixels = canvas_.pixels();
+    const int stride = canvas_.stride();
+    for (int y = 0; y < height(); ++y)
+        for (int x = 0; x < width(); ++x)
+            blendPixel(pixels[y * stride + x], paint(x, y));
+    canvas_.markDirty();
+}
+
+} // namespace stdgen

@@ -1,0 +1,11 @@
+#pragma once
+// The 18 sounds of the standard archive as WAV files, in entry order 1 to 18.
+#include <vector>
+
+#include "StandardContent.h"
+
+namespace stdgen {
+
+std::vector<GeneratedFile> standardSounds();
+
+} // namespace stdgen

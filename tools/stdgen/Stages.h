@@ -1,0 +1,22 @@
+#pragma once
+// The stages of the standard data set: a painter for each picture and its
+// three messages (UTF-8, lines separated by '\n').
+#include <string_view>
+#include <vector>
+
+#include "Scenery.h"
+
+namespace stdgen {
+
+struct StageSpec {
+    std::string_view name;  // file name stem of the preview
+    std::string_view about; // one line for reviewers
+    void (*paint)(Scenery&);
+    std::string_view start;
+    std::string_view clear;
+    std::string_view picture;
+};
+
+const std::vector<StageSpec>& standardStages();
+
+} // namespace stdgen

@@ -1,0 +1,90 @@
+#include "StandardContent.h"
+
+#include <stdexcept>
+
+#include "AtlasPainter.h"
+#include "FixedSeed.h"
+#include "Pictures.h"
+#include "SoundBank.h"
+#include "StaffCredits.h"
+#include "Stages.h"
+#include "support/AirWriter.h"
+#include "support/Cp932.h"
+#include "support/MemStream.h"
+#include "support/Random.h"
+
+namespace stdgen {
+
+namespace {
+
+constexpr uint32_t kFirstDataEntry = 19;
+constexpr uint32_t kScrambleSeed = 0x4B65726Cu;
+
+std::vector<uint8_t> paintPicture(void (*paint)(Scenery&), uint32_t seed)
+{
+    tovi::Random random(seed, fixedRand(seed * 2654435761u));
+    Canvas canvas(kPictureWidth, kPictureHeight, false);
+    Scenery scenery(canvas, random);
+    paint(scenery);
+    return canvas.toPng();
+}
+
+void addText(tovi::AirWriter& writer, const std::string& stored)
+{
+    writer.addData(reinterpret_cast<const uint8_t*>(stored.data()), static_cast<uint32_t>(stored.size()));
+}
+
+} // namespace
+
+std::string storedText(std::string_view utf8)
+{
+    std::string crlf;
+    for (char c : utf8) {
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
+    auto cp932 = tovi::utf8ToCp932(crlf);
+    if (!cp932)
+        throw std::runtime_error("a text holds a character CP932 cannot store");
+    return *cp932 + '\0';
+}
+
+StandardContent generateContent()
+{
+    StandardContent content;
+    content.atlas = AtlasPainter().png();
+    content.sounds = standardSounds();
+    content.titlePicture = {"title.png", paintPicture(paintTitlePicture, 1)};
+    content.credit = storedText(kerbloom::kStandardDataCredit);
+    uint32_t seed = 100;
+    for (const auto& stage : standardStages()) {
+        content.stages.push_back({{"stage_" + std::string(stage.name) + ".png", paintPicture(stage.paint, ++seed)},
+                                  {storedText(stage.start), storedText(stage.clear), storedText(stage.picture)}});
+    }
+    return content;
+}
+
+uint32_t archiveEntryCount(size_t stages) { return kFirstDataEntry + 2 + 4 * static_cast<uint32_t>(stages); }
+
+std::vector<uint8_t> buildArchive(const StandardContent& content)
+{
+    tovi::MemWriteStream stream(1 << 24);
+    tovi::Random random(kScrambleSeed, fixedRand(kScrambleSeed));
+    tovi::AirWriter writer(stream, archiveEntryCount(content.stages.size()), random);
+    writer.addPicture(content.atlas.data(), static_cast<uint32_t>(content.atlas.size()), 0);
+    for (const auto& sound : content.sounds)
+        writer.addSound(sound.bytes.data(), static_cast<uint32_t>(sound.bytes.size()), 1);
+    const auto& title = content.titlePicture.bytes;
+    writer.addPicture(title.data(), static_cast<uint32_t>(title.size()), 0);
+    addText(writer, content.credit);
+    for (const auto& stage : content.stages) {
+        writer.addPicture(stage.picture.bytes.data(), static_cast<uint32_t>(stage.picture.bytes.size()), 0);
+        for (const auto& message : stage.messages)
+            addText(writer, message);
+    }
+    writer.finish();
+    return {stream.data(), stream.data() + stream.size()};
+}
+
+} // namespace stdgen

@@ -1,0 +1,11 @@
+#pragma once
+// The seven music loops, in the order of sound slots 11 to 17.
+#include <vector>
+
+#include "Music.h"
+
+namespace stdgen {
+
+const std::vector<Tune>& standardTunes();
+
+} // namespace stdgen

@@ -13,7 +13,6 @@ namespace kerbloom {
 struct LaunchOptions {
     std::string programDir;                      // where the program file is
     std::optional<std::string> testPlayPassword; // the text after a leading "@"
-    tovi::dx::DeviceKind deviceKind = tovi::dx::DeviceKind::Automatic;
 };
 
 inline constexpr const char* kTitle = "Kerbloom";

@@ -1,0 +1,78 @@
+#include "game/BirdEnemy.h"
+
+#include <cmath>
+#include <memory>
+
+#include "game/Bullet.h"
+#include "game/EnemyTask.h"
+#include "game/Game.h"
+#include "game/ItemEnemy1.h"
+#include "game/SpriteDrawing.h"
+#include "support/Random.h"
+
+namespace kerbloom {
+namespace {
+
+constexpr float kRadiansPerDegree = 0.017453292f;
+
+} // namespace
+
+BirdEnemy::BirdEnemy(Game& owner) : Enemy(owner, kBirdLayer), record(owner.sprites[birdSheet])
+{
+    tovi::Random& random = tovi::Random::global();
+    fade.set(255, 0, 500);
+    const int duration = 5000 + static_cast<int>(random.below(5000));
+    if (random.next() & 1) {
+        x.set(-16.0f, 656.0f, duration);
+        row = 0;
+    } else {
+        x.set(656.0f, -16.0f, duration);
+        row = 1;
+    }
+    const float theta0 = static_cast<float>(random.below(360)) * kRadiansPerDegree;
+    const float theta1 = theta0 + static_cast<float>(360 + random.below(1080)) * kRadiansPerDegree;
+    phase.set(theta0, theta1, duration);
+    amplitude = static_cast<float>(random.below(100));
+    baseY = static_cast<float>(16 + random.below(244));
+    y = baseY + std::cos(theta0) * amplitude;
+}
+
+bool BirdEnemy::update(int dt)
+{
+    if (timeStopped)
+        return false;
+    if (state == Shot) {
+        fade.advance(dt);
+        return fade.done();
+    }
+    wings.advance(dt);
+    x.advance(dt);
+    phase.advance(dt);
+    y = std::cos(phase.current) * amplitude + baseY;
+    return x.done();
+}
+
+void BirdEnemy::draw(tovi::dx::SpriteBatch& batch)
+{
+    const tovi::dx::Colour colour =
+        state == Flying ? tovi::dx::kWhite : static_cast<tovi::dx::Colour>(fade.current) * 0x1000000u + 0xFFFFFFu;
+    drawSpriteFrame(batch, record, wings.current, row, x.current, y, colour);
+}
+
+bool BirdEnemy::hitTest(float px, float py) const
+{
+    return state == Flying && withinReach(x.current, y, px, py);
+}
+
+void BirdEnemy::accept(Bullet& bullet)
+{
+    bullet.hitBird(*this);
+}
+
+void BirdEnemy::shoot()
+{
+    state = Shot;
+    owner.enemyTask.addEnemy(std::make_unique<ItemEnemy1>(owner, x.current, y));
+}
+
+} // namespace kerbloom

@@ -1,0 +1,73 @@
+#pragma once
+// Dialog 102 "データファイル選択": the list "追加データ一覧" of add-on
+// packages and the buttons "決定", "キャンセル" and "標準データを使用".
+// "決定" stays disabled until the list's selection first changes; it or a
+// double-click on an item decides for the selected item.
+//
+// Keys: Up, Down, Home, End, Page Up and Page Down move the selection while
+// the list has the focus; Tab (Shift+Tab backwards) moves the focus; Enter
+// presses the focused button (in the list: "決定"); Space presses a focused
+// button; Esc cancels. The mouse selects, double-clicks, presses buttons and
+// scrolls with the wheel, the scroll bar's arrows and its track.
+#include <string>
+#include <vector>
+
+#include "shell/ModalDialog.h"
+
+namespace kerbloom {
+
+class DataSelectDialog : public tovi::dx::ModalDialog {
+public:
+    // How the dialog ended; the values are the buttons' control numbers.
+    enum Choice { Decide = 1001, Cancel = 1002, Standard = 1003 };
+    static constexpr int kNoItem = -1;
+
+    explicit DataSelectDialog(std::vector<std::string> names);
+
+    int clientWidth() const override { return kWidth; }
+    int clientHeight() const override { return kHeight; }
+    void paint(tovi::dx::DialogPainter& painter) override;
+    void onKey(int key, bool repeat) override;
+    void onMouseDown(int x, int y, int clicks) override;
+    void onWheel(int steps) override;
+    int cancelResult() const override { return Cancel; }
+
+    int selected() const { return selected_; }
+    int topRow() const { return top_; }
+    bool decideEnabled() const { return buttons_[0].enabled; }
+    // 0 for the list, 1 to 3 for the buttons in their order.
+    int focus() const { return focus_; }
+    const std::vector<std::string>& names() const { return names_; }
+    const std::vector<tovi::dx::DialogButton>& buttons() const { return buttons_; }
+
+    static constexpr int kWidth = 246;
+    static constexpr int kHeight = 338;
+    static constexpr int kRowHeight = 20;
+    static constexpr int kVisibleRows = 9;
+    static constexpr int kScrollBarWidth = 16;
+    static const tovi::dx::Rect kListRect;
+
+private:
+    void select(int item);
+    void scrollTo(int row);
+    bool scrollable() const { return itemCount() > kVisibleRows; }
+    int itemCount() const { return static_cast<int>(names_.size()); }
+    void decide();
+    void press(const tovi::dx::DialogButton& button);
+    void moveFocus(int step);
+    void listKey(int key);
+    void listClick(int x, int y, int clicks);
+    void scrollBarClick(int y);
+    tovi::dx::Rect thumbRect() const;
+    tovi::dx::Rect rowsRect() const;
+    void paintList(tovi::dx::DialogPainter& painter);
+    void paintScrollBar(tovi::dx::DialogPainter& painter);
+
+    std::vector<std::string> names_;
+    std::vector<tovi::dx::DialogButton> buttons_;
+    int selected_ = kNoItem;
+    int top_ = 0;
+    int focus_ = 0;
+};
+
+} // namespace kerbloom

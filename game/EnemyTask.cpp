@@ -1,0 +1,111 @@
+#include "game/EnemyTask.h"
+
+#include <algorithm>
+
+#include "game/BirdEnemy.h"
+#include "game/Game.h"
+#include "game/NormalEnemy.h"
+#include "game/NurseEnemy.h"
+#include "support/Random.h"
+
+namespace kerbloom {
+
+bool timeStopped = false;
+
+namespace {
+constexpr int kNewcomerSound = 10;
+} // namespace
+
+EnemyTask::~EnemyTask() = default;
+
+void EnemyTask::addEnemy(std::unique_ptr<Enemy> enemy)
+{
+    enemies.push_back(std::move(enemy));
+}
+
+void EnemyTask::update(int elapsedMs)
+{
+    if (!active)
+        return;
+    updateEnemies(elapsedMs);
+    if (!timeStopped && currentScene == Play)
+        spawn(elapsedMs);
+    // Equal layers keep their order, so a frame's hits do not depend on the
+    // sort's whims.
+    std::stable_sort(enemies.begin(), enemies.end(),
+                     [](const auto& a, const auto& b) { return a->layer < b->layer; });
+}
+
+void EnemyTask::updateEnemies(int dt)
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        if (!enemies[i]->update(dt))
+            std::swap(enemies[kept++], enemies[i]);
+    }
+    enemies.resize(kept);
+}
+
+void EnemyTask::spawn(int dt)
+{
+    personTimer += dt;
+    if (personTimer >= personInterval) {
+        personTimer -= personInterval;
+        if (personCount < kMaxPersons) {
+            ++personCount;
+            game_.sound().playEffect(kNewcomerSound);
+            addEnemy(std::make_unique<NormalEnemy>(game_, NormalEnemy::Arrival::Newcomer));
+        }
+    }
+    visitorTimer += dt;
+    if (visitorTimer >= visitorInterval) {
+        visitorTimer -= visitorInterval;
+        tovi::Random& random = tovi::Random::global();
+        if (random.below(16) == 0)
+            addEnemy(std::make_unique<NurseEnemy>(game_));
+        if (random.below(8) == 0)
+            addEnemy(std::make_unique<BirdEnemy>(game_));
+    }
+}
+
+// Back to front: walkers first, items last and on top.
+void EnemyTask::draw(tovi::dx::SpriteBatch& batch)
+{
+    if (!active)
+        return;
+    for (auto it = enemies.rbegin(); it != enemies.rend(); ++it)
+        (*it)->draw(batch);
+}
+
+void EnemyTask::onScene(SceneID scene)
+{
+    active = false;
+    switch (scene) {
+    case Title:
+        personCount = 10;
+        personTimer = 0;
+        break;
+    case Play:
+        startPlay();
+        break;
+    case Failed:
+    case FailedMessage:
+        active = !game_.testPlay;
+        timeStopped = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void EnemyTask::startPlay()
+{
+    enemies.clear();
+    if (!game_.testPlay)
+        for (int i = 0; i < personCount; ++i)
+            addEnemy(std::make_unique<NormalEnemy>(game_, NormalEnemy::Arrival::PlayStart));
+    active = !game_.testPlay;
+    timeStopped = false;
+}
+
+} // namespace kerbloom

@@ -1,0 +1,18 @@
+#pragma once
+// The animation counter of the enemies: every `period` milliseconds the frame
+// moves on by `step`, returning to `first` when it reaches `limit`.
+
+namespace kerbloom {
+
+struct FrameCycler {
+    int first = 0;
+    int step = 1;
+    int current = 0;
+    int limit = 4;
+    int period = 100;
+    int timer = 0;
+
+    void advance(int dt);
+};
+
+} // namespace kerbloom

@@ -1,0 +1,71 @@
+#include "game/ItemEnemy.h"
+
+#include "game/Bullet.h"
+#include "game/Game.h"
+#include "game/HitResolution.h"
+#include "game/SpriteDrawing.h"
+#include "support/Random.h"
+
+namespace kerbloom {
+namespace {
+
+int rollKind()
+{
+    return static_cast<int>(tovi::Random::global().below(3));
+}
+
+SpriteName iconOf(int kind)
+{
+    return kind == ItemEnemy::Rain ? rainIcon : kind == ItemEnemy::Health ? healthIcon : timeIcon;
+}
+
+} // namespace
+
+ItemEnemy::ItemEnemy(Game& owner)
+    : Enemy(owner, kItemLayer), boxRecord(owner.sprites[itemBox]), kind(rollKind()),
+      iconRecord(owner.sprites[iconOf(kind)])
+{
+    flyX.set(0.0f, 0.0f, 1);
+    flyY.set(0.0f, 0.0f, 1);
+}
+
+// Items keep moving while time is stopped.
+bool ItemEnemy::update(int dt)
+{
+    if (!collected)
+        return move(dt);
+    flyX.advance(dt);
+    flyY.advance(dt);
+    if (!flyX.done())
+        return false;
+    addStock(owner, kind);
+    return true;
+}
+
+void ItemEnemy::draw(tovi::dx::SpriteBatch& batch)
+{
+    if (collected)
+        drawSprite(batch, iconRecord, flyX.current, flyY.current);
+    else
+        drawSprite(batch, boxRecord, x, y);
+}
+
+bool ItemEnemy::hitTest(float px, float py) const
+{
+    return !collected && withinReach(x, y, px, py);
+}
+
+void ItemEnemy::accept(Bullet& bullet)
+{
+    bullet.hitItem(*this);
+}
+
+void ItemEnemy::collect(float fromX, float fromY)
+{
+    owner.sound().playEffect(4);
+    collected = 1;
+    flyX.set(fromX, 57.0f, 600);
+    flyY.set(fromY, 369.0f + 34.0f * static_cast<float>(kind), 600);
+}
+
+} // namespace kerbloom

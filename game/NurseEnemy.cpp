@@ -1,0 +1,100 @@
+#include "game/NurseEnemy.h"
+
+#include <memory>
+
+#include "game/Bullet.h"
+#include "game/CoverCells.h"
+#include "game/EnemyTask.h"
+#include "game/FieldMotion.h"
+#include "game/Game.h"
+#include "game/ItemEnemy0.h"
+#include "game/KeyLayout.h"
+#include "game/SpriteDrawing.h"
+#include "support/Random.h"
+
+namespace kerbloom {
+
+NurseEnemy::NurseEnemy(Game& owner)
+    : Enemy(owner, kNurseLayer), record(owner.sprites[nurseSheet]),
+      key(static_cast<int>(tovi::Random::global().below(kKeyCount)))
+{
+    fade.set(255, 0, 500);
+    const FieldPoint start = perimeterPoint(keyX[key], keyY[key]);
+    const Heading heading = headingOf(keyX[key], keyY[key], start.x, start.y);
+    direction = heading.direction;
+    angle = heading.angle;
+    const int duration = 5000 + static_cast<int>(tovi::Random::global().below(5000));
+    x.set(static_cast<float>(start.x), static_cast<float>(keyX[key]), duration);
+    y.set(static_cast<float>(start.y), static_cast<float>(keyY[key]), duration);
+}
+
+bool NurseEnemy::update(int dt)
+{
+    if (timeStopped)
+        return false;
+    switch (state) {
+    case Approaching:
+        walk.advance(dt);
+        x.advance(dt);
+        y.advance(dt);
+        if (x.done()) {
+            owner.sound().playEffect(7);
+            state = Tending;
+            waitTimer = 0;
+        }
+        return false;
+    case Tending:
+        return tend(dt);
+    default:
+        fade.advance(dt);
+        return fade.done();
+    }
+}
+
+bool NurseEnemy::tend(int dt)
+{
+    waitTimer += dt;
+    if (waitTimer >= wait) {
+        waitTimer -= wait;
+        owner.hitMarkTask.addRestoreMark(key);
+        restoreBlock(owner, key);
+        return true;
+    }
+    idle.advance(dt);
+    return false;
+}
+
+void NurseEnemy::draw(tovi::dx::SpriteBatch& batch)
+{
+    switch (state) {
+    case Leaving:
+        drawSpriteFrame(batch, record, 1, 1, x.current, y.current,
+                        static_cast<tovi::dx::Colour>(fade.current) * 0x1000000u + 0xFFFFFFu);
+        break;
+    case Approaching:
+        drawSpriteFrameRotated(batch, record, walk.current, direction, x.current, y.current, angle, true);
+        break;
+    default:
+        drawSpriteFrame(batch, record, 1, idle.current, x.current, y.current, tovi::dx::kWhite);
+        break;
+    }
+}
+
+bool NurseEnemy::hitTest(float px, float py) const
+{
+    return state != Leaving && withinReach(x.current, y.current, px, py);
+}
+
+void NurseEnemy::accept(Bullet& bullet)
+{
+    bullet.hitNurse(*this);
+}
+
+void NurseEnemy::leave(int items)
+{
+    state = Leaving;
+    for (int i = 0; i < items; ++i)
+        owner.enemyTask.addEnemy(std::make_unique<ItemEnemy0>(owner, x.current, y.current));
+}
+
+} // namespace kerbloom

@@ -1,0 +1,214 @@
+// The real program headless on the generated standard archive: title, Space,
+// doors closing, the first start message, the ready sign and play, with a
+// screenshot of each and a few pixels that prove what is on screen.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "game/PexoApp.h"
+#include "shell/SdlDevice.h"
+#include "support/Air.h"
+#include "support/FileStream.h"
+
+namespace kerbloom {
+namespace {
+
+using Pixels = tovi::dx::SdlDevice::Pixels;
+
+// A picture of the archive as ARGB texels.
+Pixels decodeEntry(const tovi::Air& archive, uint32_t index)
+{
+    const std::vector<uint8_t> bytes = archive.read(index, true);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    Pixels pixels;
+    pixels.width = surface->w;
+    pixels.height = surface->h;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+        pixels.argb.insert(pixels.argb.end(), row, row + surface->w);
+    }
+    SDL_FreeSurface(surface);
+    return pixels;
+}
+
+bool near(uint32_t a, uint32_t b)
+{
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 8)
+            return false;
+    return true;
+}
+
+// Share of the opaque, locally uniform texels of `source` in `image` that
+// appear on screen with the source's top-left corner at (x, y).
+double shownFraction(const Pixels& screen, const Pixels& image, const tovi::dx::Rect& source, float x, float y)
+{
+    int samples = 0;
+    int shown = 0;
+    for (int v = source.top + 1; v < source.bottom - 1; v += 5) {
+        for (int u = source.left + 1; u < source.right - 1; u += 5) {
+            const uint32_t texel = image.at(u, v);
+            bool uniform = (texel >> 24) == 0xFF;
+            for (int dv = -1; dv <= 1 && uniform; ++dv)
+                for (int du = -1; du <= 1 && uniform; ++du)
+                    uniform = image.at(u + du, v + dv) == texel;
+            const int sx = static_cast<int>(std::lround(x + u - source.left));
+            const int sy = static_cast<int>(std::lround(y + v - source.top));
+            if (!uniform || sx < 0 || sy < 0 || sx >= screen.width || sy >= screen.height)
+                continue;
+            ++samples;
+            shown += near(screen.at(sx, sy) | 0xFF000000u, texel) ? 1 : 0;
+        }
+    }
+    return samples < 10 ? 0.0 : static_cast<double>(shown) / samples;
+}
+
+// The program with a player who presses Space and takes screenshots.
+class ScriptedApp : public PexoApp {
+public:
+    using PexoApp::PexoApp;
+
+    std::map<int, Pixels> shots;
+    std::map<int, float> doorX; // the left inner door when StageEnter was shot
+    std::string shotDir;
+    bool timedOut = false;
+
+protected:
+    void update(uint32_t elapsedMs) override
+    {
+        PexoApp::update(elapsedMs);
+        played_ += elapsedMs;
+        if (played_ > 60000) {
+            timedOut = true;
+            postClose();
+        }
+    }
+
+    tovi::dx::Result render() override
+    {
+        const tovi::dx::Result result = PexoApp::render();
+        play();
+        return result;
+    }
+
+private:
+    void play()
+    {
+        Game& g = game();
+        switch (currentScene) {
+        case Task::Title:
+            if (g.titleTask.state() == 4 && shoot("title"))
+                pressSpace();
+            break;
+        case Task::StageEnter:
+            if (g.doorTask.movement.elapsedMs > 600 && !shots.count(Task::StageEnter)) {
+                doorX[Task::StageEnter] = g.doorTask.movement.current;
+                shoot("stage_enter");
+            }
+            break;
+        case Task::StageIntro:
+            shoot("stage_intro");
+            pressSpace();
+            break;
+        case Task::Ready:
+            if (g.titleTask.blink())
+                shoot("ready");
+            break;
+        case Task::Play:
+            if (shoot("play"))
+                postClose();
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Saves the scene's first shot; true when this call took it.
+    bool shoot(const char* name)
+    {
+        if (shots.count(currentScene))
+            return false;
+        sdlDevice()->savePng(shotDir + "/" + name + ".png");
+        shots[currentScene] = sdlDevice()->readPixels();
+        return true;
+    }
+
+    void pressSpace()
+    {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.windowID = SDL_GetWindowID(window());
+        event.key.keysym.sym = SDLK_SPACE;
+        event.key.keysym.scancode = SDL_SCANCODE_SPACE;
+        SDL_PushEvent(&event);
+        event.type = SDL_KEYUP;
+        SDL_PushEvent(&event);
+    }
+
+    uint32_t played_ = 0;
+};
+
+class EndToEnd : public ::testing::Test {
+protected:
+    static constexpr const char* kArchiveDir = KERBLOOM_ARCHIVE_DIR;
+
+    void SetUp() override
+    {
+        const std::string archive = std::string(kArchiveDir) + "/" + kStandardArchiveName;
+        if (!std::filesystem::exists(archive))
+            GTEST_SKIP() << "no standard archive at " << archive;
+        tovi::Air air(std::make_unique<tovi::FileReadStream>(archive));
+        atlas = decodeEntry(air, 0);
+        title = decodeEntry(air, kStandardBaseIndex);
+    }
+
+    Pixels atlas;
+    Pixels title;
+};
+
+TEST_F(EndToEnd, FromTheTitleIntoPlay)
+{
+    LaunchOptions options;
+    options.programDir = kArchiveDir;
+    ScriptedApp app(options);
+    app.shotDir = KERBLOOM_SCREENSHOT_DIR;
+    std::filesystem::create_directories(app.shotDir);
+    app.create(kTitle, 640, 480, true, false, tovi::dx::kGameMenu, tovi::dx::DeviceKind::Software);
+    EXPECT_EQ(app.run(tovi::dx::kGameAccelerators), 0);
+    ASSERT_FALSE(app.timedOut);
+    for (int scene : {Task::Title, Task::StageEnter, Task::StageIntro, Task::Ready, Task::Play})
+        ASSERT_EQ(app.shots.count(scene), 1u) << "no screenshot of scene " << scene;
+
+    const SpriteTable sprites = makeSpriteTable(nullptr);
+    auto centred = [&](int name, float x, float y, int scene) {
+        const SpriteRecord& r = sprites[name];
+        return shownFraction(app.shots[scene], atlas, r.rect, x - r.centre.x, y - r.centre.y);
+    };
+    const tovi::dx::Rect bottomOfPicture{0, 440, 640, 480};
+    EXPECT_GT(shownFraction(app.shots[Task::Title], title, bottomOfPicture, 0, 440), 0.9);
+    EXPECT_GT(centred(titleLogo, 320, 150, Task::Title), 0.9);
+
+    const float door = app.doorX[Task::StageEnter];
+    EXPECT_GT(shownFraction(app.shots[Task::StageEnter], atlas, sprites[doorPanel].rect, door, 0), 0.9);
+    EXPECT_GT(shownFraction(app.shots[Task::StageEnter], atlas, sprites[doorPanel].rect, 448 - door, 0), 0.9);
+
+    for (float x : {-70.0f, 126.0f, 322.0f, 518.0f})
+        EXPECT_GT(shownFraction(app.shots[Task::StageIntro], atlas, sprites[doorPanel].rect, x, 0), 0.5) << x;
+    EXPECT_GT(centred(messageFrame, 320, 368, Task::StageIntro), 0.6);
+
+    EXPECT_GT(centred(readySign, 320, 150, Task::Ready), 0.9);
+    const tovi::dx::Rect fullGauge{512, 82, 1024, 108};
+    EXPECT_GT(shownFraction(app.shots[Task::Play], atlas, fullGauge, 87, 286), 0.9);
+    EXPECT_GT(shownFraction(app.shots[Task::Play], atlas, sprites[gaugePanel].rect, 41, 283), 0.3);
+}
+
+} // namespace
+} // namespace kerbloom

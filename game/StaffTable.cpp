@@ -4,17 +4,13 @@
 #include <string_view>
 
 #include "support/Cp932.h"
+#include "tools/stdgen/StaffCredits.h"
 
 namespace kerbloom {
 namespace {
 
 constexpr std::array<std::string_view, 8> kRoles = {
     "きっかけ", "デザイン", "製作", "画像", "効果音", "ＢＧＭ", "ﾃｽﾄﾌﾟﾚｲ", "ﾃﾞｰﾀ作成",
-};
-
-// Credits of rows 0 to 6; rows 3 and 4 share one.
-constexpr std::array<std::string_view, 7> kCredits = {
-    "", "", "", "", "", "", "",
 };
 
 std::string toCp932(std::string_view utf8)
@@ -27,8 +23,8 @@ std::array<StaffRow, 8> makeTable()
     std::array<StaffRow, 8> table;
     for (std::size_t i = 0; i < table.size(); ++i) {
         table[i].role = toCp932(kRoles[i]);
-        if (i < kCredits.size())
-            table[i].credit = toCp932(kCredits[i]);
+        if (i < kStaffCredits.size())
+            table[i].credit = toCp932(kStaffCredits[i]);
     }
     return table;
 }

@@ -13,19 +13,46 @@ Result SdlSpriteBatch::begin() {
     return kOk;
 }
 
+namespace {
+
+SDL_Color tintOf(Colour colour) {
+    return {static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8), static_cast<Uint8>(colour),
+            static_cast<Uint8>(colour >> 24)};
+}
+
+// Scaled and moved but neither turned nor mirrored.
+bool axisAligned(const Matrix& m) { return m.m[0][1] == 0 && m.m[1][0] == 0 && m.m[0][0] > 0 && m.m[1][1] > 0; }
+
+} // namespace
+
 void SdlSpriteBatch::draw(const Texture& texture, const Rect* source, const Vec3* centre, const Vec3* position,
                           Colour colour) {
-    const auto& sdlTexture = static_cast<const SdlTexture&>(texture);
-    if (sdlTexture.handle() != pending_) {
-        flush();
-        pending_ = sdlTexture.handle();
-    }
     const Rect src = source ? *source : Rect{0, 0, texture.width(), texture.height()};
     const Vec3 c = centre ? *centre : Vec3{};
     const Vec3 p = position ? *position : Vec3{};
+    SDL_Texture* handle = static_cast<const SdlTexture&>(texture).handle();
+    const SDL_Color tint = tintOf(colour);
+    if (axisAligned(transform_)) {
+        // A plain copy: exact texel edges (the software renderer's own
+        // rectangle shortcut for geometry loses a texel row and column).
+        flush();
+        pending_ = nullptr;
+        const Vec3 a = transform_.apply({p.x - c.x, p.y - c.y, p.z});
+        const Vec3 b = transform_.apply({p.x - c.x + src.width(), p.y - c.y + src.height(), p.z});
+        const SDL_Rect from{src.left, src.top, src.width(), src.height()};
+        const SDL_FRect to{a.x, a.y, b.x - a.x, b.y - a.y};
+        SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(handle, tint.a);
+        SDL_RenderCopyF(renderer_, handle, &from, &to);
+        return;
+    }
+    if (handle != pending_) {
+        flush();
+        pending_ = handle;
+        SDL_SetTextureColorMod(handle, 255, 255, 255);
+        SDL_SetTextureAlphaMod(handle, 255);
+    }
     const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
-    const SDL_Color tint{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8), static_cast<Uint8>(colour),
-                         static_cast<Uint8>(colour >> 24)};
     const float xs[2] = {0.0f, static_cast<float>(src.width())};
     const float ys[2] = {0.0f, static_cast<float>(src.height())};
     const int first = static_cast<int>(vertices_.size());

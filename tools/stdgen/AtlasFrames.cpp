@@ -199,9 +199,9 @@ void paintStaffPanel(cairo_t* cr, const AtlasRect& r)
     cairo_set_source(cr, fill.get());
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    cairo_paint_with_alpha(cr, 0.8);
+    cairo_paint_with_alpha(cr, 0.84);
     cairo_restore(cr);
-    setColour(cr, 0xF0C8FF, 0.85);
+    setColour(cr, 0xF0C8FF);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     // Rows start 15 pixels below the panel's top and are 41 apart.

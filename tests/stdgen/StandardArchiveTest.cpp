@@ -1,0 +1,219 @@
+// The standard archive as the build wrote it: layout, entry kinds, pictures,
+// texts, sounds, and that generating again gives the same bytes.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AtlasTable.h"
+#include "StandardContent.h"
+#include "support/Air.h"
+#include "support/Cp932.h"
+#include "support/FileStream.h"
+
+namespace {
+
+using tovi::Air;
+
+struct SurfaceFree {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceFree>;
+
+struct Reader {
+    const std::vector<uint8_t>& bytes;
+    size_t at = 0;
+};
+
+Surface decodePng(const std::vector<uint8_t>& bytes)
+{
+    Reader reader{bytes};
+    auto read = [](void* closure, unsigned char* data, unsigned int length) {
+        auto* r = static_cast<Reader*>(closure);
+        if (r->at + length > r->bytes.size())
+            return CAIRO_STATUS_READ_ERROR;
+        std::memcpy(data, r->bytes.data() + r->at, length);
+        r->at += length;
+        return CAIRO_STATUS_SUCCESS;
+    };
+    Surface s(cairo_image_surface_create_from_png_stream(read, &reader));
+    EXPECT_EQ(cairo_surface_status(s.get()), CAIRO_STATUS_SUCCESS);
+    return s;
+}
+
+uint32_t pixelAt(cairo_surface_t* s, int x, int y)
+{
+    const auto* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+    return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
+uint32_t le32(const std::vector<uint8_t>& b, size_t at)
+{
+    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+}
+
+uint16_t le16(const std::vector<uint8_t>& b, size_t at) { return static_cast<uint16_t>(b[at] | b[at + 1] << 8); }
+
+class StandardArchive : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { stream_ = new tovi::FileReadStream(KERBLOOM_STANDARD_ARCHIVE); air_ = new Air(*stream_); }
+    static void TearDownTestSuite()
+    {
+        delete air_;
+        delete stream_;
+    }
+    static Air& air() { return *air_; }
+    static uint32_t stages() { return (air().count() - 21) / 4; }
+    static std::vector<uint8_t> content(uint32_t index) { return air().read(index, true); }
+
+    static tovi::FileReadStream* stream_;
+    static Air* air_;
+};
+
+tovi::FileReadStream* StandardArchive::stream_ = nullptr;
+Air* StandardArchive::air_ = nullptr;
+
+TEST_F(StandardArchive, HoldsAtlasSoundsAndAtLeastTwelveStages)
+{
+    ASSERT_GE(air().count(), 21u + 4 * 12);
+    EXPECT_EQ((air().count() - 21) % 4, 0u);
+    EXPECT_EQ(air().record(0).type, tovi::kPictureEntry);
+    for (uint32_t e = 1; e <= 18; ++e) {
+        EXPECT_EQ(air().record(e).type, tovi::kSoundEntry) << e;
+        EXPECT_EQ(air().record(e).subtype, 1) << e;
+    }
+    EXPECT_EQ(air().record(19).type, tovi::kPictureEntry);
+    EXPECT_EQ(air().record(20).type, tovi::kDataEntry);
+    for (uint32_t n = 0; n < stages(); ++n) {
+        EXPECT_EQ(air().record(21 + 4 * n).type, tovi::kPictureEntry) << n;
+        for (uint32_t m = 1; m <= 3; ++m)
+            EXPECT_EQ(air().record(21 + 4 * n + m).type, tovi::kDataEntry) << n;
+    }
+    for (uint32_t e = 0; e < air().count(); ++e) {
+        if (air().record(e).type == tovi::kPictureEntry) {
+            EXPECT_EQ(air().subtype(e), 0u) << "PNG expected in entry " << e;
+        }
+    }
+}
+
+TEST_F(StandardArchive, AtlasHasEveryRecordDrawnAndAWhiteGaugeStrip)
+{
+    const Surface atlas = decodePng(content(0));
+    ASSERT_EQ(cairo_image_surface_get_width(atlas.get()), stdgen::kAtlasSize);
+    ASSERT_EQ(cairo_image_surface_get_height(atlas.get()), stdgen::kAtlasSize);
+    ASSERT_EQ(cairo_image_surface_get_format(atlas.get()), CAIRO_FORMAT_ARGB32);
+    for (const auto& entry : stdgen::kAtlasTable) {
+        for (int row = 0; row < entry.rows; ++row)
+            for (int column = 0; column < entry.columns; ++column) {
+                const auto f = entry.frame(column, row);
+                int opaque = 0;
+                for (int y = f.top; y < f.bottom; ++y)
+                    for (int x = f.left; x < f.right; ++x)
+                        opaque += (pixelAt(atlas.get(), x, y) >> 24) == 0xFF;
+                EXPECT_GT(opaque, f.width() * f.height() / 100) << entry.name << " frame " << column << "," << row;
+            }
+    }
+    const auto strip = stdgen::kGaugeStrip;
+    for (int y = strip.top; y < strip.bottom; ++y)
+        for (int x = strip.left; x < strip.right; ++x) {
+            const uint32_t p = pixelAt(atlas.get(), x, y);
+            ASSERT_EQ(p >> 24, 0xFFu) << x << "," << y;
+            const uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            ASSERT_TRUE(r == g && g == b) << "the strip must be grey so that tinting gives the life colour";
+        }
+}
+
+TEST_F(StandardArchive, DoorPanelLetsTheCoverGridShowThroughItsUpperPart)
+{
+    const Surface atlas = decodePng(content(0));
+    const auto door = stdgen::kAtlasTable[3].rect;
+    int seeThrough = 0, solid = 0;
+    for (int x = door.left; x < door.right; ++x) {
+        seeThrough += (pixelAt(atlas.get(), x, door.top + 140) >> 24) == 0;
+        solid += (pixelAt(atlas.get(), x, door.top + 400) >> 24) == 0xFF;
+    }
+    EXPECT_GT(seeThrough, door.width() * 9 / 10);
+    EXPECT_EQ(solid, door.width());
+}
+
+TEST_F(StandardArchive, EveryPictureIs640By480)
+{
+    for (uint32_t e : {19u}) {
+        const Surface s = decodePng(content(e));
+        EXPECT_EQ(cairo_image_surface_get_width(s.get()), 640);
+        EXPECT_EQ(cairo_image_surface_get_height(s.get()), 480);
+    }
+    for (uint32_t n = 0; n < stages(); ++n) {
+        const Surface s = decodePng(content(21 + 4 * n));
+        EXPECT_EQ(cairo_image_surface_get_width(s.get()), 640) << n;
+        EXPECT_EQ(cairo_image_surface_get_height(s.get()), 480) << n;
+    }
+}
+
+TEST_F(StandardArchive, TextsEndWithOneNulUseCrLfConvertFromCp932AndFitTheWindow)
+{
+    std::vector<uint32_t> texts{20};
+    for (uint32_t n = 0; n < stages(); ++n)
+        for (uint32_t m = 1; m <= 3; ++m)
+            texts.push_back(21 + 4 * n + m);
+    for (uint32_t e : texts) {
+        const auto bytes = air().read(e);
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(bytes.back(), 0) << e;
+        const std::string text(bytes.begin(), bytes.end() - 1);
+        EXPECT_EQ(text.find('\0'), std::string::npos) << e;
+        EXPECT_TRUE(tovi::cp932ToUtf8(text).has_value()) << e;
+        size_t start = 0;
+        while (start <= text.size()) {
+            const size_t end = std::min(text.find('\n', start), text.size());
+            std::string line = text.substr(start, end - start);
+            if (end < text.size()) {
+                ASSERT_TRUE(!line.empty() && line.back() == '\r') << "bare line feed in entry " << e;
+                line.pop_back();
+            }
+            // A double-byte character takes two columns: bytes are columns.
+            EXPECT_LE(line.size(), 32u) << "entry " << e << ": " << *tovi::cp932ToUtf8(line);
+            start = end + 1;
+        }
+    }
+}
+
+TEST_F(StandardArchive, EverySoundIsAPlayableWavLoopsAreLongEffectsShort)
+{
+    for (uint32_t e = 1; e <= 18; ++e) {
+        const auto wav = content(e);
+        ASSERT_GE(wav.size(), 44u) << e;
+        EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
+        EXPECT_EQ(le32(wav, 4), wav.size() - 8);
+        EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 16), "WAVEfmt ");
+        EXPECT_EQ(le16(wav, 20), 1) << "PCM";
+        const uint16_t channels = le16(wav, 22), bits = le16(wav, 34);
+        const uint32_t rate = le32(wav, 24);
+        EXPECT_EQ(le32(wav, 28), rate * channels * bits / 8);
+        EXPECT_EQ(std::string(wav.begin() + 36, wav.begin() + 40), "data");
+        const uint32_t data = le32(wav, 40);
+        EXPECT_EQ(data, wav.size() - 44);
+        const double seconds = double(data) / (rate * channels * bits / 8);
+        if (e >= 12) {
+            EXPECT_GT(seconds, 8.0) << "music entry " << e;
+        } else {
+            EXPECT_LT(seconds, 3.0) << "effect entry " << e;
+        }
+    }
+}
+
+TEST_F(StandardArchive, GeneratingAgainGivesTheSameBytes)
+{
+    const auto again = stdgen::buildArchive(stdgen::generateContent());
+    std::vector<uint8_t> built(stream_->size());
+    stream_->seek(0, tovi::kSeekBegin);
+    ASSERT_EQ(stream_->read(built.data(), static_cast<uint32_t>(built.size())), built.size());
+    EXPECT_TRUE(again == built) << "the generator is not reproducible";
+}
+
+} // namespace

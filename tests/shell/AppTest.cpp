@@ -1,0 +1,429 @@
+// The application base with SDL's offscreen video driver and the software
+// renderer: the loop, the clock, keys, menu commands, modal bracket, screen
+// modes and message boxes.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "shell/App.h"
+#include "shell/MessageBox.h"
+#include "shell/SdlDevice.h"
+#include "shell/UiPainter.h"
+#include "shell/VirtualKey.h"
+#include "support/Error.h"
+
+using namespace tovi::dx;
+
+namespace {
+
+std::string uniqueTitle() { return "KerbloomShellTest-" + std::to_string(::getpid()); }
+
+class TestApp : public App {
+public:
+    // One step per update, then the window is closed.
+    std::vector<std::function<void(TestApp&)>> steps;
+    std::vector<std::string> log;
+    std::vector<WindowMessage> messages;
+    std::vector<uint32_t> elapsed;
+    int renders = 0;
+    int lost = 0;
+    int reset = 0;
+    std::function<void(TestApp&)> start;
+    bool toggleOnCommand = true;
+
+    void open() { create(uniqueTitle(), 640, 480, true, false, kGameMenu, DeviceKind::Software); }
+
+    void push(SDL_Event e) { SDL_PushEvent(&e); }
+    void key(SDL_Keycode k, bool down, bool repeat = false, Uint16 mod = KMOD_NONE) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.windowID = SDL_GetWindowID(window());
+        e.key.repeat = repeat;
+        e.key.keysym.sym = k;
+        e.key.keysym.mod = mod;
+        push(e);
+    }
+    void windowEvent(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(window());
+        e.window.event = what;
+        push(e);
+    }
+    void mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = SDL_GetWindowID(window());
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.windowID = SDL_GetWindowID(window());
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.clicks = 1;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        push(e);
+    }
+    bool saw(MessageType type) const {
+        for (const auto& m : messages)
+            if (m.type == type) return true;
+        return false;
+    }
+
+protected:
+    MessageResult windowProc(const WindowMessage& m) override {
+        messages.push_back(m);
+        if (m.type == MessageType::EnterMenuLoop) log.push_back("enter");
+        if (m.type == MessageType::ExitMenuLoop) log.push_back("exit");
+        if (m.type == MessageType::Command) {
+            log.push_back("command " + std::to_string(m.command));
+            if (m.command == kCommandScreenMode && toggleOnCommand) toggleScreenMode();
+            return 0;
+        }
+        return App::windowProc(m);
+    }
+    void onStart() override {
+        if (start) start(*this);
+    }
+    Result onLostDevice() override {
+        ++lost;
+        return kOk;
+    }
+    Result onResetDevice() override {
+        ++reset;
+        return kOk;
+    }
+    void update(uint32_t ms) override {
+        elapsed.push_back(ms);
+        log.push_back("update");
+        const size_t step = elapsed.size() - 1;
+        if (step < steps.size())
+            steps[step](*this);
+        else if (step == steps.size())
+            postClose();
+    }
+    Result render() override {
+        ++renders;
+        return App::render();
+    }
+};
+
+TEST(App, RunsFramesWithElapsedTimeUntilClosed) {
+    TestApp app;
+    app.open();
+    app.steps.resize(3, [](TestApp&) {});
+    EXPECT_EQ(app.run(kGameAccelerators), 0);
+    EXPECT_GE(app.elapsed.size(), 4u);
+    for (uint32_t ms : app.elapsed) EXPECT_GE(ms, 1u) << "no update without a millisecond";
+    EXPECT_GE(app.renders, 4);
+    EXPECT_TRUE(app.saw(MessageType::Close));
+    EXPECT_TRUE(app.saw(MessageType::Destroy));
+    EXPECT_EQ(app.window(), nullptr);
+}
+
+TEST(App, AnErrorEscapingAFrameClosesTheWindowInOrder) {
+    TestApp app;
+    app.open();
+    app.steps = {[](TestApp&) { throw tovi::Error("boom"); }};
+    EXPECT_EQ(app.run(0), 0);
+    EXPECT_EQ(app.elapsed.size(), 1u);
+    ASSERT_TRUE(app.saw(MessageType::Close));
+    EXPECT_TRUE(app.saw(MessageType::Destroy));
+}
+
+TEST(App, AnUnknownAcceleratorTableFailsRun) {
+    TestApp app;
+    app.open();
+    try {
+        app.run(55);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(), "アクセラレータのロードに失敗");
+    }
+}
+
+TEST(App, KeysCarryTheirVirtualCodeAndRepeatFlag) {
+    TestApp app;
+    app.open();
+    app.steps = {[](TestApp& a) {
+                     a.key(SDLK_q, true);
+                     a.key(SDLK_q, true, true);
+                     a.key(SDLK_q, false);
+                     a.key(SDLK_COMMA, true);
+                     a.key(SDLK_SPACE, true);
+                 },
+                 [](TestApp&) {}};
+    app.run(kGameAccelerators);
+    std::vector<std::tuple<MessageType, int, bool>> keys;
+    for (const auto& m : app.messages)
+        if (m.type == MessageType::KeyDown || m.type == MessageType::KeyUp) keys.emplace_back(m.type, m.key, m.repeat);
+    const std::vector<std::tuple<MessageType, int, bool>> want = {
+        {MessageType::KeyDown, 'Q', false}, {MessageType::KeyDown, 'Q', true}, {MessageType::KeyUp, 'Q', false},
+        {MessageType::KeyDown, vk::Comma, false}, {MessageType::KeyDown, vk::Space, false}};
+    EXPECT_EQ(keys, want);
+}
+
+TEST(App, MenuCommandsArriveAfterTheMenuLoopAndGameTimeStandsStillMeanwhile) {
+    TestApp app;
+    app.open();
+    app.toggleOnCommand = false;
+    app.steps = {[](TestApp& a) {
+                     a.key(SDLK_F10, true);
+                     a.key(SDLK_F10, false);
+                     a.key(SDLK_RIGHT, true);
+                     a.key(SDLK_DOWN, true);
+                     a.key(SDLK_RETURN, true);
+                 },
+                 [](TestApp&) {}};
+    app.run(kGameAccelerators);
+    const std::vector<std::string> want = {"update", "enter", "exit", "command 40003", "update", "update"};
+    EXPECT_EQ(app.log, want);
+}
+
+TEST(App, GreyedItemsSendNothingAndEnabledOnesTheirCommand) {
+    TestApp app;
+    app.open();
+    app.toggleOnCommand = false;
+    auto choose = [](TestApp& a) {
+        a.key(SDLK_LALT, true, false, KMOD_LALT);
+        a.key(SDLK_o, true, false, KMOD_LALT);
+        a.key(SDLK_d, true, false, KMOD_LALT);
+        a.key(SDLK_ESCAPE, true);
+        a.key(SDLK_ESCAPE, true);
+    };
+    app.steps = {choose, [](TestApp& a) { a.menu()->enableItem(kCommandChangeData, true); }, choose,
+                 [](TestApp&) {}};
+    app.run(kGameAccelerators);
+    int changeData = 0;
+    for (const auto& entry : app.log) changeData += entry == "command 40004";
+    EXPECT_EQ(changeData, 1);
+}
+
+TEST(App, AltReturnSwitchesToFullScreenAndBackToTheCreationPlace) {
+    TestApp app;
+    app.open();
+    int x0 = 0, y0 = 0, w0 = 0, h0 = 0;
+    SDL_GetWindowPosition(app.window(), &x0, &y0);
+    SDL_GetWindowSize(app.window(), &w0, &h0);
+    app.steps = {[](TestApp& a) {
+                     a.key(SDLK_LALT, true, false, KMOD_LALT);
+                     a.key(SDLK_RETURN, true, false, KMOD_LALT);
+                     a.key(SDLK_RETURN, true, true, KMOD_LALT); // held: no second switch
+                 },
+                 [](TestApp& a) {
+                     EXPECT_FALSE(a.windowed());
+                     EXPECT_FALSE(a.clock().paused());
+                     SDL_SetWindowPosition(a.window(), 7, 9);
+                     a.key(SDLK_RETURN, true, false, KMOD_LALT);
+                 },
+                 [&](TestApp& a) {
+                     EXPECT_TRUE(a.windowed());
+                     int x = 0, y = 0, w = 0, h = 0;
+                     SDL_GetWindowPosition(a.window(), &x, &y);
+                     SDL_GetWindowSize(a.window(), &w, &h);
+                     EXPECT_EQ(std::make_tuple(x, y, w, h), std::make_tuple(x0, y0, w0, h0));
+                 }};
+    app.run(kGameAccelerators);
+    EXPECT_EQ(app.lost, 2);
+    EXPECT_EQ(app.reset, 2);
+    EXPECT_FALSE(app.saw(MessageType::KeyDown)) << "Alt combinations are the menu's";
+}
+
+TEST(App, TheMouseWorksTheMenuBarAboveTheGameArea) {
+    TestApp app;
+    app.open();
+    app.toggleOnCommand = false;
+    app.steps = {[](TestApp& a) {
+                     const int settings = 2 + a.painter()->labelWidth("ゲーム(&G)") + 16 + 10;
+                     const int h = a.menuBar()->height();
+                     a.mouse(SDL_MOUSEBUTTONDOWN, settings, h / 2);
+                     a.mouse(SDL_MOUSEMOTION, settings + 20, h + 2 + h / 2);
+                     a.mouse(SDL_MOUSEBUTTONDOWN, settings + 20, h + 2 + h / 2);
+                     a.mouse(SDL_MOUSEBUTTONDOWN, 300, 300); // the game area: not the menu's
+                 },
+                 [](TestApp&) {}};
+    app.run(kGameAccelerators);
+    const std::vector<std::string> want = {"update", "enter", "exit", "command 40003", "update", "update"};
+    EXPECT_EQ(app.log, want);
+}
+
+TEST(App, FullScreenMenuBarShowsAtTheTopRowAndStopsTheClock) {
+    TestApp app;
+    app.open();
+    uint64_t shownAt = 0;
+    app.steps = {[](TestApp& a) { a.toggleScreenMode(); },
+                 [&](TestApp& a) {
+                     a.mouse(SDL_MOUSEMOTION, 300, 0);
+                     shownAt = SDL_GetTicks64();
+                     SDL_AddTimer(
+                         300,
+                         [](Uint32, void* p) -> Uint32 {
+                             static_cast<TestApp*>(p)->mouse(SDL_MOUSEMOTION, 300, 300);
+                             return 0;
+                         },
+                         &a);
+                 },
+                 [&](TestApp& a) {
+                     EXPECT_GE(SDL_GetTicks64() - shownAt, 300u);
+                     EXPECT_FALSE(a.menuShown()) << "hidden when the mouse left it";
+                     a.toggleScreenMode();
+                 }};
+    app.run(kGameAccelerators);
+    ASSERT_GE(app.elapsed.size(), 3u);
+    EXPECT_LT(app.elapsed[2], 150u) << "game time stood still while the bar was shown";
+}
+
+TEST(App, SwitchingWhileTheFullScreenBarIsShownHidesItAndBalancesItsPause) {
+    TestApp app;
+    app.open();
+    app.toggleScreenMode();
+    app.showMenuBar();
+    EXPECT_TRUE(app.clock().paused());
+    app.toggleScreenMode();
+    EXPECT_FALSE(app.menuShown());
+    EXPECT_TRUE(app.windowed());
+    EXPECT_FALSE(app.clock().paused());
+}
+
+TEST(App, FocusLossPausesAndTheInactiveTimeIsNotCounted) {
+    TestApp app;
+    app.open();
+    app.steps = {[](TestApp& a) {
+                     a.windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+                     SDL_AddTimer(
+                         300,
+                         [](Uint32, void* p) -> Uint32 {
+                             static_cast<TestApp*>(p)->windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+                             return 0;
+                         },
+                         &a);
+                 },
+                 [](TestApp&) {}};
+    const uint64_t begin = SDL_GetTicks64();
+    app.run(0);
+    ASSERT_GE(SDL_GetTicks64() - begin, 300u);
+    ASSERT_EQ(app.elapsed.size(), 3u);
+    EXPECT_LT(app.elapsed[1], 150u) << "the 300 ms without focus must not reach the game";
+}
+
+TEST(App, MinimiseAndRestore) {
+    TestApp app;
+    app.open();
+    app.steps = {[](TestApp& a) {
+                     a.windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+                     a.windowEvent(SDL_WINDOWEVENT_RESTORED);
+                 },
+                 [](TestApp&) {}};
+    app.run(0);
+    std::vector<std::pair<MessageType, bool>> seen;
+    for (const auto& m : app.messages)
+        if (m.type == MessageType::Activate || m.type == MessageType::Size) seen.emplace_back(m.type, m.active);
+    const std::vector<std::pair<MessageType, bool>> want = {{MessageType::Activate, false},
+                                                            {MessageType::Size, false},
+                                                            {MessageType::Size, false},
+                                                            {MessageType::Activate, true}};
+    EXPECT_EQ(seen, want);
+    EXPECT_EQ(app.reset, 1) << "restoring resets the device";
+}
+
+TEST(App, LostDeviceIsRestoredBeforeTheNextFrame) {
+    TestApp app;
+    app.open();
+    int rendersBefore = 0;
+    app.steps = {[&](TestApp& a) {
+                     SDL_Event e{};
+                     e.type = SDL_RENDER_DEVICE_RESET;
+                     a.push(e);
+                     rendersBefore = a.renders;
+                 },
+                 [&](TestApp& a) {
+                     EXPECT_FALSE(a.deviceLost());
+                     EXPECT_EQ(a.renders, rendersBefore + 1) << "nothing drawn while lost";
+                 }};
+    app.run(0);
+    EXPECT_EQ(app.lost, 1);
+    EXPECT_EQ(app.reset, 1);
+    EXPECT_LT(app.elapsed[1], 100u) << "the 100 ms wait is not game time";
+}
+
+TEST(App, ModalBracketNestsAndPausesTheClock) {
+    TestApp app;
+    app.open();
+    app.enterModal();
+    app.enterModal();
+    app.leaveModal();
+    EXPECT_TRUE(app.clock().paused());
+    app.leaveModal();
+    EXPECT_FALSE(app.clock().paused());
+    app.leaveModal();
+    EXPECT_EQ(app.modalDepth(), 0);
+    app.enterModal();
+    EXPECT_TRUE(app.clock().paused());
+    app.leaveModal();
+}
+
+TEST(App, StartupTextIsShownWhileOnStartRuns) {
+    TestApp app;
+    int dark = 0, light = 0;
+    app.start = [&](TestApp& a) {
+        const auto p = a.sdlDevice()->readPixels();
+        for (int y = 200; y < 280; ++y)
+            for (int x = 200; x < 440; ++x) (p.at(x, y) & 0xFF) < 0x80 ? ++dark : ++light;
+        EXPECT_EQ(p.at(5, 5), 0xFFFFFFFFu);
+    };
+    app.open();
+    app.run(0);
+    EXPECT_GT(dark, 50) << "\"初期化中・・・\" in the middle";
+    EXPECT_GT(light, dark);
+}
+
+TEST(App, OwnedMessageBoxRunsInsideTheModalBracketAndAnswersEnter) {
+    TestApp app;
+    app.open();
+    int answer = 0;
+    app.steps = {[&](TestApp& a) {
+        a.key(SDLK_RETURN, true);
+        ::testing::internal::CaptureStderr();
+        a.enterModal();
+        answer = messageBox(&a, "一行目\n二行目", "エラー [Kerbloom]");
+        EXPECT_TRUE(a.clock().paused());
+        a.leaveModal();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "エラー [Kerbloom]: 一行目\n二行目\n");
+    }};
+    app.run(0);
+    EXPECT_EQ(answer, kIdOk);
+    EXPECT_FALSE(app.saw(MessageType::KeyDown)) << "the box took the key";
+}
+
+TEST(App, MessageBoxButtonsWorkWithTheKeyboard) {
+    TestApp app;
+    app.open();
+    std::vector<int> answers;
+    app.steps = {[&](TestApp& a) {
+        a.key(SDLK_ESCAPE, true);
+        answers.push_back(messageBox(&a, "?", "確認", MessageBoxButtons::YesNo));
+        a.key(SDLK_RIGHT, true);
+        a.key(SDLK_RETURN, true);
+        answers.push_back(messageBox(&a, "?", "確認", MessageBoxButtons::OkCancel));
+        a.key(SDLK_ESCAPE, true);
+        answers.push_back(messageBox(&a, "!", "エラー", MessageBoxButtons::Ok));
+    }};
+    ::testing::internal::CaptureStderr();
+    app.run(0);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(answers, (std::vector<int>{kIdNo, kIdCancel, kIdOk}));
+}
+
+TEST(MessageBox, WithoutAWindowTheTextGoesToStderr) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(messageBox(nullptr, "同じアプリケーションが既に起動しています", "エラー [Kerbloom]"), kIdOk);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "エラー [Kerbloom]: 同じアプリケーションが既に起動しています\n");
+}
+
+} // namespace

@@ -56,8 +56,6 @@ public:
 
     // Drops an add-on data set after its data proved unusable.
     void revertToStandardData();
-    // The menu command that chooses the data set; add-on selection fills it in.
-    void changeData() {}
 
     // Active data set.
     const tovi::dx::AirX& archive() const { return *currentArchive; }

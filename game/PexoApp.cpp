@@ -1,5 +1,6 @@
 #include "game/PexoApp.h"
 
+#include "game/AddOnData.h"
 #include "shell/MessageBox.h"
 #include "support/Error.h"
 
@@ -74,7 +75,7 @@ bool PexoApp::onCommand(int command)
         toggleScreenMode();
         return true;
     case tovi::dx::kCommandChangeData:
-        handleInput([&] { game_.changeData(); });
+        handleInput([&] { AddOnData(game_, AddOnList::folders(options_.programDir)).changeData(*this); });
         return true;
     default:
         return false;

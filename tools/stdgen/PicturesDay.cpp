@@ -92,16 +92,32 @@ void balloon(Scenery& s, double x, double y, double r, uint32_t a, uint32_t b)
     cairo_restore(cr);
 }
 
+void rainbow(Scenery& s, double cx, double cy, double radius, double width, double alpha)
+{
+    static constexpr uint32_t kBands[] = {0xFF4040, 0xFF9A30, 0xFFE040, 0x50D050, 0x40A0FF, 0x6A50E0, 0xB050E0};
+    const double band = width / 7;
+    for (int i = 0; i < 7; ++i) {
+        cairo_arc(s.cr(), cx, cy, radius - i * band, M_PI, 2 * M_PI);
+        setColour(s.cr(), kBands[i], alpha);
+        cairo_set_line_width(s.cr(), band + 0.5);
+        cairo_stroke(s.cr());
+    }
+}
+
 } // namespace
 
 void paintTitlePicture(Scenery& s)
 {
     s.sky(0, 330, {{0, 0x6FB8F0}, {0.55, 0xB8DCF8}, {1, 0xFFE4EC}});
     s.glow(320, 330, 330, 0xFFF4D0, 0.9);
+    rainbow(s, 320, 420, 390, 70, 0.28);
     for (int i = 0; i < 6; ++i)
-        s.cloud(s.uniform(0, 640), s.uniform(40, 250), s.uniform(90, 170), s.uniform(30, 50), 0xFFFFFF, 0xE8D8F0, 0.85);
+        s.cloud(s.uniform(0, 640), s.uniform(40, 250), s.uniform(110, 200), s.uniform(40, 60), 0xFFFFFF, 0xD8C8E8, 0.9);
     s.ridge(300, 25, 0.5, 0xA8C8E8, 0xC8E0F0);
     s.ridge(345, 22, 0.45, 0x86C860, 0x5AA040);
+    s.roundTree(70, 350, 110, 0x5AAA40, 0x24601E);
+    s.roundTree(580, 345, 90, 0x62B04A, 0x24601E);
+    s.roundTree(520, 352, 45, 0x6ABA50, 0x2A6A22);
     s.ridge(395, 18, 0.4, 0x6CBC48, 0x3C8A30);
     flowerField(s, 350, 480, 900);
     grassBlades(s, 400, 490, 500, 0x4A9A38);

@@ -8,11 +8,6 @@ namespace stdgen {
 
 namespace {
 
-uint32_t argb(double alpha, uint32_t rgb)
-{
-    return (static_cast<uint32_t>(std::clamp(alpha, 0.0, 1.0) * 255) << 24) | rgb;
-}
-
 void building(Scenery& s, double x, double w, double top, uint32_t colour, double lit)
 {
     cairo_t* cr = s.cr();
@@ -89,6 +84,33 @@ void coral(Scenery& s, double x, double y, double size, uint32_t colour, int dep
         cairo_stroke(cr);
         coral(s, ex, ey, size * 0.7, mix(colour, 0xFFFFFF, 0.12), depth - 1);
     }
+}
+
+void camel(cairo_t* cr, double x, double y, double k)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, k, k);
+    setColour(cr, 0x18102A);
+    ellipsePath(cr, 0, -16, 13, 6);     // body
+    ellipsePath(cr, -1, -21, 6, 5);     // hump
+    cairo_fill(cr);
+    cairo_move_to(cr, 10, -17);        // neck and head
+    cairo_curve_to(cr, 16, -18, 15, -28, 19, -30);
+    cairo_line_to(cr, 24, -28);
+    setColour(cr, 0x18102A);
+    cairo_set_line_width(cr, 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    for (double lx : {-9.0, -5.0, 6.0, 10.0}) {
+        cairo_move_to(cr, lx, -12);
+        cairo_line_to(cr, lx + (lx < 0 ? -1 : 1), 0);
+    }
+    cairo_move_to(cr, -12, -17);       // tail
+    cairo_line_to(cr, -15, -10);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 void snowfall(Scenery& s, int count)
@@ -337,19 +359,8 @@ void paintDesertNight(Scenery& s)
     s.ridge(340, 25, 0.35, 0x9A86A8, 0x6A5478);
     s.ridge(400, 30, 0.3, 0x7A6488, 0x3A2E50);
     // A caravan on the last crest.
-    for (int i = 0; i < 4; ++i) {
-        const double x = 150 + i * 45, y = 392 - i * 3;
-        ellipsePath(cr, x, y - 14, 13, 7);
-        ellipsePath(cr, x - 4, y - 21, 5, 5);
-        cairo_move_to(cr, x + 10, y - 16);
-        cairo_line_to(cr, x + 20, y - 28);
-        cairo_rectangle(cr, x - 9, y - 10, 3, 12);
-        cairo_rectangle(cr, x + 6, y - 10, 3, 12);
-        setColour(cr, 0x18102A);
-        cairo_set_line_width(cr, 4);
-        cairo_stroke_preserve(cr);
-        cairo_fill(cr);
-    }
+    for (int i = 0; i < 4; ++i)
+        camel(cr, 150 + i * 48, 394 - i * 3, i == 3 ? 0.8 : 1.0);
     s.grain(3);
 }
 

@@ -25,17 +25,13 @@ void blossomTree(Scenery& s, double x, double baseY, double size)
         cairo_set_line_width(cr, size * 0.03);
         cairo_stroke(cr);
     }
-    for (int i = 0; i < 60; ++i) {
-        const double px = x + s.uniform(-0.6, 0.6) * size;
-        const double py = baseY - size * (0.95 + s.uniform(-0.35, 0.3));
-        const double r = size * s.uniform(0.06, 0.14);
-        const uint32_t c = mix(0xFFC8DC, 0xFF90B8, s.uniform(0, 1));
-        Pattern p(cairo_pattern_create_radial(px - r * 0.3, py - r * 0.3, 0, px, py, r));
-        addStop(p.get(), 0, mix(c, 0xFFFFFF, 0.5), 0.95);
-        addStop(p.get(), 1, c, 0.85);
-        cairo_set_source(cr, p.get());
-        cairo_arc(cr, px, py, r, 0, 2 * M_PI);
-        cairo_fill(cr);
+    s.foliage(x, baseY - size * 0.95, size * 0.62, size * 0.36, 0xFFE4EE, 0xE070A0);
+    s.foliage(x - size * 0.35, baseY - size * 0.72, size * 0.3, size * 0.2, 0xFFE4EE, 0xE070A0);
+    s.foliage(x + size * 0.38, baseY - size * 0.75, size * 0.3, size * 0.2, 0xFFE4EE, 0xE070A0);
+    for (int i = 0; i < static_cast<int>(size); ++i) {
+        const double a = s.uniform(0, 2 * M_PI), d = std::sqrt(s.uniform(0, 1));
+        const double px = x + std::cos(a) * d * size * 0.6, py = baseY - size * 0.9 + std::sin(a) * d * size * 0.35;
+        s.flower(px, py, size * 0.02 + 1.5, 0xFFD0E0, 0xFF6A90);
     }
 }
 

@@ -21,7 +21,8 @@ void Scenery::sky(double top, double bottom, Stops stops)
     for (const auto& [offset, rgb] : stops)
         addStop(p.get(), offset, rgb);
     cairo_set_source(cr(), p.get());
-    cairo_rectangle(cr(), 0, top, width(), bottom - top);
+    // The last colour carries on below, so nothing under a ridge stays unpainted.
+    cairo_rectangle(cr(), 0, top, width(), height() - top);
     cairo_fill(cr());
 }
 
@@ -58,25 +59,52 @@ void Scenery::stars(int count, double yMax, double maxSize)
     }
 }
 
+uint32_t argb(double alpha, uint32_t rgb)
+{
+    return (static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)) << 24) | (rgb & 0xFFFFFF);
+}
+
+double smoothstep(double edge0, double edge1, double x)
+{
+    const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
 void Scenery::cloud(double cx, double cy, double w, double h, uint32_t light, uint32_t shade, double alpha)
 {
-    const int puffs = 7 + static_cast<int>(w / 30);
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int i = 0; i < puffs; ++i) {
-            const double t = (i + 0.5) / puffs;
-            const double px = cx - w / 2 + t * w + uniform(-w, w) * 0.05;
-            const double bulge = std::sin(t * M_PI);
-            const double r = h * (0.35 + 0.45 * bulge) * uniform(0.8, 1.15);
-            const double py = cy - bulge * h * 0.25 + uniform(-h, h) * 0.08 + (pass == 0 ? h * 0.12 : 0);
-            Pattern p(cairo_pattern_create_radial(px - r * 0.3, py - r * 0.4, r * 0.1, px, py, r));
-            addStop(p.get(), 0, pass == 0 ? shade : light, alpha);
-            addStop(p.get(), 0.75, pass == 0 ? shade : mix(light, shade, 0.4), alpha * 0.9);
-            addStop(p.get(), 1, shade, 0);
-            cairo_set_source(cr(), p.get());
-            cairo_arc(cr(), px, py, r, 0, 2 * M_PI);
-            cairo_fill(cr());
-        }
-    }
+    const double rx = w / 2, ry = h / 2;
+    const double offset = uniform(0, 1000);
+    // Noise can push the edge out by about a third of the radius.
+    perPixelIn(static_cast<int>(cx - rx * 1.4), static_cast<int>(cy - ry * 1.8), static_cast<int>(cx + rx * 1.4),
+               static_cast<int>(cy + ry), [&](int x, int y) {
+        const double dx = (x - cx) / rx, dy = (y - cy) / ry;
+        // Domed top, flat base.
+        const double dome = dy < 0 ? dy * 0.75 : dy * 2.2;
+        const double n = noise(x + offset, y * 1.3, h * 0.7, 4);
+        const double density = 1 - (dx * dx + dome * dome) + (n - 0.5) * 1.3;
+        const double a = smoothstep(0.0, 0.22, density);
+        if (a <= 0)
+            return 0u;
+        const double lit = std::clamp(0.65 - dy * 0.45 + (n - 0.5) * 0.9, 0.0, 1.0);
+        return argb(a * alpha, mix(shade, light, lit));
+    });
+}
+
+void Scenery::foliage(double cx, double cy, double rx, double ry, uint32_t light, uint32_t dark)
+{
+    const double offset = uniform(0, 1000);
+    perPixelIn(static_cast<int>(cx - rx * 1.4), static_cast<int>(cy - ry * 1.4), static_cast<int>(cx + rx * 1.4),
+               static_cast<int>(cy + ry * 1.4), [&](int x, int y) {
+        const double dx = (x - cx) / rx, dy = (y - cy) / ry;
+        const double n = noise(x + offset, y + offset, std::max(3.0, rx * 0.35), 3);
+        const double density = 1 - (dx * dx + dy * dy) + (n - 0.5) * 1.1;
+        const double a = smoothstep(0.0, 0.08, density);
+        if (a <= 0)
+            return 0u;
+        const double leaves = noise(x * 3.0 + offset, y * 3.0, 5, 2);
+        const double lit = std::clamp(0.55 - dx * 0.3 - dy * 0.45 + (leaves - 0.5) * 1.2, 0.0, 1.0);
+        return argb(a, mix(dark, light, lit));
+    });
 }
 
 std::vector<double> Scenery::ridgeLine(double baseY, double amplitude, double roughness)
@@ -160,21 +188,17 @@ void Scenery::pine(double x, double baseY, double height, uint32_t colour, uint3
 
 void Scenery::roundTree(double x, double baseY, double size, uint32_t leaf, uint32_t shade)
 {
-    setColour(cr(), 0x5A3A22);
-    cairo_rectangle(cr(), x - size * 0.07, baseY - size * 0.6, size * 0.14, size * 0.6);
+    cairo_move_to(cr(), x - size * 0.08, baseY);
+    cairo_line_to(cr(), x - size * 0.04, baseY - size * 0.7);
+    cairo_line_to(cr(), x + size * 0.04, baseY - size * 0.7);
+    cairo_line_to(cr(), x + size * 0.08, baseY);
+    cairo_close_path(cr());
+    setColour(cr(), 0x4A3020);
     cairo_fill(cr());
-    for (int i = 0; i < 9; ++i) {
-        const double px = x + uniform(-0.45, 0.45) * size;
-        const double py = baseY - size * (0.95 + uniform(-0.3, 0.35));
-        const double r = size * uniform(0.25, 0.4);
-        Pattern p(cairo_pattern_create_radial(px - r * 0.35, py - r * 0.4, r * 0.1, px, py, r));
-        addStop(p.get(), 0, mix(leaf, 0xFFFFC0, 0.25));
-        addStop(p.get(), 0.7, leaf);
-        addStop(p.get(), 1, shade);
-        cairo_set_source(cr(), p.get());
-        cairo_arc(cr(), px, py, r, 0, 2 * M_PI);
-        cairo_fill(cr());
-    }
+    const uint32_t light = mix(leaf, 0xFFFFB0, 0.3);
+    foliage(x, baseY - size * 0.85, size * 0.5, size * 0.42, light, shade);
+    foliage(x - size * 0.22, baseY - size * 0.62, size * 0.28, size * 0.22, light, shade);
+    foliage(x + size * 0.24, baseY - size * 0.66, size * 0.28, size * 0.22, light, shade);
 }
 
 void Scenery::flower(double x, double y, double size, uint32_t petal, uint32_t heart)

@@ -1,0 +1,93 @@
+// The single-instance guard between two real processes.
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <string>
+
+#include "shell/App.h"
+#include "shell/InstanceLock.h"
+#include "support/Error.h"
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string drain(int fd) {
+    std::string s;
+    std::array<char, 4096> buffer;
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer.data(), buffer.size())) > 0) s.append(buffer.data(), static_cast<size_t>(n));
+    ::close(fd);
+    return s;
+}
+
+Outcome runProbe(const std::string& title) {
+    int out[2], err[2];
+    EXPECT_EQ(::pipe(out), 0);
+    EXPECT_EQ(::pipe(err), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, err[0]);
+    std::string program = SHELL_PROBE;
+    char* argv[] = {program.data(), const_cast<char*>(title.c_str()), nullptr};
+    pid_t pid = 0;
+    EXPECT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    ::close(err[1]);
+    Outcome o;
+    o.out = drain(out[0]);
+    o.err = drain(err[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return o;
+}
+
+std::string title() { return "KerbloomInstanceTest-" + std::to_string(::getpid()); }
+
+TEST(SingleInstance, ASecondCopyIsRefusedBeforeItsWindowAndExitsZero) {
+    {
+        tovi::dx::App first;
+        first.create(title(), 64, 48, true, false, 0, tovi::dx::DeviceKind::Software);
+        const Outcome second = runProbe(title());
+        EXPECT_EQ(second.status, 0);
+        EXPECT_NE(second.err.find("同じアプリケーションが既に起動しています"), std::string::npos) << second.err;
+        EXPECT_EQ(second.out.find("created"), std::string::npos);
+    }
+    // Once the first copy is gone the next one starts.
+    const Outcome third = runProbe(title());
+    EXPECT_EQ(third.status, 0);
+    EXPECT_NE(third.out.find("created"), std::string::npos) << third.err;
+}
+
+TEST(SingleInstance, AnUnusableLockFolderIsItsOwnError) {
+    const char* old = std::getenv("XDG_RUNTIME_DIR");
+    const std::string saved = old ? old : "";
+    setenv("XDG_RUNTIME_DIR", "/nonexistent/folder", 1);
+    try {
+        tovi::dx::InstanceLock lock("x");
+        ADD_FAILURE() << "no exception";
+    } catch (const tovi::dx::Exception& e) {
+        EXPECT_EQ(e.message(), "多重起動防止機能のエラー");
+    }
+    if (old)
+        setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+    else
+        unsetenv("XDG_RUNTIME_DIR");
+}
+
+} // namespace

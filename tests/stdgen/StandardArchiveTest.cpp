@@ -6,11 +6,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "AtlasTable.h"
+#include "Preview.h"
 #include "StandardContent.h"
 #include "support/Air.h"
 #include "support/Cp932.h"
@@ -207,13 +211,40 @@ TEST_F(StandardArchive, EverySoundIsAPlayableWavLoopsAreLongEffectsShort)
     }
 }
 
+// Generated on first use: only the tests that need it pay its few seconds.
+const stdgen::StandardContent& generatedHere()
+{
+    static const stdgen::StandardContent content = stdgen::generateContent();
+    return content;
+}
+
 TEST_F(StandardArchive, GeneratingAgainGivesTheSameBytes)
 {
-    const auto again = stdgen::buildArchive(stdgen::generateContent());
+    const auto again = stdgen::buildArchive(generatedHere());
     std::vector<uint8_t> built(stream_->size());
     stream_->seek(0, tovi::kSeekBegin);
     ASSERT_EQ(stream_->read(built.data(), static_cast<uint32_t>(built.size())), built.size());
     EXPECT_TRUE(again == built) << "the generator is not reproducible";
+}
+
+TEST(Preview, WritesAtlasSheetPicturesSoundsAndTexts)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("stdgen_preview_" + std::to_string(::getpid()));
+    stdgen::writePreview(generatedHere(), dir.string());
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::filesystem::remove_all(dir);
+    const auto count = [&](std::string_view prefix, std::string_view suffix) {
+        return std::count_if(names.begin(), names.end(),
+                             [&](const std::string& n) { return n.starts_with(prefix) && n.ends_with(suffix); });
+    };
+    EXPECT_EQ(count("atlas", ".png"), 1);
+    EXPECT_EQ(count("contact_sheet", ".png"), 1);
+    EXPECT_EQ(count("title", ".png"), 1);
+    EXPECT_EQ(count("stage_", ".png"), static_cast<long>(generatedHere().stages.size()));
+    EXPECT_EQ(count("sound_", ".wav"), 18);
+    EXPECT_EQ(count("texts", ".txt"), 1);
 }
 
 } // namespace

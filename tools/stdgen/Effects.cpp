@@ -7,7 +7,7 @@ namespace stdgen {
 namespace {
 
 // Effects overlap music and each other: they peak well below full scale.
-constexpr double kPeak = 0.7;
+constexpr double kPeak = 0.55;
 
 Instrument tone(Wave wave, double decay, double sustain, double release, double brightness = 1)
 {

@@ -138,7 +138,7 @@ std::vector<int16_t> renderTune(const Tune& tune)
     if (!tune.style.drums.empty())
         playDrums(synth, tune, step);
     synth.echo(step * 3, 0.22);
-    return synth.finish(0.6);
+    return synth.finish(0.45);
 }
 
 } // namespace stdgen

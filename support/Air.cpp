@@ -1,6 +1,7 @@
 #include "support/Air.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <zlib.h>
 
@@ -126,6 +127,9 @@ std::vector<uint8_t> Air::readStored(const AirRecord& record) const
 {
     if (stream_ == nullptr)
         throw AirError(4);
+    // A size within 3 of 2^32 would round up to 0 stored bytes.
+    if (record.packedSize == 0 && record.size > UINT32_MAX - 3)
+        throw AirError(2);
     const uint32_t length = storedLength(record);
     if (uint64_t{record.offset} + length > stream_->size())
         throw AirError(2);

@@ -1,6 +1,7 @@
 #include "support/ImageLoaderBMP.h"
 
-#include <cstring>
+#include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "support/DataStream.h"
@@ -68,6 +69,10 @@ ImageLoaderBMP::Headers ImageLoaderBMP::readHeaders()
 ImageInfo ImageLoaderBMP::readInfo()
 {
     const Headers h = readHeaders();
+    if (h.info.width < 1 || h.info.height == 0)
+        throw ImageError(4, h.info.width, h.info.height);
+    if (h.info.height == INT32_MIN) // no picture has that many rows
+        throw ImageError(0);
     const int32_t rows = h.info.height < 0 ? -h.info.height : h.info.height;
     return {h.info.width, rows, h.info.bitCount};
 }

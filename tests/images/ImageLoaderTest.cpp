@@ -232,6 +232,10 @@ TEST(ImageLoaders, ReadInfoGivesSizeAndDepthWithoutPixels)
     EXPECT_EQ(infoOf<tovi::ImageLoaderPNG>(fixtures::makePng(6, 5, {.colorType = 3})), T(6, 5, 8));
     EXPECT_EQ(infoOf<tovi::ImageLoaderJPEG>(fixtures::makeJpeg(64, 48, {.progressive = true})), T(64, 48, 24));
     EXPECT_THROW(infoOf<tovi::ImageLoaderPNG>(fixtures::makePng(8, 8, {.colorType = 0})), tovi::ImageError);
+    fixtures::Bytes lowest = fixtures::makeBmp(4, 4);
+    lowest[22 + 3] = 0x80; // height -2^31
+    lowest[22] = lowest[22 + 1] = lowest[22 + 2] = 0;
+    EXPECT_THROW(infoOf<tovi::ImageLoaderBMP>(lowest), tovi::ImageError);
     EXPECT_THROW(infoOf<tovi::ImageLoaderJPEG>(fixtures::makeJpeg(8, 8, {.components = 1})), tovi::ImageError);
 }
 

@@ -1,0 +1,30 @@
+// Decodes arbitrary bytes with one loader (KERBLOOM_LOADER), reads the headers
+// alone too, and saves what decodes as PNG.
+#include <cstddef>
+#include <cstdint>
+
+#include "support/Error.h"
+#include "support/Image.h"
+#include "support/ImageLoaderBMP.h"
+#include "support/ImageLoaderJPEG.h"
+#include "support/ImageLoaderPNG.h"
+#include "support/ImageSaverPNG.h"
+#include "support/MemStream.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    try {
+        tovi::MemReadStream header(data, static_cast<uint32_t>(size));
+        tovi::KERBLOOM_LOADER(header).readInfo();
+    } catch (const tovi::Error&) {
+    }
+    try {
+        tovi::MemReadStream in(data, static_cast<uint32_t>(size));
+        tovi::Image image;
+        tovi::KERBLOOM_LOADER(in).load(image);
+        tovi::MemWriteStream out(8192);
+        tovi::ImageSaverPNG(out).save(image);
+    } catch (const tovi::Error&) {
+    }
+    return 0;
+}

@@ -33,9 +33,9 @@ void grassBlades(Scenery& s, double top, double bottom, int count, uint32_t colo
         const double y = top + (bottom - top) * t;
         const double x = s.uniform(0, s.width());
         const double h = 3 + 14 * t;
+        const double bend = s.uniform(-1, 1) * h * 0.4, tip = s.uniform(-1, 1) * h * 0.5;
         cairo_move_to(s.cr(), x, y);
-        cairo_curve_to(s.cr(), x + h * 0.1, y - h * 0.5, x + s.uniform(-1, 1) * h * 0.4, y - h * 0.8,
-                       x + s.uniform(-1, 1) * h * 0.5, y - h);
+        cairo_curve_to(s.cr(), x + h * 0.1, y - h * 0.5, x + bend, y - h * 0.8, x + tip, y - h);
         setColour(s.cr(), mix(colour, 0xFFFFA0, s.uniform(0, 0.3)), 0.7);
         cairo_set_line_width(s.cr(), 0.6 + t);
         cairo_stroke(s.cr());
@@ -111,8 +111,10 @@ void paintTitlePicture(Scenery& s)
     s.sky(0, 330, {{0, 0x6FB8F0}, {0.55, 0xB8DCF8}, {1, 0xFFE4EC}});
     s.glow(320, 330, 330, 0xFFF4D0, 0.9);
     rainbow(s, 320, 420, 390, 70, 0.28);
-    for (int i = 0; i < 6; ++i)
-        s.cloud(s.uniform(0, 640), s.uniform(40, 250), s.uniform(110, 200), s.uniform(40, 60), 0xFFFFFF, 0xD8C8E8, 0.9);
+    for (int i = 0; i < 6; ++i) {
+        const double x = s.uniform(0, 640), y = s.uniform(40, 250), w = s.uniform(110, 200), h = s.uniform(40, 60);
+        s.cloud(x, y, w, h, 0xFFFFFF, 0xD8C8E8, 0.9);
+    }
     s.ridge(300, 25, 0.5, 0xA8C8E8, 0xC8E0F0);
     s.ridge(345, 22, 0.45, 0x86C860, 0x5AA040);
     s.roundTree(70, 350, 110, 0x5AAA40, 0x24601E);
@@ -135,8 +137,10 @@ void paintFlowerMeadow(Scenery& s)
     s.sky(0, 260, {{0, 0x2F7FE0}, {1, 0xA8D8FF}});
     s.glow(90, 60, 160, 0xFFFFE8, 0.9);
     s.disc(90, 60, 26, 0xFFFFFF, 0xFFF2B0);
-    for (int i = 0; i < 5; ++i)
-        s.cloud(s.uniform(120, 640), s.uniform(40, 170), s.uniform(120, 220), s.uniform(40, 70), 0xFFFFFF, 0xC8D8EC);
+    for (int i = 0; i < 5; ++i) {
+        const double x = s.uniform(120, 640), y = s.uniform(40, 170), w = s.uniform(120, 220), h = s.uniform(40, 70);
+        s.cloud(x, y, w, h, 0xFFFFFF, 0xC8D8EC);
+    }
     s.ridge(230, 45, 0.55, 0x7FA0D0, 0xA8C0E0);
     s.ridge(270, 25, 0.5, 0x6AA860, 0x88C070);
     s.roundTree(520, 300, 120, 0x4E9A3A, 0x2A6A22);
@@ -161,8 +165,10 @@ void paintSummerSea(Scenery& s)
     s.fillBelow(s.ridgeLine(236, 6, 0.5), 0x5A90A0, 0x5A90A0, 0.7);
     s.sky(240, 380, {{0, 0x1E8AC8}, {0.6, 0x30B8D8}, {1, 0x7FE4E0}});
     s.shimmer(240, 380, 0xFFFFFF, 500, 0.6);
-    for (int i = 0; i < 60; ++i)
-        s.sparkle(s.uniform(430, 610), s.uniform(245, 330), s.uniform(2, 7), 0.9);
+    for (int i = 0; i < 60; ++i) {
+        const double x = s.uniform(430, 610), y = s.uniform(245, 330), size = s.uniform(2, 7);
+        s.sparkle(x, y, size, 0.9);
+    }
     // Beach with a line of foam.
     const auto shore = s.ridgeLine(380, 8, 0.5);
     s.fillBelow(shore, 0xF8E8C0, 0xE8C890);
@@ -176,7 +182,8 @@ void paintSummerSea(Scenery& s)
     cairo_stroke(cr);
     for (int i = 0; i < 900; ++i) {
         setColour(cr, s.chance(0.5) ? 0xD8B880 : 0xFFF4D8, 0.6);
-        cairo_rectangle(cr, s.uniform(0, 640), s.uniform(390, 480), 1.2, 1.2);
+        const double x = s.uniform(0, 640), y = s.uniform(390, 480);
+        cairo_rectangle(cr, x, y, 1.2, 1.2);
         cairo_fill(cr);
     }
     // Sailboat.
@@ -225,8 +232,10 @@ void paintSunsetMountains(Scenery& s)
     s.stars(40, 80, 1.2);
     s.glow(400, 260, 260, 0xFFC070, 0.9);
     s.disc(400, 260, 34, 0xFFFFE0, 0xFFB040);
-    for (int i = 0; i < 4; ++i)
-        s.cloud(s.uniform(0, 640), s.uniform(120, 200), s.uniform(150, 260), 16, 0xFF9A80, 0x8A3A6A, 0.7);
+    for (int i = 0; i < 4; ++i) {
+        const double x = s.uniform(0, 640), y = s.uniform(120, 200), w = s.uniform(150, 260);
+        s.cloud(x, y, w, 16, 0xFF9A80, 0x8A3A6A, 0.7);
+    }
     s.ridge(215, 55, 0.55, 0x8A5A9A, 0x9A6A9A);
     s.ridge(250, 45, 0.55, 0x6A3E80, 0x7A4A80);
     s.ridge(285, 30, 0.5, 0x4A2A64, 0x4A2A5A);
@@ -238,7 +247,8 @@ void paintSunsetMountains(Scenery& s)
         const double y = s.uniform(335, 478);
         const double w = 10 + (y - 330) * 0.3;
         setColour(s.cr(), 0xFFE0A0, s.uniform(0.3, 0.9));
-        cairo_rectangle(s.cr(), 400 - w / 2 + s.uniform(-1, 1) * w * 0.4, y, w * s.uniform(0.3, 0.8), 1.5);
+        const double shift = s.uniform(-1, 1) * w * 0.4, length = w * s.uniform(0.3, 0.8);
+        cairo_rectangle(s.cr(), 400 - w / 2 + shift, y, length, 1.5);
         cairo_fill(s.cr());
     }
     for (int i = 0; i < 5; ++i) {
@@ -284,7 +294,8 @@ void paintBalloonValley(Scenery& s)
     cairo_fill(cr);
     for (int i = 0; i < 14; ++i) {
         const double x = s.uniform(0, 640);
-        s.roundTree(x, s.uniform(330, 470), s.uniform(18, 40), 0x3E8A3A, 0x1E5A22);
+        const double y = s.uniform(330, 470), size = s.uniform(18, 40);
+        s.roundTree(x, y, size, 0x3E8A3A, 0x1E5A22);
     }
     static constexpr uint32_t kEnvelopes[][2] = {
         {0xE83A3A, 0xFFE040}, {0x3A7AE8, 0xFFFFFF}, {0x40C070, 0xFFE070}, {0xA050E0, 0xFF90C8}, {0xFF8A30, 0x3A5AD0}};
@@ -300,8 +311,10 @@ void paintBalloonValley(Scenery& s)
 void paintSunflowerField(Scenery& s)
 {
     s.sky(0, 250, {{0, 0x1E6AD8}, {1, 0x9AD0FF}});
-    for (int i = 0; i < 4; ++i)
-        s.cloud(s.uniform(0, 640), s.uniform(40, 160), s.uniform(150, 240), s.uniform(40, 60), 0xFFFFFF, 0xB8CCE8);
+    for (int i = 0; i < 4; ++i) {
+        const double x = s.uniform(0, 640), y = s.uniform(40, 160), w = s.uniform(150, 240), h = s.uniform(40, 60);
+        s.cloud(x, y, w, h, 0xFFFFFF, 0xB8CCE8);
+    }
     s.ridge(235, 20, 0.5, 0x5A9A50, 0x6AAA58);
     cairo_t* cr = s.cr();
     // Rows of sunflowers, back to front.

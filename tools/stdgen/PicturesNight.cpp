@@ -19,7 +19,8 @@ void building(Scenery& s, double x, double w, double top, uint32_t colour, doubl
         for (double wx = x + 4; wx < x + w - 5; wx += 7) {
             if (!s.chance(lit))
                 continue;
-            setColour(cr, mix(0xFFE890, 0xFFFFFF, s.uniform(0, 0.5)), s.uniform(0.6, 1));
+            const double warmth = s.uniform(0, 0.5), alpha = s.uniform(0.6, 1);
+            setColour(cr, mix(0xFFE890, 0xFFFFFF, warmth), alpha);
             cairo_rectangle(cr, wx, wy, 3.5, 4.5);
             cairo_fill(cr);
         }
@@ -117,8 +118,9 @@ void snowfall(Scenery& s, int count)
 {
     for (int i = 0; i < count; ++i) {
         const double r = 0.6 + 2.2 * std::pow(s.uniform(0, 1), 3);
-        setColour(s.cr(), 0xFFFFFF, s.uniform(0.5, 0.95));
-        cairo_arc(s.cr(), s.uniform(0, 640), s.uniform(0, 480), r, 0, 2 * M_PI);
+        const double alpha = s.uniform(0.5, 0.95), x = s.uniform(0, 640), y = s.uniform(0, 480);
+        setColour(s.cr(), 0xFFFFFF, alpha);
+        cairo_arc(s.cr(), x, y, r, 0, 2 * M_PI);
         cairo_fill(s.cr());
     }
 }
@@ -128,8 +130,9 @@ void moon(Scenery& s, double x, double y, double r)
     s.glow(x, y, r * 5, 0xD8E8FF, 0.55);
     s.disc(x, y, r, 0xFFFFF4, 0xE8E4C8);
     for (int i = 0; i < 6; ++i) {
-        ellipsePath(s.cr(), x + s.uniform(-0.6, 0.6) * r, y + s.uniform(-0.6, 0.6) * r, r * s.uniform(0.08, 0.2),
-                    r * s.uniform(0.08, 0.18));
+        const double dx = s.uniform(-0.6, 0.6) * r, dy = s.uniform(-0.6, 0.6) * r;
+        const double rx = r * s.uniform(0.08, 0.2), ry = r * s.uniform(0.08, 0.18);
+        ellipsePath(s.cr(), x + dx, y + dy, rx, ry);
         setColour(s.cr(), 0xC8C4A8, 0.5);
         cairo_fill(s.cr());
     }
@@ -155,8 +158,10 @@ void paintNightCity(Scenery& s)
     s.sky(330, 480, {{0, 0x1A1E48}, {1, 0x05061A}});
     for (int i = 0; i < 500; ++i) {
         const double x = s.uniform(0, 640), y = s.uniform(334, 480);
-        setColour(s.cr(), s.chance(0.8) ? 0xFFE090 : 0xFF6060, s.uniform(0.2, 0.7) * (1 - (y - 330) / 220));
-        cairo_rectangle(s.cr(), x, y, s.uniform(3, 16), 1.2);
+        const uint32_t colour = s.chance(0.8) ? 0xFFE090 : 0xFF6060;
+        const double alpha = s.uniform(0.2, 0.7) * (1 - (y - 330) / 220), length = s.uniform(3, 16);
+        setColour(s.cr(), colour, alpha);
+        cairo_rectangle(s.cr(), x, y, length, 1.2);
         cairo_fill(s.cr());
     }
     s.shimmer(335, 480, 0xD8E8FF, 60, 0.4);
@@ -204,7 +209,8 @@ void paintOuterSpace(Scenery& s)
         cairo_clip(cr);
         cairo_translate(cr, px, py);
         cairo_rotate(cr, -0.35);
-        cairo_rectangle(cr, -pr, -pr + b * 32 + s.uniform(0, 10), 2 * pr, s.uniform(5, 14));
+        const double top = -pr + b * 32 + s.uniform(0, 10), height = s.uniform(5, 14);
+        cairo_rectangle(cr, -pr, top, 2 * pr, height);
         setColour(cr, 0xA04A28, 0.35);
         cairo_fill(cr);
         cairo_restore(cr);
@@ -266,8 +272,10 @@ void paintUnderwater(Scenery& s)
     });
     s.ridge(430, 14, 0.5, 0xE8D8A8, 0xB8A070);
     static constexpr uint32_t kCorals[] = {0xFF6A8A, 0xFF9A40, 0xC060E0, 0xFFD050};
-    for (int i = 0; i < 9; ++i)
-        coral(s, s.uniform(0, 640), s.uniform(440, 470), s.uniform(22, 40), kCorals[i % 4], 4);
+    for (int i = 0; i < 9; ++i) {
+        const double x = s.uniform(0, 640), y = s.uniform(440, 470), size = s.uniform(22, 40);
+        coral(s, x, y, size, kCorals[i % 4], 4);
+    }
     for (int i = 0; i < 10; ++i) {
         const double x = s.uniform(0, 640), h = s.uniform(60, 160);
         cairo_move_to(cr, x, 480);
@@ -278,13 +286,17 @@ void paintUnderwater(Scenery& s)
         cairo_stroke(cr);
     }
     // A school of fish and a few big ones.
-    for (int i = 0; i < 14; ++i)
-        fish(s, 120 + i * 12 + s.uniform(-10, 10), 160 + std::sin(i) * 20 + s.uniform(-8, 8), 7, 0xFFE040, false);
+    for (int i = 0; i < 14; ++i) {
+        const double x = 120 + i * 12 + s.uniform(-10, 10), y = 160 + std::sin(i) * 20 + s.uniform(-8, 8);
+        fish(s, x, y, 7, 0xFFE040, false);
+    }
     fish(s, 470, 260, 30, 0xFF7A30, true);
     fish(s, 380, 330, 22, 0x50A0FF, false);
     fish(s, 560, 120, 18, 0xFF60B0, true);
-    for (int i = 0; i < 40; ++i)
-        bubble(s, s.uniform(0, 640), s.uniform(0, 440), s.uniform(1.5, 6));
+    for (int i = 0; i < 40; ++i) {
+        const double x = s.uniform(0, 640), y = s.uniform(0, 440), r = s.uniform(1.5, 6);
+        bubble(s, x, y, r);
+    }
     s.grain(2);
 }
 
@@ -303,8 +315,10 @@ void paintSnowyForest(Scenery& s)
         return argb(v * 0.75, mix(0x40FFA0, 0xA060FF, std::clamp(-d, 0.0, 1.0)));
     });
     s.ridge(250, 40, 0.5, 0xB8C8E8, 0x8AA0C8);
-    for (int i = 0; i < 30; ++i)
-        s.pine(s.uniform(0, 640), s.uniform(270, 300), s.uniform(40, 70), 0x1A4A40, 0xE8F0FF, true);
+    for (int i = 0; i < 30; ++i) {
+        const double x = s.uniform(0, 640), y = s.uniform(270, 300), h = s.uniform(40, 70);
+        s.pine(x, y, h, 0x1A4A40, 0xE8F0FF, true);
+    }
     s.ridge(330, 20, 0.45, 0xF0F6FF, 0xC8D8F0);
     // A cabin with a warm window.
     cairo_t* cr = s.cr();
@@ -321,9 +335,11 @@ void paintSnowyForest(Scenery& s)
     setColour(cr, 0xFFD070);
     cairo_fill(cr);
     s.glow(281, 354, 60, 0xFFC060, 0.5);
-    for (int i = 0; i < 12; ++i)
-        s.pine(s.uniform(0, 640) < 320 ? s.uniform(0, 220) : s.uniform(380, 640), s.uniform(380, 470),
-               s.uniform(80, 140), 0x143A32, 0xF0F6FF, true);
+    for (int i = 0; i < 12; ++i) {
+        const double x = s.uniform(0, 640) < 320 ? s.uniform(0, 220) : s.uniform(380, 640);
+        const double y = s.uniform(380, 470), h = s.uniform(80, 140);
+        s.pine(x, y, h, 0x143A32, 0xF0F6FF, true);
+    }
     snowfall(s, 300);
     s.grain(2);
 }

@@ -47,8 +47,10 @@ void autumnTree(Scenery& s, double x, double baseY, double size)
 void paintCherryRiver(Scenery& s)
 {
     s.sky(0, 260, {{0, 0x8AC4F0}, {1, 0xF4E8F4}});
-    for (int i = 0; i < 4; ++i)
-        s.cloud(s.uniform(0, 640), s.uniform(30, 140), s.uniform(120, 200), 30, 0xFFFFFF, 0xE8D8EC, 0.8);
+    for (int i = 0; i < 4; ++i) {
+        const double x = s.uniform(0, 640), y = s.uniform(30, 140), w = s.uniform(120, 200);
+        s.cloud(x, y, w, 30, 0xFFFFFF, 0xE8D8EC, 0.8);
+    }
     s.ridge(210, 40, 0.55, 0xA0B4D8, 0xB8C8E0);
     s.ridge(250, 20, 0.5, 0x90C080, 0xA8D090);
     cairo_t* cr = s.cr();
@@ -78,8 +80,9 @@ void paintCherryRiver(Scenery& s)
     blossomTree(s, 420, 280, 90);
     blossomTree(s, 200, 280, 80);
     for (int i = 0; i < 160; ++i) {
-        ellipsePath(cr, s.uniform(0, 640), s.uniform(0, 480), 2.6, 1.6);
-        setColour(cr, mix(0xFFC8DC, 0xFFFFFF, s.uniform(0, 0.6)), 0.85);
+        const double x = s.uniform(0, 640), y = s.uniform(0, 480), pale = s.uniform(0, 0.6);
+        ellipsePath(cr, x, y, 2.6, 1.6);
+        setColour(cr, mix(0xFFC8DC, 0xFFFFFF, pale), 0.85);
         cairo_fill(cr);
     }
     s.grain(3);
@@ -123,21 +126,26 @@ void paintAutumnFalls(Scenery& s)
     cairo_set_source(cr, pool.get());
     cairo_fill(cr);
     s.shimmer(370, 460, 0xFFFFFF, 120, 0.5);
-    for (int i = 0; i < 16; ++i)
-        s.glow(320 + s.uniform(-120, 120), 380 + s.uniform(-20, 20), s.uniform(30, 60), 0xFFFFFF, 0.35);
+    for (int i = 0; i < 16; ++i) {
+        const double x = 320 + s.uniform(-120, 120), y = 380 + s.uniform(-20, 20), r = s.uniform(30, 60);
+        s.glow(x, y, r, 0xFFFFFF, 0.35);
+    }
     // Autumn trees on both banks, back to front.
     for (int i = 0; i < 18; ++i) {
         const bool left = i % 2 == 0;
         const double x = left ? s.uniform(-20, 240) : s.uniform(400, 660);
-        autumnTree(s, x, s.uniform(190, 300), s.uniform(50, 90));
+        const double y = s.uniform(190, 300), size = s.uniform(50, 90);
+        autumnTree(s, x, y, size);
     }
     for (int i = 0; i < 8; ++i) {
         const bool left = i % 2 == 0;
         const double x = left ? s.uniform(-30, 170) : s.uniform(470, 670);
-        autumnTree(s, x, s.uniform(420, 490), s.uniform(110, 160));
+        const double y = s.uniform(420, 490), size = s.uniform(110, 160);
+        autumnTree(s, x, y, size);
     }
     for (int i = 0; i < 120; ++i) {
-        ellipsePath(cr, s.uniform(0, 640), s.uniform(0, 480), 3, 2);
+        const double x = s.uniform(0, 640), y = s.uniform(0, 480);
+        ellipsePath(cr, x, y, 3, 2);
         setColour(cr, s.chance(0.5) ? 0xF06A20 : 0xE8C030, 0.9);
         cairo_fill(cr);
     }

@@ -51,7 +51,8 @@ void Scenery::stars(int count, double yMax, double maxSize)
         const double x = uniform(0, width()), y = uniform(0, yMax);
         const double size = maxSize * std::pow(uniform(0, 1), 3) + 0.4;
         const double alpha = uniform(0.35, 1.0);
-        setColour(cr(), mix(0xFFFFFF, chance(0.5) ? 0xBFD8FF : 0xFFE8C0, uniform(0, 0.6)), alpha);
+        const uint32_t tint = chance(0.5) ? 0xBFD8FF : 0xFFE8C0;
+        setColour(cr(), mix(0xFFFFFF, tint, uniform(0, 0.6)), alpha);
         cairo_arc(cr(), x, y, size, 0, 2 * M_PI);
         cairo_fill(cr());
         if (size > maxSize * 0.6)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "FontCleanup.h"
 #include "Preview.h"
 #include "StandardContent.h"
 #include "support/Error.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     }
     if (output.empty() && preview.empty())
         return usage();
+    const stdgen::FontCleanup fonts;
     try {
         const auto started = std::chrono::steady_clock::now();
         const stdgen::StandardContent content = stdgen::generateContent();

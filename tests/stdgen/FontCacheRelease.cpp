@@ -1,0 +1,16 @@
+// Every test program of the generator frees the font caches at its end, so
+// that the sanitizer build's leak check passes.
+#include <gtest/gtest.h>
+
+#include "FontCleanup.h"
+
+namespace {
+
+class FontCacheRelease : public ::testing::Environment {
+public:
+    void TearDown() override { stdgen::releaseFontCaches(); }
+};
+
+const ::testing::Environment* const registered = ::testing::AddGlobalTestEnvironment(new FontCacheRelease);
+
+} // namespace

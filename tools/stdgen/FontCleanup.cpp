@@ -1,0 +1,14 @@
+#include "FontCleanup.h"
+
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+namespace stdgen {
+
+void releaseFontCaches()
+{
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
+} // namespace stdgen

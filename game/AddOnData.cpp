@@ -60,8 +60,10 @@ void AddOnData::apply(int choice, const AddOnPackage* package, const ErrorReport
 
 void AddOnData::loadAddOn(const std::string& path)
 {
-    auto archive = std::make_unique<tovi::dx::AirX>(std::make_unique<tovi::FileReadStream>(path));
-    game_.addOnArchive = std::move(archive);
+    // The loaded package goes first: its file is held exclusively, and the
+    // player may choose the same package again.
+    releaseAddOn();
+    game_.addOnArchive = std::make_unique<tovi::dx::AirX>(std::make_unique<tovi::FileReadStream>(path));
     game_.currentArchive = game_.addOnArchive.get();
     game_.baseIndex = kAddOnBaseIndex;
     game_.loadPicture(static_cast<uint32_t>(game_.baseIndex));
@@ -71,10 +73,15 @@ void AddOnData::loadAddOn(const std::string& path)
 void AddOnData::useStandardData()
 {
     game_.testPlay = false;
-    game_.addOnArchive.reset();
+    releaseAddOn();
+    game_.loadPicture(static_cast<uint32_t>(game_.baseIndex));
+}
+
+void AddOnData::releaseAddOn()
+{
     game_.currentArchive = &game_.standardArchive;
     game_.baseIndex = kStandardBaseIndex;
-    game_.loadPicture(static_cast<uint32_t>(game_.baseIndex));
+    game_.addOnArchive.reset();
 }
 
 // The package's edit-password field is the first string of entry 0; the

@@ -34,15 +34,16 @@ public:
 
     // Makes the package at path the current data set and shows its title
     // picture; testPlay is set when the command-line password matches the
-    // package's edit password. An error opening the file leaves the data set
-    // as it was; later errors leave the package current and are the caller's
-    // to clean up.
+    // package's edit password. Any package loaded before is released first.
+    // On an error the standard archive or the new package is current, without
+    // the title picture: the caller makes the standard data current.
     void loadAddOn(const std::string& path);
 
     // Drops any package, shows the standard title picture, ends test play.
     void useStandardData();
 
 private:
+    void releaseAddOn();
     bool testPlayPasswordMatches();
 
     Game& game_;

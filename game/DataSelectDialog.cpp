@@ -12,9 +12,6 @@ using tovi::dx::Rect;
 namespace ui = tovi::dx::ui;
 namespace vk = tovi::dx::vk;
 
-// The resource's places in dialog units, doubled: room for the 16-pixel face.
-const Rect DataSelectDialog::kListRect{30, 34, 216, 220};
-
 namespace {
 
 constexpr const char* kListLabel = "追加データ一覧";

@@ -45,7 +45,8 @@ public:
     static constexpr int kRowHeight = 20;
     static constexpr int kVisibleRows = 9;
     static constexpr int kScrollBarWidth = 16;
-    static const tovi::dx::Rect kListRect;
+    // The resource's places in dialog units, doubled: room for the 16-pixel face.
+    static constexpr tovi::dx::Rect kListRect{30, 34, 216, 220};
 
 private:
     void select(int item);

@@ -17,7 +17,9 @@ void ImageTask::load(int index)
 {
     try {
         game_.loadPicture(static_cast<uint32_t>(index));
-    } catch (const tovi::dx::Exception&) {
+    } catch (const tovi::Error&) {
+        // A damaged add-on picture entry drops the add-on as an undecodable
+        // picture does, rather than closing the game.
         if (game_.addOnInUse())
             throw DataError;
         throw;

@@ -1,0 +1,278 @@
+// Choosing, loading and dropping add-on packages on a started Game, with
+// packages built by the maker's core.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+
+#include "GameFixture.h"
+#include "PackageFiles.h"
+#include "game/AddOnData.h"
+#include "game/DataSelectDialog.h"
+#include "game/ProgramEntry.h"
+#include "support/Error.h"
+
+namespace kerbloom::test {
+namespace {
+
+using Dialog = DataSelectDialog;
+
+std::string textAt(Game& game, uint32_t index)
+{
+    return reinterpret_cast<const char*>(game.readText(index));
+}
+
+class AddOnDataTest : public GameFixture {
+protected:
+    AddOnDataTest() { startGame({"standard credit", {simpleStage(0)}}); }
+
+    // What the dialog's choice does, with the package found under that name.
+    void choose(int choice, const std::string& name = {})
+    {
+        const AddOnList list(folders);
+        const AddOnPackage* package = nullptr;
+        for (const AddOnPackage& p : list.packages())
+            if (p.name == name)
+                package = &p;
+        ASSERT_TRUE(name.empty() || package != nullptr) << name;
+        AddOnData(game, folders).apply(choice, package, [&](const std::string& m) { reports.push_back(m); });
+    }
+
+    void expectStandardData()
+    {
+        EXPECT_FALSE(game.addOnInUse());
+        EXPECT_EQ(game.currentArchive, &game.standardArchive);
+        EXPECT_EQ(game.baseIndex, kStandardBaseIndex);
+        EXPECT_FALSE(game.testPlay);
+        EXPECT_NE(game.picture, nullptr);
+        EXPECT_EQ(textAt(game, game.baseIndex + 1), "standard credit");
+    }
+
+    tovi::Dir program{dir.path() + "/program", true};
+    tovi::Dir user{dir.path() + "/user", true};
+    std::vector<std::string> folders{user.path(), program.path()};
+    PackageFiles files{program.path()};
+    std::vector<std::string> reports;
+};
+
+TEST_F(AddOnDataTest, DecideMakesThePackageCurrentWithItsTitleAndAuthor)
+{
+    files.build("a.b.ZUDA", {}, 2, "作者名");
+    choose(Dialog::Decide, "a.b");
+    EXPECT_TRUE(reports.empty());
+    ASSERT_TRUE(game.addOnInUse());
+    EXPECT_EQ(game.currentArchive, game.addOnArchive.get());
+    EXPECT_EQ(game.baseIndex, kAddOnBaseIndex);
+    EXPECT_EQ(game.archive().count(), 11u);
+    EXPECT_EQ(textAt(game, 2), "\x8d\xec\x8e\xd2\x96\xbc"); // 作者名 in CP932
+    EXPECT_TRUE(game.stageExists(1));
+    EXPECT_FALSE(game.stageExists(2));
+    EXPECT_FALSE(game.testPlay);
+    EXPECT_TRUE(isOpen(program.path() + "/a.b.ZUDA"));
+}
+
+TEST_F(AddOnDataTest, CancelKeepsPackagePictureAndFlag)
+{
+    files.build("kept.ZUDA");
+    game.testPlayPassword = "";
+    choose(Dialog::Decide, "kept");
+    ASSERT_TRUE(game.testPlay);
+    const tovi::dx::AirX* archive = game.addOnArchive.get();
+    const tovi::dx::Texture* picture = game.picture.get();
+    choose(Dialog::Cancel, "kept");
+    choose(Dialog::Cancel);
+    EXPECT_EQ(game.addOnArchive.get(), archive);
+    EXPECT_EQ(game.currentArchive, archive);
+    EXPECT_EQ(game.picture.get(), picture);
+    EXPECT_TRUE(game.testPlay);
+}
+
+TEST_F(AddOnDataTest, StandardReleasesThePackageAndEndsTestPlay)
+{
+    const std::string path = files.build("p.ZUDA");
+    game.testPlayPassword = "";
+    choose(Dialog::Decide, "p");
+    ASSERT_TRUE(game.testPlay);
+    choose(Dialog::Standard);
+    expectStandardData();
+    EXPECT_FALSE(isOpen(path));
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(AddOnDataTest, SecondPackageReleasesTheFirst)
+{
+    const std::string first = files.build("first.ZUDA");
+    const std::string second = files.build("second.ZUDA", {}, 3);
+    choose(Dialog::Decide, "first");
+    choose(Dialog::Decide, "second");
+    EXPECT_FALSE(isOpen(first));
+    EXPECT_TRUE(isOpen(second));
+    EXPECT_EQ(game.archive().count(), 15u);
+}
+
+// Its file is held exclusively while it is loaded.
+TEST_F(AddOnDataTest, ChoosingTheLoadedPackageAgainReloadsIt)
+{
+    files.build("again.ZUDA", "pw");
+    choose(Dialog::Decide, "again");
+    game.testPlayPassword = "pw";
+    choose(Dialog::Decide, "again");
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(game.addOnInUse());
+    EXPECT_TRUE(game.testPlay);
+}
+
+TEST_F(AddOnDataTest, UserFolderPackageWinsOverTheProgramFolder)
+{
+    files.build("same.ZUDA", {}, 1);
+    PackageFiles(user.path()).build("same.ZUDA", {}, 2);
+    choose(Dialog::Decide, "same");
+    EXPECT_EQ(game.archive().count(), 11u);
+}
+
+TEST_F(AddOnDataTest, ALoadErrorIsReportedAndLeavesTheStandardData)
+{
+    const std::vector<uint8_t> png = PackageFiles::pngPicture();
+    const PackageFiles::Entry manifest = PackageFiles::text("");
+    const PackageFiles::Entry text = PackageFiles::text("t");
+    struct Case {
+        std::string name;
+        std::function<void(const std::string& path)> make;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"data-title", [&](const std::string&) { files.raw("data-title.ZUDA", {manifest, text, text}); },
+         tovi::AirError(3).message()},
+        {"bad-picture",
+         [&](const std::string&) { files.raw("bad-picture.ZUDA", {manifest, PackageFiles::picture({1, 2, 3, 4}), text}); },
+         "画像のロードに失敗"},
+        {"cut-directory",
+         [&](const std::string& path) {
+             files.build("cut-directory.ZUDA");
+             PackageFiles::truncate(path, 40);
+         },
+         tovi::AirError(2).message()},
+        {"cut-title",
+         [&](const std::string& path) {
+             files.build("cut-title.ZUDA");
+             PackageFiles::truncate(path, 1000);
+         },
+         tovi::AirError(2).message()},
+        {"damaged-title",
+         [&](const std::string& path) {
+             files.build("damaged-title.ZUDA");
+             PackageFiles::damageEntry(path, 1);
+         },
+         tovi::AirError(2).message()},
+        {"not-air", [&](const std::string& path) { std::ofstream(path) << "plain text, not an archive"; },
+         tovi::AirError(0).message()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        files.build("good.ZUDA");
+        game.testPlayPassword = "";
+        choose(Dialog::Decide, "good");
+        ASSERT_TRUE(game.testPlay);
+        const std::string path = program.path() + "/" + c.name + ".ZUDA";
+        c.make(path);
+        reports.clear();
+        choose(Dialog::Decide, c.name);
+        EXPECT_EQ(reports, std::vector<std::string>{c.message});
+        expectStandardData();
+        EXPECT_FALSE(isOpen(path));
+    }
+}
+
+TEST_F(AddOnDataTest, APackageRemovedAfterListingIsReported)
+{
+    const std::string path = files.build("gone.ZUDA");
+    const AddOnList list(folders);
+    std::filesystem::remove(path);
+    AddOnData(game, folders).apply(Dialog::Decide, &list.packages()[0], [&](const std::string& m) { reports.push_back(m); });
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find(path), std::string::npos);
+    expectStandardData();
+}
+
+TEST_F(AddOnDataTest, ManifestNotADataEntryFailsOnlyWhenAPasswordIsGiven)
+{
+    const PackageFiles::Entry title = PackageFiles::picture(PackageFiles::pngPicture());
+    files.raw("odd.ZUDA", {title, title, PackageFiles::text("t")});
+    choose(Dialog::Decide, "odd");
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(game.addOnInUse());
+
+    game.testPlayPassword = "";
+    choose(Dialog::Decide, "odd");
+    EXPECT_EQ(reports, std::vector<std::string>{tovi::AirError(3).message()});
+    expectStandardData();
+}
+
+TEST_F(AddOnDataTest, TestPlayFollowsTheCommandLinePassword)
+{
+    struct Case {
+        std::string packagePassword;
+        std::vector<std::string> arguments;
+        bool testPlay;
+    };
+    const Case cases[] = {
+        {"", {"@"}, true},
+        {"", {}, false},
+        {"", {"x"}, false},
+        {"", {"@x"}, false},
+        {"secret", {"@secret"}, true},
+        {"secret", {"secret"}, false},
+        {"secret", {"@"}, false},
+        {"secret", {"@Secret"}, false},
+        {"two words", {"@two", "words"}, true},
+        {"パス", {"@パス"}, true},
+        {"", {"@\xF0\x9F\x98\x80"}, false}, // no CP932 form
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.packagePassword + " / " + (c.arguments.empty() ? "" : c.arguments[0]));
+        files.build("pw.ZUDA", c.packagePassword);
+        game.testPlayPassword = testPlayPasswordOf(c.arguments);
+        choose(Dialog::Decide, "pw");
+        EXPECT_TRUE(reports.empty());
+        EXPECT_EQ(game.testPlay, c.testPlay);
+    }
+}
+
+TEST_F(AddOnDataTest, OlderPackagesHoldThePasswordAsTyped)
+{
+    const PackageFiles::Entry title = PackageFiles::picture(PackageFiles::pngPicture());
+    const std::string typed(20, '7');
+    files.raw("old.ZUDA", {PackageFiles::text(typed), title, PackageFiles::text("t")});
+    for (const auto& [password, expected] :
+         std::vector<std::pair<std::string, bool>>{{typed, true}, {typed.substr(1), false}, {"", false}}) {
+        game.testPlayPassword = password;
+        choose(Dialog::Decide, "old");
+        EXPECT_EQ(game.testPlay, expected) << password.size();
+    }
+}
+
+// Data that breaks only when a scene reads it drops the package on the way.
+TEST_F(AddOnDataTest, BrokenStageDataMetInPlayRaisesTheDataError)
+{
+    for (uint32_t entry : {3u, 4u}) { // the first stage's picture, its start message
+        SCOPED_TRACE(entry);
+        const std::string path = files.build("late.ZUDA");
+        PackageFiles::damageEntry(path, entry);
+        game.testPlayPassword = "";
+        choose(Dialog::Decide, "late");
+        ASSERT_TRUE(reports.empty());
+        walkTo(Task::StageEnter);
+        game.taskList.nextScene = Task::StageIntro;
+        EXPECT_THROW(frame(1), Task::SceneID);
+        game.revertToStandardData();
+        EXPECT_EQ(currentScene, Task::Title);
+        EXPECT_FALSE(game.addOnInUse());
+        EXPECT_TRUE(game.testPlay); // reverting keeps the flag
+        EXPECT_FALSE(isOpen(path));
+        frame(1);
+        EXPECT_EQ(textAt(game, game.baseIndex + 1), "standard credit");
+    }
+}
+
+} // namespace
+} // namespace kerbloom::test

@@ -59,7 +59,7 @@ double shownFraction(const Pixels& screen, const Pixels& image, const tovi::dx::
             bool uniform = (texel >> 24) == 0xFF;
             for (int dv = -1; dv <= 1 && uniform; ++dv)
                 for (int du = -1; du <= 1 && uniform; ++du)
-                    uniform = image.at(u + du, v + dv) == texel;
+                    uniform = near(image.at(u + du, v + dv), texel) && (image.at(u + du, v + dv) >> 24) == 0xFF;
             const int sx = static_cast<int>(std::lround(x + u - source.left));
             const int sy = static_cast<int>(std::lround(y + v - source.top));
             if (!uniform || sx < 0 || sy < 0 || sx >= screen.width || sy >= screen.height)
@@ -200,14 +200,26 @@ TEST_F(EndToEnd, FromTheTitleIntoPlay)
     EXPECT_GT(shownFraction(app.shots[Task::StageEnter], atlas, sprites[doorPanel].rect, door, 0), 0.9);
     EXPECT_GT(shownFraction(app.shots[Task::StageEnter], atlas, sprites[doorPanel].rect, 448 - door, 0), 0.9);
 
+    // Closed doors: the white cover over the whole upper field, and the
+    // panels' feet below the message frame.
+    const Pixels& intro = app.shots[Task::StageIntro];
+    int white = 0;
+    for (int x = 0; x < 640; ++x)
+        white += intro.at(x, 100) == 0xFFFFFFFF ? 1 : 0;
+    EXPECT_GT(white, 560);
+    tovi::dx::Rect panelFeet = sprites[doorPanel].rect;
+    panelFeet.top = panelFeet.bottom - 18;
     for (float x : {-70.0f, 126.0f, 322.0f, 518.0f})
-        EXPECT_GT(shownFraction(app.shots[Task::StageIntro], atlas, sprites[doorPanel].rect, x, 0), 0.5) << x;
+        EXPECT_GT(shownFraction(intro, atlas, panelFeet, x, 462), 0.9) << x;
     EXPECT_GT(centred(messageFrame, 320, 368, Task::StageIntro), 0.6);
 
     EXPECT_GT(centred(readySign, 320, 150, Task::Ready), 0.9);
     const tovi::dx::Rect fullGauge{512, 82, 1024, 108};
     EXPECT_GT(shownFraction(app.shots[Task::Play], atlas, fullGauge, 87, 286), 0.9);
-    EXPECT_GT(shownFraction(app.shots[Task::Play], atlas, sprites[gaugePanel].rect, 41, 283), 0.3);
+    // The gauges cover the panel right of its two symbols.
+    tovi::dx::Rect panelSymbols = sprites[gaugePanel].rect;
+    panelSymbols.right = panelSymbols.left + 46;
+    EXPECT_GT(shownFraction(app.shots[Task::Play], atlas, panelSymbols, 41, 283), 0.9);
 }
 
 } // namespace

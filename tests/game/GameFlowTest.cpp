@@ -120,7 +120,7 @@ TEST_F(GameFlow, SoundsAndMusicOfAWonStageAndTheStaffRoll)
     startGame({"c", {simpleStage(0)}});
     EXPECT_EQ(heardWalkingTo(Task::StageEnter), (std::vector<Event>{effect(0), music(11), stop(11), effect(3), effect(1)}));
     EXPECT_EQ(heardWalkingTo(Task::StageIntro), std::vector<Event>{music(12)});
-    EXPECT_EQ(heardWalkingTo(Task::Play), (std::vector<Event>{effect(4), stop(12)}));
+    EXPECT_EQ(heardWalkingTo(Task::Play), (std::vector<Event>{effect(4), stop(12), music(13)}));
     game.taskList.nextScene = Task::Cleared;
     EXPECT_EQ(heardWalkingTo(Task::Cleared), std::vector<Event>{effect(5)});
     EXPECT_EQ(heardWalkingTo(Task::ClearMessage), std::vector<Event>{music(14)});

@@ -64,21 +64,23 @@ Arguments parseArguments(const std::vector<std::string>& args, size_t from)
     return parsed;
 }
 
-// The password options of the command line, when one was given.
+// The password option of the command line, when one was given.
 std::optional<PasswordSource> passwordOption(const Arguments& a)
 {
-    int given = 0;
+    using Kind = PasswordSource::Kind;
+    const std::pair<const char*, Kind> choices[] = {{"--password-file", Kind::File},
+                                                    {"--password-env", Kind::Environment},
+                                                    {"--password-prompt", Kind::Prompt},
+                                                    {"--no-password", Kind::None}};
     std::optional<PasswordSource> source;
-    if (auto file = a.option("--password-file"); file && ++given)
-        source = PasswordSource(PasswordSource::Kind::File, *file);
-    if (auto name = a.option("--password-env"); name && ++given)
-        source = PasswordSource(PasswordSource::Kind::Environment, *name);
-    if (a.option("--no-password") && ++given)
-        source = PasswordSource(PasswordSource::Kind::None, {});
-    if (a.option("--password-prompt") && ++given)
-        source = PasswordSource(PasswordSource::Kind::Prompt, {});
-    if (given > 1)
-        throw UsageError{"パスワードの指定は1つだけにして下さい。"};
+    for (const auto& [name, kind] : choices) {
+        const std::optional<std::string> value = a.option(name);
+        if (!value)
+            continue;
+        if (source)
+            throw UsageError{"パスワードの指定は1つだけにして下さい。"};
+        source = PasswordSource(kind, *value);
+    }
     return source;
 }
 

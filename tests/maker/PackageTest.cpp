@@ -103,6 +103,13 @@ TEST_F(PackageFixture, TextsAreStoredAsCp932WithCrLfAndOneNul)
     EXPECT_EQ(air.size(2), cp932("作者").size() + 1);
 }
 
+TEST_F(PackageFixture, NameCp932CannotHoldIsLeftToTheGeneratedOne)
+{
+    build(spec(png("t😀.png"), {stage(jpeg("s.jpg"))}), path("p.ZUDA"));
+    EXPECT_EQ(manifestOf(path("p.ZUDA")), (std::vector<std::string>{"", "", "s.jpg"}));
+    EXPECT_EQ(reopen(path("p.ZUDA")).titlePath, path("p.ZUDA.d/title.png"));
+}
+
 TEST_F(PackageFixture, EmptyAuthorIsStoredAsUnknown)
 {
     build(spec(png("t.png"), {stage(png("s.png"))}, "", ""), path("p.ZUDA"));

@@ -104,6 +104,59 @@ void rainbow(Scenery& s, double cx, double cy, double radius, double width, doub
     }
 }
 
+void palmFrond(cairo_t* cr, double x, double y, double angle, double length)
+{
+    // The frond droops as it reaches out; leaflets hang from both sides.
+    auto point = [&](double t, double& px, double& py) {
+        px = x + std::cos(angle) * length * t;
+        py = y + std::sin(angle) * length * t * 0.6 + 70 * t * t;
+    };
+    for (double t = 0.08; t <= 1.0; t += 0.04) {
+        double px, py, qx, qy;
+        point(t, px, py);
+        point(t + 0.02, qx, qy);
+        const double dx = qx - px, dy = qy - py, norm = std::hypot(dx, dy);
+        const double leaf = 6 + 16 * (1 - t) * t * 3;
+        for (int side : {-1, 1}) {
+            cairo_move_to(cr, px, py);
+            cairo_line_to(cr, px - side * dy / norm * leaf + dx / norm * 4, py + side * dx / norm * leaf + leaf * 0.5);
+        }
+        setColour(cr, mix(0x1E6A2A, 0x4AB04A, t));
+        cairo_set_line_width(cr, 2.4);
+        cairo_stroke(cr);
+    }
+    cairo_move_to(cr, x, y);
+    for (double t = 0.05; t <= 1.0; t += 0.05) {
+        double px, py;
+        point(t, px, py);
+        cairo_line_to(cr, px, py);
+    }
+    setColour(cr, 0x2A5A20);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+void palmTree(Scenery& s, double baseX, double baseY, double topX, double topY)
+{
+    cairo_t* cr = s.cr();
+    // A ringed trunk bending towards the sea.
+    for (double t = 0; t < 1.0; t += 0.04) {
+        const double u = 1 - t;
+        const double x = u * u * u * baseX + 3 * u * u * t * (baseX + 10) + 3 * u * t * t * (baseX + 30) + t * t * t * topX;
+        const double y = u * u * u * baseY + 3 * u * u * t * (baseY - 90) + 3 * u * t * t * (topY + 50) + t * t * t * topY;
+        ellipsePath(cr, x, y, 8 - 3 * t, 5);
+        setColour(cr, (static_cast<int>(t * 25) % 2) ? 0x8A6038 : 0x6A4424);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 8; ++i) {
+        const double angle = -M_PI * 1.05 + i * M_PI * 1.1 / 7 + s.uniform(-0.12, 0.12);
+        palmFrond(cr, topX, topY, angle, s.uniform(95, 125));
+    }
+    s.disc(topX - 4, topY + 10, 7, 0x8A6A30, 0x5A3A10);
+    s.disc(topX + 8, topY + 12, 6.5, 0x8A6A30, 0x5A3A10);
+    s.disc(topX + 1, topY + 17, 6, 0x8A6A30, 0x5A3A10);
+}
+
 } // namespace
 
 void paintTitlePicture(Scenery& s)
@@ -206,23 +259,7 @@ void paintSummerSea(Scenery& s)
     cairo_close_path(cr);
     setColour(cr, 0xF0F0E0);
     cairo_fill(cr);
-    // Palm tree.
-    cairo_move_to(cr, 70, 470);
-    cairo_curve_to(cr, 80, 380, 100, 300, 140, 250);
-    setColour(cr, 0x7A5030);
-    cairo_set_line_width(cr, 12);
-    cairo_stroke(cr);
-    for (int i = 0; i < 7; ++i) {
-        const double a = -M_PI + i * M_PI / 6 + s.uniform(-0.2, 0.2);
-        const double ex = 140 + std::cos(a) * 110, ey = 250 + std::sin(a) * 60 + 40;
-        cairo_move_to(cr, 140, 250);
-        cairo_curve_to(cr, 140 + std::cos(a) * 50, 230 + std::sin(a) * 40, ex - std::cos(a) * 20, ey - 30, ex, ey);
-        setColour(cr, 0x2A8A3A);
-        cairo_set_line_width(cr, 9);
-        cairo_stroke(cr);
-    }
-    s.disc(138, 262, 8, 0x8A6A30, 0x5A3A10);
-    s.disc(150, 266, 7, 0x8A6A30, 0x5A3A10);
+    palmTree(s, 70, 470, 140, 250);
     s.grain(3);
 }
 
@@ -240,6 +277,10 @@ void paintSunsetMountains(Scenery& s)
     s.ridge(250, 45, 0.55, 0x6A3E80, 0x7A4A80);
     s.ridge(285, 30, 0.5, 0x4A2A64, 0x4A2A5A);
     s.ridge(318, 12, 0.45, 0x2A1838, 0x2A1838);
+    for (double x = s.uniform(-10, 0); x < 650; x += s.uniform(8, 26)) {
+        const double y = 326 + s.uniform(-4, 3), h = s.uniform(14, 34);
+        s.pine(x, y, h, 0x1E1028, 0, false);
+    }
     // Lake: the sky again, darker, with the sun's path.
     s.sky(330, 480, {{0, 0xB86A70}, {0.5, 0x6A2E5E}, {1, 0x221840}});
     s.shimmer(332, 480, 0xFFC890, 300, 0.45);

@@ -372,8 +372,8 @@ void paintDesertNight(Scenery& s)
         setColour(cr, 0x5A4A6A);
         cairo_fill(cr);
     }
-    s.ridge(340, 25, 0.35, 0x9A86A8, 0x6A5478);
-    s.ridge(400, 30, 0.3, 0x7A6488, 0x3A2E50);
+    s.ridge(345, 40, 0.3, 0x9A86A8, 0x6A5478);
+    s.ridge(405, 45, 0.28, 0x7A6488, 0x3A2E50);
     // A caravan on the last crest.
     for (int i = 0; i < 4; ++i)
         camel(cr, 150 + i * 48, 394 - i * 3, i == 3 ? 0.8 : 1.0);

@@ -80,13 +80,15 @@ void Scenery::cloud(double cx, double cy, double w, double h, uint32_t light, ui
                static_cast<int>(cy + ry), [&](int x, int y) {
         const double dx = (x - cx) / rx, dy = (y - cy) / ry;
         // Domed top, flat base.
-        const double dome = dy < 0 ? dy * 0.75 : dy * 2.2;
-        const double n = noise(x + offset, y * 1.3, h * 0.7, 4);
-        const double density = 1 - (dx * dx + dome * dome) + (n - 0.5) * 1.3;
-        const double a = smoothstep(0.0, 0.22, density);
+        const double dome = dy < 0 ? dy * 0.7 : dy * 2.2;
+        const double n = noise(x + offset, y * 1.2, h * 0.45, 5);
+        const double density = 1 - (dx * dx + dome * dome) + (n - 0.5) * 1.5;
+        const double a = smoothstep(0.0, 0.2, density);
         if (a <= 0)
             return 0u;
-        const double lit = std::clamp(0.65 - dy * 0.45 + (n - 0.5) * 0.9, 0.0, 1.0);
+        // Billows: the noise's slope towards the light brightens, away from it shades.
+        const double slope = noise(x + offset - 3, y * 1.2 - 4, h * 0.45, 5) - n;
+        const double lit = std::clamp(0.7 - dy * 0.4 + slope * 9 + (n - 0.5) * 0.5, 0.0, 1.0);
         return argb(a * alpha, mix(shade, light, lit));
     });
 }

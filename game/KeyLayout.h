@@ -17,12 +17,4 @@ extern const std::array<int, kKeyCount> keyY;
 // The key index of a virtual-key code, or -1 for a code that is no shot key.
 int keyIndexOf(int virtualKey);
 
-// The code a key press stands for on the field. The shot keys go by where
-// they are (an SDL scancode of the US layout's position), whatever the layout
-// prints on them, so that AZERTY and JIS players find the field under their
-// hands; a key elsewhere that happens to type a shot character shoots
-// nothing. Keys that are no shot keys keep their virtual-key code. A
-// scancode of 0 (unknown) leaves the code as it is.
-int fieldKeyCode(int scancode, int virtualKey);
-
 } // namespace kerbloom

@@ -54,6 +54,8 @@ void App::create(const std::string& title, int width, int height, bool windowed,
     windowed_ = windowed;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Exception("ウィンドウクラスの登録に失敗", kFail);
     videoStarted_ = true;
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    pollingDriver_ = driver == "offscreen" || driver == "dummy";
     if (menuId != 0 && !(menu_ = Menu::load(menuId))) throw Exception("メニューのロードに失敗", 0);
     // No sizing border and no maximise box: the game area has one size.
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
@@ -103,8 +105,17 @@ bool App::nextMessage(bool wait) {
         return true;
     }
     SDL_Event event;
-    if (!(wait ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) return false;
+    if (!(wait ? waitEvent(event) : SDL_PollEvent(&event))) return false;
     handleEvent(event);
+    return true;
+}
+
+// SDL blocks in its wait only where the video driver can be woken (X11,
+// Wayland); elsewhere (the headless offscreen and dummy drivers) it polls
+// every millisecond, so poll ten times less often ourselves.
+bool App::waitEvent(SDL_Event& event) {
+    if (!pollingDriver_) return SDL_WaitEvent(&event) != 0;
+    while (!SDL_PollEvent(&event)) SDL_Delay(10);
     return true;
 }
 
@@ -425,7 +436,7 @@ void App::applyMenu(const MenuBar::Outcome& outcome) {
 }
 
 void App::handleKey(const SDL_Event& event) {
-    const int key = virtualKeyFromSdl(event.key.keysym.sym);
+    const int key = virtualKeyFromSdl(event.key.keysym.sym, event.key.keysym.scancode);
     const bool down = event.type == SDL_KEYDOWN;
     const bool repeat = event.key.repeat != 0;
     const int modifiers = event.key.keysym.mod;

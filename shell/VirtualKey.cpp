@@ -22,7 +22,29 @@ constexpr KeyPair kKeys[] = {
     {SDLK_COMMA, vk::Comma},    {SDLK_PERIOD, vk::Period},
 };
 
+// The code of the US layout's digit, letter, comma or period key at a
+// scancode, 0 for any other key.
+int placedKey(int scancode) {
+    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return 'A' + (scancode - SDL_SCANCODE_A);
+    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return '1' + (scancode - SDL_SCANCODE_1);
+    if (scancode == SDL_SCANCODE_0) return '0';
+    if (scancode == SDL_SCANCODE_COMMA) return vk::Comma;
+    if (scancode == SDL_SCANCODE_PERIOD) return vk::Period;
+    return 0;
+}
+
+bool isPlacedCode(int code) {
+    return (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9') || code == vk::Comma || code == vk::Period;
+}
+
 } // namespace
+
+int virtualKeyFromSdl(int key, int scancode) {
+    if (scancode == SDL_SCANCODE_UNKNOWN) return virtualKeyFromSdl(key);
+    if (const int placed = placedKey(scancode)) return placed;
+    const int typed = virtualKeyFromSdl(key);
+    return isPlacedCode(typed) ? 0 : typed;
+}
 
 int virtualKeyFromSdl(int key) {
     if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);

@@ -31,6 +31,14 @@ inline constexpr int Period = 190;
 // The virtual-key code of an SDL key code (SDL_Keycode), 0 when it has none.
 int virtualKeyFromSdl(int sdlKeycode);
 
+// The virtual-key code of a key event. Digits, letters, comma and period go
+// by where the key is (the US layout's key at that scancode), so that the
+// game's field of shot keys lies under the player's hands on AZERTY or JIS
+// as on QWERTY; a key elsewhere that types one of those characters gives 0.
+// Other keys go by their key code; an unknown scancode (0) leaves the key
+// code to decide.
+int virtualKeyFromSdl(int sdlKeycode, int sdlScancode);
+
 // Whether the key is held right now (synchronous key-state query). Shift,
 // Control and Menu count either side.
 bool isKeyHeld(int virtualKey);

@@ -1,0 +1,309 @@
+// Where shots land: the reactions of each kind, the cover cells, life, the
+// stocks and the two ends of a stage.
+#include "PlayFixture.h"
+
+#include <algorithm>
+
+#include "game/BirdEnemy.h"
+#include "game/EnemyTask.h"
+#include "game/HitResolution.h"
+#include "game/ItemEnemy0.h"
+#include "game/ItemEnemy1.h"
+#include "game/NormalEnemy.h"
+#include "game/NurseEnemy.h"
+
+namespace kerbloom::test {
+namespace {
+
+using Call = tovi::dx::SoundRecorder::Call;
+using Event = tovi::dx::SoundRecorder::Event;
+
+class Hits : public PlayFixture {
+protected:
+    // A standing walker placed on a key.
+    NormalEnemy& walkerAt(int key, bool walking = false)
+    {
+        NormalEnemy& walker = add<NormalEnemy>(NormalEnemy::Arrival::PlayStart);
+        // It stays put for the test, walking or standing.
+        walker.x.set(static_cast<float>(keyX[key]), static_cast<float>(keyX[key]), 1000000);
+        walker.y.set(static_cast<float>(keyY[key]), static_cast<float>(keyY[key]), 1000000);
+        walker.walking = walking ? 1 : 0;
+        walker.wait = 1000000;
+        return walker;
+    }
+
+    ItemEnemy1& itemAt(int key)
+    {
+        return add<ItemEnemy1>(static_cast<float>(keyX[key]), static_cast<float>(keyY[key]));
+    }
+
+    BirdEnemy& birdAt(int key)
+    {
+        BirdEnemy& bird = add<BirdEnemy>();
+        bird.x.current = static_cast<float>(keyX[key]);
+        bird.y = static_cast<float>(keyY[key]);
+        bird.amplitude = 0;
+        bird.baseY = bird.y;
+        bird.x.set(bird.x.current, bird.x.current, 1000000);
+        return bird;
+    }
+
+    // Lands a shot of the key now, without the enemies moving first.
+    void land(int code, bool shift = false)
+    {
+        press(code, shift);
+        game.bulletTask.update(1000);
+    }
+};
+
+TEST_F(Hits, RainOnAnUntouchedKeyCountsSixteenCellsAndASecondNone)
+{
+    enterPlay();
+    const int before = game.dataTask.cellsLeft;
+    press('1', false, true);
+    run(1000);
+    EXPECT_EQ(game.dataTask.cellsLeft, before - 16);
+    EXPECT_EQ(alpha(2, 2), 127);
+    press('1', false, true);
+    run(1000);
+    EXPECT_EQ(game.dataTask.cellsLeft, before - 16);
+    EXPECT_EQ(alpha(5, 5), 63);
+}
+
+TEST_F(Hits, MissedHealthShotRestoresTheWornCells)
+{
+    enterPlay();
+    const int before = game.dataTask.cellsLeft;
+    for (int i = 0; i < 5; ++i)
+        setAlpha(40 + i % 4, 6 + i / 4, i == 0 ? 0 : 127);
+    setAlpha(43, 9, 200); // worn a little but still standing
+    game.dataTask.cellsLeft = before - 5;
+    land('P', true);
+    EXPECT_EQ(game.dataTask.cellsLeft, before);
+    EXPECT_EQ(alpha(40, 6), 255);
+    EXPECT_EQ(alpha(43, 9), 255);
+    ASSERT_EQ(game.hitMarkTask.marks.size(), 1u);
+    EXPECT_EQ(game.hitMarkTask.marks[0].record, &game.sprites[restoreMark]);
+}
+
+TEST_F(Hits, ClearedCellsHalveUntilNothingIsLeft)
+{
+    enterPlay();
+    const int before = game.dataTask.cellsLeft;
+    for (int i = 0; i < 9; ++i)
+        clearBlock(game, kOne);
+    EXPECT_EQ(game.dataTask.cellsLeft, before - 16);
+    EXPECT_EQ(alpha(3, 4), 0);
+    restoreBlock(game, kOne);
+    EXPECT_EQ(game.dataTask.cellsLeft, before);
+    EXPECT_EQ(alpha(3, 4), 255);
+}
+
+TEST_F(Hits, OrdinaryShotOnAnItemOverAWalkerCollectsTheItemOnly)
+{
+    enterPlay();
+    const int life = game.dataTask.life;
+    const int cells = game.dataTask.cellsLeft;
+    NormalEnemy& walker = walkerAt(kQ, true);
+    ItemEnemy1& item = itemAt(kQ);
+    frame(1); // sorts the item to the front
+    land('Q');
+    EXPECT_EQ(item.collected, 1);
+    EXPECT_EQ(item.flyX.to, 57.0f);
+    EXPECT_EQ(item.flyY.to, 369.0f + 34.0f * static_cast<float>(item.kind));
+    EXPECT_EQ(walker.walking, 1);
+    EXPECT_EQ(game.dataTask.life, life);
+    EXPECT_EQ(game.dataTask.cellsLeft, cells);
+    EXPECT_TRUE(game.hitMarkTask.marks.empty());
+    EXPECT_EQ(sound.events(), (std::vector<Event>{{Call::Effect, 4}}));
+}
+
+TEST_F(Hits, HealthShotOnAnItemOrABirdDoesNothingAtAll)
+{
+    enterPlay();
+    const int cells = game.dataTask.cellsLeft;
+    setAlpha(4, 6, 0);
+    setAlpha(7, 6, 0);
+    ItemEnemy1& item = itemAt(kQ);
+    BirdEnemy& bird = birdAt(kQ + 1);
+    game.dataTask.life = 700;
+    land('Q', true);
+    land('W', true);
+    EXPECT_EQ(item.collected, 0);
+    EXPECT_EQ(bird.state, BirdEnemy::Flying);
+    EXPECT_EQ(game.dataTask.cellsLeft, cells);
+    EXPECT_EQ(game.dataTask.life, 700);
+    EXPECT_EQ(alpha(4, 6), 0);
+    EXPECT_EQ(alpha(7, 6), 0);
+    EXPECT_TRUE(game.hitMarkTask.marks.empty());
+    EXPECT_EQ(game.enemyTask.enemies.size(), 2u);
+}
+
+TEST_F(Hits, ShotBirdFadesAndDropsAFallingItem)
+{
+    enterPlay();
+    BirdEnemy& bird = birdAt(kP);
+    land('P');
+    EXPECT_EQ(bird.state, BirdEnemy::Shot);
+    ASSERT_EQ(game.enemyTask.enemies.size(), 2u);
+    auto* item = dynamic_cast<ItemEnemy1*>(game.enemyTask.enemies[1].get());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->x, 588.0f);
+    EXPECT_EQ(item->y, 112.0f);
+    run(500);
+    EXPECT_EQ(game.enemyTask.enemies.size(), 1u); // the bird has faded out
+}
+
+struct NurseCase {
+    const char* name;
+    bool shift, ctrl;
+    std::size_t items;
+};
+
+TEST_F(Hits, EveryShotSendsANurseAwayOnlyHealthGetsItems)
+{
+    const NurseCase cases[] = {{"normal", false, false, 0}, {"health", true, false, 5}, {"rain", false, true, 0}};
+    for (const NurseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        enterPlay();
+        NurseEnemy& nurse = add<NurseEnemy>();
+        const int key = nurse.key;
+        nurse.x.set(static_cast<float>(keyX[key]), static_cast<float>(keyX[key]), 1000000);
+        nurse.y.current = static_cast<float>(keyY[key]);
+        sound.clear();
+        press(keyCodes[key], c.shift, c.ctrl);
+        game.bulletTask.update(200);
+        EXPECT_EQ(nurse.state, NurseEnemy::Leaving);
+        EXPECT_EQ(game.enemyTask.enemies.size(), 1 + c.items);
+        EXPECT_FALSE(nurse.hitTest(nurse.x.current, nurse.y.current));
+        if (!c.ctrl) {
+            EXPECT_TRUE(sound.events().empty());
+        }
+    }
+}
+
+TEST_F(Hits, HealedWalkerTopsLifeUpToSevenSixtyEight)
+{
+    enterPlay();
+    NormalEnemy& walker = walkerAt(kOne, true);
+    game.dataTask.life = 765;
+    land('1', true);
+    EXPECT_EQ(game.dataTask.life, 768);
+    EXPECT_EQ(walker.walking, 0);
+    EXPECT_EQ(walker.mark, NormalEnemy::HealedMark);
+    EXPECT_EQ(walker.wait, 2000);
+
+    game.dataTask.life = 700;
+    land('1', true); // standing now
+    EXPECT_EQ(game.dataTask.life, 708);
+}
+
+TEST_F(Hits, ShootingAWalkerCostsLifeAndAtZeroTheStageIsLost)
+{
+    enterPlay();
+    NormalEnemy& walker = walkerAt(kPeriod, true);
+    land(190);
+    EXPECT_EQ(game.dataTask.life, 758);
+    EXPECT_EQ(walker.mark, NormalEnemy::ShotMark);
+    EXPECT_EQ(sound.events(), (std::vector<Event>{{Call::Effect, 9}}));
+
+    game.dataTask.life = 3;
+    sound.clear();
+    land(190); // standing
+    EXPECT_EQ(game.dataTask.life, 0);
+    EXPECT_EQ(game.taskList.nextScene, Task::Failed);
+    EXPECT_EQ(sound.events(), (std::vector<Event>{{Call::StopAll, -1}}));
+    frame(1);
+    EXPECT_EQ(currentScene, Task::Failed);
+}
+
+TEST_F(Hits, RainHoldsAWalkerAndCostsLifeOnce)
+{
+    enterPlay();
+    NormalEnemy& walker = walkerAt(kQ, true);
+    press('Q', false, true);
+    run(990);
+    EXPECT_EQ(game.dataTask.life, 758);
+    EXPECT_EQ(walker.walking, 0);
+    EXPECT_EQ(walker.mark, NormalEnemy::NoMark);
+    EXPECT_EQ(walker.waitTimer, 0);
+    // The walker absorbed the rain: its cells go only when the rain ends.
+    EXPECT_EQ(standingCellsOf(kQ), 16);
+    run(10);
+    EXPECT_EQ(standingCellsOf(kQ), 0);
+}
+
+TEST_F(Hits, MissedShotsSometimesThrowAnItem)
+{
+    enterPlay();
+    int thrown = 0;
+    for (int i = 0; i < 64; ++i) {
+        land(keyCodes[i % kKeyCount]);
+        thrown = static_cast<int>(game.enemyTask.enemies.size());
+    }
+    EXPECT_GT(thrown, 0);
+    EXPECT_LT(thrown, 16);
+    auto* item = dynamic_cast<ItemEnemy0*>(game.enemyTask.enemies[0].get());
+    ASSERT_NE(item, nullptr);
+}
+
+TEST_F(Hits, CollectedItemsRefillStocksUpToTwelve)
+{
+    enterPlay();
+    for (int stock : {11, 12}) {
+        game.dataTask.rainStock = game.dataTask.healthStock = game.dataTask.timeStock = stock;
+        ItemEnemy1& item = itemAt(kOne);
+        const int kind = item.kind;
+        land('1');
+        run(590);
+        ASSERT_EQ(game.enemyTask.enemies.size(), 1u);
+        run(10);
+        EXPECT_TRUE(game.enemyTask.enemies.empty());
+        const int stocks[] = {game.dataTask.rainStock, game.dataTask.healthStock, game.dataTask.timeStock};
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(stocks[k], k == kind ? 12 : stock);
+    }
+}
+
+TEST_F(Hits, TheLastCellClearsTheStage)
+{
+    enterPlay();
+    game.dataTask.cellsLeft = 1;
+    land('Q');
+    EXPECT_EQ(game.dataTask.cellsLeft, 0);
+    EXPECT_EQ(game.taskList.nextScene, Task::Cleared);
+    EXPECT_EQ(sound.events(), (std::vector<Event>{{Call::Stop, 13}}));
+    frame(1);
+    EXPECT_EQ(currentScene, Task::Cleared);
+    EXPECT_TRUE(game.hitMarkTask.marks.empty());
+}
+
+TEST_F(Hits, LifeIsTakenOnlyDuringPlay)
+{
+    enterPlay();
+    drainLife(game, 5);
+    EXPECT_EQ(game.dataTask.life, 763);
+    game.taskList.nextScene = Task::Cleared;
+    frame(1);
+    drainLife(game, 5);
+    EXPECT_EQ(game.dataTask.life, 763);
+}
+
+TEST_F(Hits, HitMarksFadeAndGo)
+{
+    enterPlay();
+    game.hitMarkTask.addShotMark(kQ);
+    game.hitMarkTask.addRestoreMark(kP);
+    frame(50);
+    EXPECT_EQ(game.hitMarkTask.marks[0].fade.current, 255 - 255 * 50 / 100);
+    frame(50);
+    ASSERT_EQ(game.hitMarkTask.marks.size(), 1u);
+    EXPECT_EQ(game.hitMarkTask.marks[0].x, 588.0f);
+    const auto names = drawnNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "restoreMark"), names.end());
+    run(400);
+    EXPECT_TRUE(game.hitMarkTask.marks.empty());
+}
+
+} // namespace
+} // namespace kerbloom::test

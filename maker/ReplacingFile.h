@@ -9,7 +9,8 @@ namespace maker {
 
 class ReplacingFile {
 public:
-    // FileError 1 when the private folder cannot be made beside target.
+    // StreamError 0 + target when target exists but may not be written, or
+    // when nothing can be made in its folder.
     explicit ReplacingFile(const std::string& target);
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
@@ -17,7 +18,8 @@ public:
 
     // Where to write the content.
     const std::string& workPath() const { return workPath_; }
-    // Puts the written file in the target's place (StreamError 6 on failure).
+    // Puts the written file in the target's place, with the permissions of the
+    // file it replaces (StreamError 6 on failure).
     void commit();
 
 private:

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "PackageFixture.h"
 #include "maker/PackageReader.h"
 #include "maker/PasswordVerifier.h"
@@ -334,6 +336,18 @@ TEST_F(PackageFixture, FailedBuildLeavesTheExistingPackageAsItWas)
     std::vector<std::string> filesAfter = filesIn(folder_.path());
     filesAfter.erase(std::find(filesAfter.begin(), filesAfter.end(), "w.bmp"));
     EXPECT_EQ(filesAfter, filesBefore); // no partial file, no work folder left
+}
+
+TEST_F(PackageFixture, ReadOnlyPackageIsNotReplaced)
+{
+    build(spec(png("t.png"), {stage(png("s.png"))}), path("p.ZUDA"));
+    const Bytes before = fixtures::readFile(path("p.ZUDA"));
+    fs::permissions(path("p.ZUDA"), fs::perms::owner_read);
+    if (access(path("p.ZUDA").c_str(), W_OK) == 0)
+        GTEST_SKIP() << "running with the power to write anything";
+    EXPECT_EQ(errorOf([&] { build(spec(png("t.png"), {stage(png("s.png"))}), path("p.ZUDA")); }),
+              "ファイルのオープンに失敗しました。\n\n" + path("p.ZUDA"));
+    EXPECT_EQ(fixtures::readFile(path("p.ZUDA")), before);
 }
 
 TEST_F(PackageFixture, BuildingAgainReplacesThePackage)

@@ -128,6 +128,7 @@ private:
     MessageResult defaultProc(const WindowMessage& message);
     MessageResult dispatch(const WindowMessage& message) { return windowProc(message); }
     bool nextMessage(bool wait);
+    bool waitEvent(SDL_Event& event);
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
@@ -157,6 +158,7 @@ private:
     SDL_Window* window_ = nullptr;
     bool windowGone_ = false;
     bool videoStarted_ = false;
+    bool pollingDriver_ = false;
     int width_ = 0;
     int height_ = 0;
     FrameClock clock_;

@@ -64,6 +64,7 @@ void Image::create(const BitmapInfoHeader* header, const uint8_t* palette)
         throw ImageError(8);
 
     BitmapInfoHeader h = *header;
+    h.size = BitmapInfoHeader::kSize; // the picture keeps the basic header only
     std::vector<uint8_t> entries;
     if (h.bitCount == 8) {
         h.clrUsed = h.clrUsed == 0 ? 256 : h.clrUsed;

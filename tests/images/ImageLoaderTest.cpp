@@ -99,6 +99,7 @@ TEST(ImageLoaderBMP, PaletteFileKeepsIndicesAndPalette)
     EXPECT_EQ(image.stride(), 8u);
     EXPECT_EQ(image.row(3)[4], 7);
     EXPECT_EQ(image.palette()[4 * 9], 9);
+    EXPECT_EQ(image.header().size, 40u);
 }
 
 TEST(ImageLoaderBMP, RefusesWhatItCannotRead)

@@ -35,6 +35,8 @@ SDL_Surface* decode(const uint8_t* bytes, size_t size) {
 } // namespace
 
 SdlDevice::SdlDevice(SDL_Window* window, bool softwareOnly) {
+    // Otherwise SDL may present a software window through OpenGL behind our back.
+    if (softwareOnly) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!softwareOnly)
         renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ == nullptr)

@@ -30,7 +30,8 @@ void SdlSpriteBatch::draw(const Texture& texture, const Rect* source, const Vec3
     const Rect src = source ? *source : Rect{0, 0, texture.width(), texture.height()};
     const Vec3 c = centre ? *centre : Vec3{};
     const Vec3 p = position ? *position : Vec3{};
-    SDL_Texture* handle = static_cast<const SdlTexture&>(texture).handle();
+    const auto& sdlTexture = static_cast<const SdlTexture&>(texture);
+    SDL_Texture* handle = sdlTexture.handle();
     const SDL_Color tint = tintOf(colour);
     if (axisAligned(transform_)) {
         // A plain copy: exact texel edges (the software renderer's own
@@ -43,6 +44,8 @@ void SdlSpriteBatch::draw(const Texture& texture, const Rect* source, const Vec3
         const SDL_FRect to{a.x, a.y, b.x - a.x, b.y - a.y};
         SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(handle, tint.a);
+        // Blending an opaque picture changes nothing but costs a full-screen pass.
+        SDL_SetTextureBlendMode(handle, sdlTexture.opaque() && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopyF(renderer_, handle, &from, &to);
         return;
     }
@@ -51,6 +54,7 @@ void SdlSpriteBatch::draw(const Texture& texture, const Rect* source, const Vec3
         pending_ = handle;
         SDL_SetTextureColorMod(handle, 255, 255, 255);
         SDL_SetTextureAlphaMod(handle, 255);
+        SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     }
     const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
     const float xs[2] = {0.0f, static_cast<float>(src.width())};

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "shell/SdlDevice.h"
@@ -42,6 +43,7 @@ Result SdlTexture::lock(const Rect* rect, LockedRect& out) {
         r.top > r.bottom)
         return kFail;
     locked_ = true;
+    opaque_ = false;
     out.bits = reinterpret_cast<uint8_t*>(texels_.data() + static_cast<size_t>(r.top) * width_ + r.left);
     out.pitch = width_ * 4;
     return kOk;
@@ -58,6 +60,7 @@ void SdlTexture::assign(const void* argb, int pitch) {
     for (int y = 0; y < height_; ++y)
         std::memcpy(texels_.data() + static_cast<size_t>(y) * width_, src + static_cast<size_t>(y) * pitch,
                     static_cast<size_t>(width_) * 4);
+    opaque_ = std::all_of(texels_.begin(), texels_.end(), [](uint32_t t) { return (t >> 24) == 0xFF; });
     upload();
 }
 

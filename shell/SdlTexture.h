@@ -30,6 +30,8 @@ public:
     // Makes the renderer's texture again from the kept texels.
     void restore();
     SDL_Texture* handle() const { return texture_; }
+    // Every texel is opaque (known for assigned pictures, not for locked ones).
+    bool opaque() const { return opaque_; }
 
 private:
     void upload();
@@ -40,6 +42,7 @@ private:
     std::vector<uint32_t> texels_;
     SDL_Texture* texture_ = nullptr;
     bool locked_ = false;
+    bool opaque_ = false;
 };
 
 } // namespace tovi::dx

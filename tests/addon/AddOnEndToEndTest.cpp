@@ -1,0 +1,280 @@
+// The real program headless with an add-on package built by the maker's core:
+// the menu's "データ変更(&D)", the data selection dialog worked by keys, the
+// package's title, its first stage in test play and the staff roll with its
+// author. Screenshots are left in the build folder.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "PackageFiles.h"
+#include "ImageFixtures.h"
+#include "game/AddOnList.h"
+#include "game/DataSelectDialog.h"
+#include "game/PexoApp.h"
+#include "game/ProgramEntry.h"
+#include "shell/SdlDevice.h"
+#include "shell/UiPainter.h"
+#include "shell/VirtualKey.h"
+#include "support/Cp932.h"
+#include "support/File.h"
+
+namespace kerbloom {
+namespace {
+
+using Pixels = tovi::dx::SdlDevice::Pixels;
+namespace vk = tovi::dx::vk;
+
+Pixels decodePng(const std::vector<uint8_t>& bytes)
+{
+    SDL_Surface* loaded = IMG_LoadPNG_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    Pixels pixels{surface->w, surface->h, {}};
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+        pixels.argb.insert(pixels.argb.end(), row, row + surface->w);
+    }
+    SDL_FreeSurface(surface);
+    return pixels;
+}
+
+void savePng(const Pixels& pixels, const std::string& path)
+{
+    std::vector<uint32_t> copy = pixels.argb;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), pixels.width, pixels.height, 32,
+                                                              pixels.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+}
+
+// Share of the sampled texels of the bottom band (below the title logo) that
+// are on screen as in the picture.
+double bottomBandMatch(const Pixels& screen, const Pixels& picture)
+{
+    int shown = 0, samples = 0;
+    for (int y = 445; y < 478; y += 4)
+        for (int x = 2; x < 638; x += 7, ++samples) {
+            const uint32_t a = screen.at(x, y), b = picture.at(x, y);
+            bool near = true;
+            for (int shift = 0; shift < 24; shift += 8)
+                near = near && std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) <= 8;
+            shown += near;
+        }
+    return static_cast<double>(shown) / samples;
+}
+
+void pushKey(SDL_Window* window, SDL_Keycode sym, SDL_Scancode scancode)
+{
+    SDL_Event event{};
+    event.key.windowID = SDL_GetWindowID(window);
+    event.key.keysym.sym = sym;
+    event.key.keysym.scancode = scancode;
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&event);
+    }
+}
+
+bool controlHeld(int key) { return key == vk::Control; }
+
+// A player who changes the data set through the menu and plays the package.
+class AddOnPlayer : public PexoApp {
+public:
+    using PexoApp::PexoApp;
+
+    int packageRow = 0;          // where the package is in the dialog's list
+    std::map<std::string, Pixels> shots;
+    std::vector<Pixels> modalFrames; // each frame presented while the game was paused
+    int mostBullets = 0;
+    int rainStockInPlay = -1;
+    bool enemiesSeen = false;
+    bool enemyTaskActive = false;
+    std::string credit;
+    bool timedOut = false;
+
+protected:
+    tovi::dx::MessageResult windowProc(const tovi::dx::WindowMessage& message) override
+    {
+        if (message.type == tovi::dx::MessageType::Command && message.command == tovi::dx::kCommandChangeData)
+            dialogComing_ = true;
+        return PexoApp::windowProc(message);
+    }
+
+    // Quicker than a player (the staff roll alone takes 24 seconds).
+    void update(uint32_t elapsedMs) override
+    {
+        PexoApp::update(currentScene == Task::Play ? elapsedMs : 6 * elapsedMs);
+        played_ += elapsedMs;
+        if (played_ > 60000) {
+            timedOut = true;
+            postClose();
+        }
+    }
+
+    tovi::dx::Result render() override
+    {
+        // The software renderer keeps the last presented frame (dialogs
+        // included) until this frame clears it.
+        if (modalDepth() > 0)
+            modalFrames.push_back(sdlDevice()->readPixels());
+        const tovi::dx::Result result = PexoApp::render();
+        play();
+        return result;
+    }
+
+private:
+    void play()
+    {
+        Game& g = game();
+        if (dialogComing_) {
+            dialogComing_ = false;
+            for (int i = 0; i <= packageRow; ++i)
+                key(SDLK_DOWN, SDL_SCANCODE_DOWN);
+            key(SDLK_RETURN, SDL_SCANCODE_RETURN);
+            return;
+        }
+        if (modalDepth() > 0)
+            return;
+        switch (currentScene) {
+        case Task::Title:
+            if (g.titleTask.state() != 4)
+                break;
+            if (!g.addOnInUse() && !menuUsed_) {
+                menuUsed_ = true;
+                shoot("standard_title");
+                key(SDLK_F10, SDL_SCANCODE_F10);
+                key(SDLK_o, SDL_SCANCODE_O);
+                key(SDLK_d, SDL_SCANCODE_D);
+            } else if (g.addOnInUse() && shoot("addon_title")) {
+                key(SDLK_SPACE, SDL_SCANCODE_SPACE);
+            }
+            break;
+        case Task::Play:
+            playStage(g);
+            break;
+        case Task::StaffList:
+            credit = g.titleTask.dataCredit();
+            shoot("addon_staff");
+            postClose();
+            break;
+        default:
+            if (g.textTask.active())
+                key(SDLK_SPACE, SDL_SCANCODE_SPACE);
+            break;
+        }
+    }
+
+    // Test play: no enemy ever; Ctrl with Q rains although the stock is empty.
+    void playStage(Game& g)
+    {
+        enemiesSeen = enemiesSeen || !g.enemyTask.enemies.empty();
+        enemyTaskActive = enemyTaskActive || g.enemyTask.active;
+        mostBullets = std::max(mostBullets, static_cast<int>(g.bulletTask.bullets.size()));
+        if (playFrames_++ == 0) {
+            g.dataTask.rainStock = 0;
+            g.bulletTask.keyHeld = controlHeld;
+            key(SDLK_q, SDL_SCANCODE_Q);
+            key(SDLK_p, SDL_SCANCODE_P);
+        } else if (mostBullets > 0 && shoot("addon_play")) {
+            rainStockInPlay = g.dataTask.rainStock;
+            g.bulletTask.keyHeld = tovi::dx::isKeyHeld;
+            // Clearing 250 cells by hand is the gameplay tests' business.
+            g.taskList.nextScene = Task::Cleared;
+        }
+    }
+
+    bool shoot(const std::string& name)
+    {
+        if (shots.count(name))
+            return false;
+        shots[name] = sdlDevice()->readPixels();
+        return true;
+    }
+
+    void key(SDL_Keycode sym, SDL_Scancode scancode) { pushKey(window(), sym, scancode); }
+
+    bool dialogComing_ = false;
+    bool menuUsed_ = false;
+    int playFrames_ = 0;
+    uint32_t played_ = 0;
+};
+
+class AddOnEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string archive = std::string(KERBLOOM_ARCHIVE_DIR) + "/" + kStandardArchiveName;
+        if (!std::filesystem::exists(archive))
+            GTEST_SKIP() << "no standard archive at " << archive;
+        std::filesystem::create_symlink(archive, program.path() + "/" + kStandardArchiveName);
+        // Only this test's packages: an empty user folder. A lock of its own,
+        // so that other runs of the game do not stop this one.
+        setenv("XDG_DATA_HOME", user.path().c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", root.path().c_str(), 1);
+        std::filesystem::create_directories(shotDir);
+    }
+
+    tovi::TempDir root{"kerbloom-addon-e2e"};
+    tovi::Dir program{root.path() + "/program", true};
+    tovi::Dir user{root.path() + "/user", true};
+    std::string shotDir = KERBLOOM_SCREENSHOT_DIR;
+};
+
+TEST_F(AddOnEndToEnd, ChoosePackageFromTheMenuAndTestPlayIt)
+{
+    test::PackageFiles files(program.path());
+    files.build("another.ZUDA", {}, 1, "別の作者");
+    files.build("Kerbloom Test.ZUDA", {}, 1, "テスト作者");
+    const std::vector<std::string> names = AddOnList(AddOnList::folders(program.path())).names();
+    const auto at = std::find(names.begin(), names.end(), "Kerbloom Test");
+    ASSERT_NE(at, names.end());
+
+    LaunchOptions options;
+    options.programDir = program.path();
+    options.testPlayPassword = testPlayPasswordOf({"@"});
+    AddOnPlayer app(options);
+    app.packageRow = static_cast<int>(at - names.begin());
+    app.create(kTitle, 640, 480, true, false, tovi::dx::kGameMenu, tovi::dx::DeviceKind::Software);
+    const int lineHeight = app.painter()->lineHeight();
+    EXPECT_EQ(app.run(tovi::dx::kGameAccelerators), 0);
+    ASSERT_FALSE(app.timedOut);
+    for (const char* name : {"standard_title", "addon_title", "addon_play", "addon_staff"}) {
+        ASSERT_EQ(app.shots.count(name), 1u) << "no screenshot " << name;
+        savePng(app.shots[name], shotDir + "/" + name + ".png");
+    }
+
+    // The dialog where the shell centres it: caption bar, then the list.
+    const int caption = lineHeight + 10;
+    const int left = (640 - DataSelectDialog::kWidth) / 2;
+    const int top = (480 - DataSelectDialog::kHeight - caption) / 2 + caption;
+    const int rowY = top + DataSelectDialog::kListRect.top + 2 + app.packageRow * DataSelectDialog::kRowHeight + 10;
+    const int rowX = left + DataSelectDialog::kListRect.right - 6;
+    std::vector<const Pixels*> dialogFrames;
+    for (const Pixels& frame : app.modalFrames)
+        if (frame.at(left + DataSelectDialog::kWidth - 4, top - caption / 2) == tovi::dx::ui::kHighlight)
+            dialogFrames.push_back(&frame);
+    ASSERT_GE(dialogFrames.size(), 2u);
+    savePng(*dialogFrames.front(), shotDir + "/addon_dialog.png");
+    savePng(*dialogFrames.back(), shotDir + "/addon_dialog_selected.png");
+    EXPECT_EQ(dialogFrames.front()->at(rowX, rowY), tovi::dx::ui::kWindow);
+    EXPECT_EQ(dialogFrames.back()->at(rowX, rowY), tovi::dx::ui::kHighlight);
+
+    const Pixels packageTitle = decodePng(test::PackageFiles::pngPicture());
+    EXPECT_LT(bottomBandMatch(app.shots["standard_title"], packageTitle), 0.5);
+    EXPECT_GT(bottomBandMatch(app.shots["addon_title"], packageTitle), 0.9);
+
+    EXPECT_FALSE(app.enemiesSeen);
+    EXPECT_FALSE(app.enemyTaskActive);
+    EXPECT_GT(app.mostBullets, 0);
+    EXPECT_EQ(app.rainStockInPlay, 0);
+    EXPECT_EQ(app.credit, tovi::utf8ToCp932("テスト作者").value());
+}
+
+} // namespace
+} // namespace kerbloom

@@ -41,9 +41,9 @@ void walkerFigure(cairo_t* cr, int step, const Outfit& outfit, bool nurse)
     ellipsePath(cr, 3.6, swing * 5.5, 2.4, 3.4);
     inkAndFill(cr, outfit.shoes);
     // Hands swing against the feet.
-    ellipsePath(cr, -9.2, swing * 3.5, 2.2, 2.2);
+    ellipsePath(cr, -8.8, swing * 3.5, 2.2, 2.2);
     inkAndFill(cr, 0xFFD8B8);
-    ellipsePath(cr, 9.2, -swing * 3.5, 2.2, 2.2);
+    ellipsePath(cr, 8.8, -swing * 3.5, 2.2, 2.2);
     inkAndFill(cr, 0xFFD8B8);
     // Shoulders (a skirt for the nurse).
     ellipsePath(cr, 0, 0.5, nurse ? 8.6 : 8.2, nurse ? 6.2 : 5.2);
@@ -148,6 +148,14 @@ void paintWalker(cairo_t* cr, const AtlasRect& r, int step, int direction, bool 
     // angle, so a row is the upward figure turned a quarter per row.
     cairo_translate(cr, r.left + r.width() / 2.0, r.top + r.height() / 2.0);
     cairo_rotate(cr, direction * M_PI / 2);
+    // A soft shadow grounds the figure on the white cover.
+    ellipsePath(cr, 0.8, 1.2, 10.5, 8);
+    Pattern shadow(cairo_pattern_create_radial(0.8, 1.2, 0, 0.8, 1.2, 10.5));
+    addStop(shadow.get(), 0, 0x000000, 0.3);
+    addStop(shadow.get(), 1, 0x000000, 0);
+    cairo_set_source(cr, shadow.get());
+    cairo_fill(cr);
+    cairo_scale(cr, 1.08, 1.08);
     walkerFigure(cr, step, nurse ? kNurse : kPasserBy, nurse);
 }
 

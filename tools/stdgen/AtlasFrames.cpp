@@ -49,9 +49,9 @@ void paintDoorPanel(cairo_t* cr, const AtlasRect& r)
     const double x = r.left, y = r.top, w = r.width();
     const double lower = y + kGridRows;
     // Edges of the leaf over the grid: thin, half transparent.
-    setColour(cr, 0x1C3A4C, 0.45);
-    cairo_rectangle(cr, x, y, 2, kGridRows);
-    cairo_rectangle(cr, x + w - 2, y, 2, kGridRows);
+    setColour(cr, 0x1C3A4C, 0.35);
+    cairo_rectangle(cr, x, y, 1, kGridRows);
+    cairo_rectangle(cr, x + w - 1, y, 1, kGridRows);
     cairo_fill(cr);
 
     // The solid lower part.

@@ -20,6 +20,8 @@ void paintCherryRiver(Scenery& s);
 void paintDesertNight(Scenery& s);
 void paintBalloonValley(Scenery& s);
 void paintAutumnFalls(Scenery& s);
+void paintMushroomForest(Scenery& s);
+void paintFireworksFair(Scenery& s);
 void paintSunflowerField(Scenery& s);
 
 } // namespace stdgen

@@ -82,8 +82,8 @@ void playDrums(Synth& synth, const Tune& tune, double step)
     const auto line = repeatPerBar(tune.style.drums, tune.chords.size());
     for (size_t i = 0; i < line.size(); ++i) {
         const double at = i * step;
-        if (line[i] == "k") synth.play(kick, {at, 0.12, 140, 45, 0.55});
-        if (line[i] == "s") synth.play(snare, {at, 0.1, 1, 0, 0.3});
+        if (line[i] == "k") synth.play(kick, {at, 0.12, 140, 45, 0.4});
+        if (line[i] == "s") synth.play(snare, {at, 0.1, 1, 0, 0.24});
         if (line[i] == "h") synth.play(hat, {at, 0.03, 1, 0, 0.12});
     }
 }

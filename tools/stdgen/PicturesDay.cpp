@@ -157,6 +157,52 @@ void palmTree(Scenery& s, double baseX, double baseY, double topX, double topY)
     s.disc(topX + 1, topY + 17, 6, 0x8A6A30, 0x5A3A10);
 }
 
+void beach(Scenery& s, double shoreY)
+{
+    const auto shore = s.ridgeLine(shoreY, 8, 0.5);
+    s.fillBelow(shore, 0xF8E8C0, 0xE8C890);
+    cairo_t* cr = s.cr();
+    const double step = double(s.width()) / double(shore.size() - 1);
+    // A line of foam along the water's edge, then grains of sand.
+    for (size_t i = 0; i + 1 < shore.size(); ++i) {
+        cairo_move_to(cr, i * step, shore[i]);
+        cairo_line_to(cr, (i + 1) * step, shore[i + 1]);
+    }
+    setColour(cr, 0xFFFFFF, 0.9);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    for (int i = 0; i < 900; ++i) {
+        setColour(cr, s.chance(0.5) ? 0xD8B880 : 0xFFF4D8, 0.6);
+        const double x = s.uniform(0, s.width()), y = s.uniform(shoreY + 10, s.height());
+        cairo_rectangle(cr, x, y, 1.2, 1.2);
+        cairo_fill(cr);
+    }
+}
+
+// Hull centred on x with its deck at y.
+void sailboat(cairo_t* cr, double x, double y)
+{
+    cairo_move_to(cr, x - 20, y);
+    cairo_line_to(cr, x + 20, y);
+    cairo_line_to(cr, x + 12, y + 8);
+    cairo_line_to(cr, x - 12, y + 8);
+    cairo_close_path(cr);
+    setColour(cr, 0xC83030);
+    cairo_fill(cr);
+    cairo_move_to(cr, x, y - 4);
+    cairo_line_to(cr, x, y - 55);
+    cairo_line_to(cr, x + 22, y - 4);
+    cairo_close_path(cr);
+    setColour(cr, 0xFFFFFF);
+    cairo_fill(cr);
+    cairo_move_to(cr, x - 3, y - 4);
+    cairo_line_to(cr, x - 3, y - 44);
+    cairo_line_to(cr, x - 18, y - 4);
+    cairo_close_path(cr);
+    setColour(cr, 0xF0F0E0);
+    cairo_fill(cr);
+}
+
 } // namespace
 
 void paintTitlePicture(Scenery& s)
@@ -222,43 +268,8 @@ void paintSummerSea(Scenery& s)
         const double x = s.uniform(430, 610), y = s.uniform(245, 330), size = s.uniform(2, 7);
         s.sparkle(x, y, size, 0.9);
     }
-    // Beach with a line of foam.
-    const auto shore = s.ridgeLine(380, 8, 0.5);
-    s.fillBelow(shore, 0xF8E8C0, 0xE8C890);
-    cairo_t* cr = s.cr();
-    for (size_t i = 0; i + 1 < shore.size(); ++i) {
-        cairo_move_to(cr, i * 10.0, shore[i]);
-        cairo_line_to(cr, (i + 1) * 10.0, shore[i + 1]);
-    }
-    setColour(cr, 0xFFFFFF, 0.9);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    for (int i = 0; i < 900; ++i) {
-        setColour(cr, s.chance(0.5) ? 0xD8B880 : 0xFFF4D8, 0.6);
-        const double x = s.uniform(0, 640), y = s.uniform(390, 480);
-        cairo_rectangle(cr, x, y, 1.2, 1.2);
-        cairo_fill(cr);
-    }
-    // Sailboat.
-    cairo_move_to(cr, 330, 300);
-    cairo_line_to(cr, 370, 300);
-    cairo_line_to(cr, 362, 308);
-    cairo_line_to(cr, 338, 308);
-    cairo_close_path(cr);
-    setColour(cr, 0xC83030);
-    cairo_fill(cr);
-    cairo_move_to(cr, 350, 296);
-    cairo_line_to(cr, 350, 245);
-    cairo_line_to(cr, 372, 296);
-    cairo_close_path(cr);
-    setColour(cr, 0xFFFFFF);
-    cairo_fill(cr);
-    cairo_move_to(cr, 347, 296);
-    cairo_line_to(cr, 347, 256);
-    cairo_line_to(cr, 332, 296);
-    cairo_close_path(cr);
-    setColour(cr, 0xF0F0E0);
-    cairo_fill(cr);
+    beach(s, 380);
+    sailboat(s.cr(), 350, 300);
     palmTree(s, 70, 470, 140, 250);
     s.grain(3);
 }

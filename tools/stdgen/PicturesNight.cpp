@@ -138,6 +138,110 @@ void moon(Scenery& s, double x, double y, double r)
     }
 }
 
+void nebula(Scenery& s)
+{
+    s.perPixel([&](int x, int y) {
+        const double n = s.noise(x, y, 160, 5);
+        const double band = std::exp(-std::pow((y - 0.45 * x - 120) / 130.0, 2));
+        const double v = std::clamp((n - 0.42) * 2.4, 0.0, 1.0) * band;
+        const uint32_t c = mix(0x4A1A9A, 0x30C8E0, s.noise(x + 999, y, 120, 3));
+        return argb(v * 0.85, mix(c, 0xFF70C0, std::clamp((n - 0.6) * 3, 0.0, 1.0)));
+    });
+}
+
+// Half of a tilted ring: the far half (from pi) or the near half (from 0).
+void ringHalf(cairo_t* cr, double px, double py, double radius, double from, uint32_t colour, double alpha)
+{
+    cairo_save(cr);
+    cairo_translate(cr, px, py);
+    cairo_rotate(cr, -0.35);
+    cairo_scale(cr, 1, 0.28);
+    cairo_arc(cr, 0, 0, radius, from, from + M_PI);
+    cairo_restore(cr);
+    setColour(cr, colour, alpha);
+    cairo_set_line_width(cr, 14);
+    cairo_stroke(cr);
+}
+
+void ringedPlanet(Scenery& s, double px, double py, double pr)
+{
+    cairo_t* cr = s.cr();
+    ringHalf(cr, px, py, pr * 1.9, M_PI, 0xE8C8A0, 0.7);
+    s.disc(px, py, pr, 0xFFD8A0, 0x8A3A20);
+    cairo_save(cr);
+    cairo_arc(cr, px, py, pr, 0, 2 * M_PI);
+    cairo_clip(cr);
+    for (int b = 0; b < 6; ++b) {
+        SavedState band(cr);
+        cairo_translate(cr, px, py);
+        cairo_rotate(cr, -0.35);
+        const double top = -pr + b * 32 + s.uniform(0, 10), height = s.uniform(5, 14);
+        cairo_rectangle(cr, -pr, top, 2 * pr, height);
+        setColour(cr, 0xA04A28, 0.35);
+        cairo_fill(cr);
+    }
+    Pattern shade(cairo_pattern_create_linear(px - pr * 0.2, py - pr * 0.2, px + pr, py + pr));
+    addStop(shade.get(), 0, 0x000000, 0);
+    addStop(shade.get(), 1, 0x000010, 0.8);
+    cairo_set_source(cr, shade.get());
+    cairo_paint(cr);
+    cairo_restore(cr);
+    ringHalf(cr, px, py, pr * 1.9, 0, 0xF0D8B0, 0.85);
+}
+
+void comet(Scenery& s, double tailX, double tailY, double headX, double headY)
+{
+    cairo_t* cr = s.cr();
+    Pattern tail(cairo_pattern_create_linear(tailX + 20, tailY - 20, headX - 2, headY));
+    addStop(tail.get(), 0, 0x80D0FF, 0);
+    addStop(tail.get(), 1, 0xE0F8FF, 0.9);
+    cairo_move_to(cr, tailX, tailY);
+    cairo_line_to(cr, headX - 2, headY - 4);
+    cairo_line_to(cr, headX + 2, headY + 4);
+    cairo_close_path(cr);
+    cairo_set_source(cr, tail.get());
+    cairo_fill(cr);
+    s.glow(headX, headY, 14, 0xFFFFFF, 1);
+}
+
+void lightRays(Scenery& s)
+{
+    cairo_t* cr = s.cr();
+    for (int i = 0; i < 7; ++i) {
+        const double x = s.uniform(0, 640), w = s.uniform(20, 60);
+        Pattern ray(cairo_pattern_create_linear(0, 0, 0, 420));
+        addStop(ray.get(), 0, 0xFFFFFF, 0.35);
+        addStop(ray.get(), 1, 0xFFFFFF, 0);
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x + w, 0);
+        cairo_line_to(cr, x + w * 3 + 120, 420);
+        cairo_line_to(cr, x + 120, 420);
+        cairo_close_path(cr);
+        cairo_set_source(cr, ray.get());
+        cairo_fill(cr);
+    }
+}
+
+void seaFloor(Scenery& s)
+{
+    cairo_t* cr = s.cr();
+    s.ridge(430, 14, 0.5, 0xE8D8A8, 0xB8A070);
+    static constexpr uint32_t kCorals[] = {0xFF6A8A, 0xFF9A40, 0xC060E0, 0xFFD050};
+    for (int i = 0; i < 9; ++i) {
+        const double x = s.uniform(0, 640), y = s.uniform(440, 470), size = s.uniform(22, 40);
+        coral(s, x, y, size, kCorals[i % 4], 4);
+    }
+    for (int i = 0; i < 10; ++i) {
+        const double x = s.uniform(0, 640), h = s.uniform(60, 160);
+        cairo_move_to(cr, x, 480);
+        for (double t = 0; t <= 1.0; t += 0.1)
+            cairo_line_to(cr, x + std::sin(t * 9 + i) * 8 * t, 480 - h * t);
+        setColour(cr, 0x2A9A4A, 0.9);
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+    }
+}
+
 } // namespace
 
 void paintNightCity(Scenery& s)
@@ -182,109 +286,24 @@ void paintNightCity(Scenery& s)
 void paintOuterSpace(Scenery& s)
 {
     s.sky(0, 480, {{0, 0x02020C}, {1, 0x0A0620}});
-    s.perPixel([&](int x, int y) {
-        const double n = s.noise(x, y, 160, 5);
-        const double band = std::exp(-std::pow((y - 0.45 * x - 120) / 130.0, 2));
-        const double v = std::clamp((n - 0.42) * 2.4, 0.0, 1.0) * band;
-        const uint32_t c = mix(0x4A1A9A, 0x30C8E0, s.noise(x + 999, y, 120, 3));
-        return argb(v * 0.85, mix(c, 0xFF70C0, std::clamp((n - 0.6) * 3, 0.0, 1.0)));
-    });
+    nebula(s);
     s.stars(420, 480, 2.0);
-    // A ringed planet.
-    cairo_t* cr = s.cr();
-    const double px = 450, py = 300, pr = 95;
-    cairo_save(cr);
-    cairo_translate(cr, px, py);
-    cairo_rotate(cr, -0.35);
-    cairo_scale(cr, 1, 0.28);
-    cairo_arc(cr, 0, 0, pr * 1.9, M_PI, 2 * M_PI);
-    cairo_restore(cr);
-    setColour(cr, 0xE8C8A0, 0.7);
-    cairo_set_line_width(cr, 14);
-    cairo_stroke(cr);
-    s.disc(px, py, pr, 0xFFD8A0, 0x8A3A20);
-    for (int b = 0; b < 6; ++b) {
-        cairo_save(cr);
-        cairo_arc(cr, px, py, pr, 0, 2 * M_PI);
-        cairo_clip(cr);
-        cairo_translate(cr, px, py);
-        cairo_rotate(cr, -0.35);
-        const double top = -pr + b * 32 + s.uniform(0, 10), height = s.uniform(5, 14);
-        cairo_rectangle(cr, -pr, top, 2 * pr, height);
-        setColour(cr, 0xA04A28, 0.35);
-        cairo_fill(cr);
-        cairo_restore(cr);
-    }
-    cairo_save(cr);
-    cairo_arc(cr, px, py, pr, 0, 2 * M_PI);
-    cairo_clip(cr);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(px - pr * 0.2, py - pr * 0.2, px + pr, py + pr);
-    addStop(shade, 0, 0x000000, 0);
-    addStop(shade, 1, 0x000010, 0.8);
-    cairo_set_source(cr, shade);
-    cairo_paint(cr);
-    cairo_pattern_destroy(shade);
-    cairo_restore(cr);
-    cairo_save(cr);
-    cairo_translate(cr, px, py);
-    cairo_rotate(cr, -0.35);
-    cairo_scale(cr, 1, 0.28);
-    cairo_arc(cr, 0, 0, pr * 1.9, 0, M_PI);
-    cairo_restore(cr);
-    setColour(cr, 0xF0D8B0, 0.85);
-    cairo_set_line_width(cr, 14);
-    cairo_stroke(cr);
-    // A small moon and a comet.
+    ringedPlanet(s, 450, 300, 95);
     s.disc(150, 120, 26, 0xD8E8FF, 0x3A4A8A);
-    Pattern tail(cairo_pattern_create_linear(80, 380, 220, 320));
-    addStop(tail.get(), 0, 0x80D0FF, 0);
-    addStop(tail.get(), 1, 0xE0F8FF, 0.9);
-    cairo_move_to(cr, 60, 400);
-    cairo_line_to(cr, 220, 316);
-    cairo_line_to(cr, 224, 324);
-    cairo_close_path(cr);
-    cairo_set_source(cr, tail.get());
-    cairo_fill(cr);
-    s.glow(222, 320, 14, 0xFFFFFF, 1);
+    comet(s, 60, 400, 222, 320);
 }
 
 void paintUnderwater(Scenery& s)
 {
     s.sky(0, 480, {{0, 0x3ACCE0}, {0.5, 0x1478B0}, {1, 0x06285A}});
-    cairo_t* cr = s.cr();
-    for (int i = 0; i < 7; ++i) {
-        const double x = s.uniform(0, 640), w = s.uniform(20, 60);
-        Pattern ray(cairo_pattern_create_linear(0, 0, 0, 420));
-        addStop(ray.get(), 0, 0xFFFFFF, 0.35);
-        addStop(ray.get(), 1, 0xFFFFFF, 0);
-        cairo_move_to(cr, x, 0);
-        cairo_line_to(cr, x + w, 0);
-        cairo_line_to(cr, x + w * 3 + 120, 420);
-        cairo_line_to(cr, x + 120, 420);
-        cairo_close_path(cr);
-        cairo_set_source(cr, ray.get());
-        cairo_fill(cr);
-    }
+    lightRays(s);
     s.perPixel([&](int x, int y) {
+        // Caustics: thin bright lines where the noise crosses its middle.
         const double n = s.noise(x, y * 1.6, 40, 2);
         const double v = std::clamp(1 - std::abs(n - 0.5) * 10, 0.0, 1.0) * std::max(0.0, 1 - y / 300.0);
         return argb(v * 0.4, 0xFFFFFF);
     });
-    s.ridge(430, 14, 0.5, 0xE8D8A8, 0xB8A070);
-    static constexpr uint32_t kCorals[] = {0xFF6A8A, 0xFF9A40, 0xC060E0, 0xFFD050};
-    for (int i = 0; i < 9; ++i) {
-        const double x = s.uniform(0, 640), y = s.uniform(440, 470), size = s.uniform(22, 40);
-        coral(s, x, y, size, kCorals[i % 4], 4);
-    }
-    for (int i = 0; i < 10; ++i) {
-        const double x = s.uniform(0, 640), h = s.uniform(60, 160);
-        cairo_move_to(cr, x, 480);
-        for (double t = 0; t <= 1.0; t += 0.1)
-            cairo_line_to(cr, x + std::sin(t * 9 + i) * 8 * t, 480 - h * t);
-        setColour(cr, 0x2A9A4A, 0.9);
-        cairo_set_line_width(cr, 5);
-        cairo_stroke(cr);
-    }
+    seaFloor(s);
     // A school of fish and a few big ones.
     for (int i = 0; i < 14; ++i) {
         const double x = 120 + i * 12 + s.uniform(-10, 10), y = 160 + std::sin(i) * 20 + s.uniform(-8, 8);

@@ -42,6 +42,72 @@ void autumnTree(Scenery& s, double x, double baseY, double size)
     s.roundTree(x, baseY, size, leaf, mix(leaf, 0x3A0A0A, 0.5));
 }
 
+void cliff(Scenery& s, double top)
+{
+    cairo_t* cr = s.cr();
+    cairo_rectangle(cr, 0, top, s.width(), s.height() - top);
+    Pattern rock = linear(0, top, 0, s.height(), {{0, 0x6A5A50}, {1, 0x3A3028}});
+    cairo_set_source(cr, rock.get());
+    cairo_fill(cr);
+    // Dark cracks and hollows in the rock.
+    s.perPixelIn(0, static_cast<int>(top), s.width(), s.height(), [&](int x, int y) {
+        const double n = s.noise(x, y, 30, 4);
+        return argb(std::clamp((n - 0.3) * 0.6, 0.0, 1.0), 0x000000);
+    });
+}
+
+void waterfall(Scenery& s)
+{
+    cairo_t* cr = s.cr();
+    Pattern water = linear(260, 0, 380, 0, {{0, 0xB8E0F8}, {0.5, 0xFFFFFF}, {1, 0xA8D0F0}});
+    cairo_move_to(cr, 270, 160);
+    cairo_line_to(cr, 370, 160);
+    cairo_line_to(cr, 390, 380);
+    cairo_line_to(cr, 250, 380);
+    cairo_close_path(cr);
+    cairo_set_source(cr, water.get());
+    cairo_fill(cr);
+    for (int i = 0; i < 120; ++i) {
+        const double x = s.uniform(262, 380), top = s.uniform(160, 250), bottom = s.uniform(280, 380);
+        cairo_move_to(cr, x, top);
+        cairo_line_to(cr, x + (x - 320) * 0.1, bottom);
+        setColour(cr, s.chance(0.5) ? 0x90C0E8 : 0xFFFFFF, 0.6);
+        cairo_set_line_width(cr, s.uniform(0.8, 2));
+        cairo_stroke(cr);
+    }
+}
+
+void mistyPool(Scenery& s)
+{
+    cairo_t* cr = s.cr();
+    ellipsePath(cr, 320, 410, 260, 60);
+    Pattern pool = linear(0, 360, 0, 470, {{0, 0x6AB0D0}, {1, 0x2A6A8A}});
+    cairo_set_source(cr, pool.get());
+    cairo_fill(cr);
+    s.shimmer(370, 460, 0xFFFFFF, 120, 0.5);
+    for (int i = 0; i < 16; ++i) {
+        const double x = 320 + s.uniform(-120, 120), y = 380 + s.uniform(-20, 20), r = s.uniform(30, 60);
+        s.glow(x, y, r, 0xFFFFFF, 0.35);
+    }
+}
+
+// Trees on both banks, back to front.
+void autumnBanks(Scenery& s)
+{
+    for (int i = 0; i < 18; ++i) {
+        const bool left = i % 2 == 0;
+        const double x = left ? s.uniform(-20, 240) : s.uniform(400, 660);
+        const double y = s.uniform(190, 300), size = s.uniform(50, 90);
+        autumnTree(s, x, y, size);
+    }
+    for (int i = 0; i < 8; ++i) {
+        const bool left = i % 2 == 0;
+        const double x = left ? s.uniform(-30, 170) : s.uniform(470, 670);
+        const double y = s.uniform(420, 490), size = s.uniform(110, 160);
+        autumnTree(s, x, y, size);
+    }
+}
+
 } // namespace
 
 void paintCherryRiver(Scenery& s)
@@ -92,57 +158,11 @@ void paintAutumnFalls(Scenery& s)
 {
     s.sky(0, 200, {{0, 0x6AA8E0}, {1, 0xE8F0F4}});
     s.ridge(150, 30, 0.55, 0x8A7A9A, 0xA08A9A);
+    cliff(s, 150);
+    waterfall(s);
+    mistyPool(s);
+    autumnBanks(s);
     cairo_t* cr = s.cr();
-    // Cliff and the falling water.
-    cairo_rectangle(cr, 0, 150, 640, 330);
-    Pattern rock = linear(0, 150, 0, 480, {{0, 0x6A5A50}, {1, 0x3A3028}});
-    cairo_set_source(cr, rock.get());
-    cairo_fill(cr);
-    s.perPixel([&](int x, int y) {
-        if (y < 150)
-            return 0u;
-        const double n = s.noise(x, y, 30, 4);
-        return static_cast<uint32_t>(std::clamp((n - 0.3) * 0.6, 0.0, 1.0) * 255) << 24;
-    });
-    Pattern water = linear(260, 0, 380, 0, {{0, 0xB8E0F8}, {0.5, 0xFFFFFF}, {1, 0xA8D0F0}});
-    cairo_move_to(cr, 270, 160);
-    cairo_line_to(cr, 370, 160);
-    cairo_line_to(cr, 390, 380);
-    cairo_line_to(cr, 250, 380);
-    cairo_close_path(cr);
-    cairo_set_source(cr, water.get());
-    cairo_fill(cr);
-    for (int i = 0; i < 120; ++i) {
-        const double x = s.uniform(262, 380);
-        cairo_move_to(cr, x, s.uniform(160, 250));
-        cairo_line_to(cr, x + (x - 320) * 0.1, s.uniform(280, 380));
-        setColour(cr, s.chance(0.5) ? 0x90C0E8 : 0xFFFFFF, 0.6);
-        cairo_set_line_width(cr, s.uniform(0.8, 2));
-        cairo_stroke(cr);
-    }
-    // Pool and mist.
-    ellipsePath(cr, 320, 410, 260, 60);
-    Pattern pool = linear(0, 360, 0, 470, {{0, 0x6AB0D0}, {1, 0x2A6A8A}});
-    cairo_set_source(cr, pool.get());
-    cairo_fill(cr);
-    s.shimmer(370, 460, 0xFFFFFF, 120, 0.5);
-    for (int i = 0; i < 16; ++i) {
-        const double x = 320 + s.uniform(-120, 120), y = 380 + s.uniform(-20, 20), r = s.uniform(30, 60);
-        s.glow(x, y, r, 0xFFFFFF, 0.35);
-    }
-    // Autumn trees on both banks, back to front.
-    for (int i = 0; i < 18; ++i) {
-        const bool left = i % 2 == 0;
-        const double x = left ? s.uniform(-20, 240) : s.uniform(400, 660);
-        const double y = s.uniform(190, 300), size = s.uniform(50, 90);
-        autumnTree(s, x, y, size);
-    }
-    for (int i = 0; i < 8; ++i) {
-        const bool left = i % 2 == 0;
-        const double x = left ? s.uniform(-30, 170) : s.uniform(470, 670);
-        const double y = s.uniform(420, 490), size = s.uniform(110, 160);
-        autumnTree(s, x, y, size);
-    }
     for (int i = 0; i < 120; ++i) {
         const double x = s.uniform(0, 640), y = s.uniform(0, 480);
         ellipsePath(cr, x, y, 3, 2);

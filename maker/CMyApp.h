@@ -1,0 +1,13 @@
+#pragma once
+// The maker's application: makes the working folder, runs the main dialog
+// until the user closes it and removes the folder again.
+#include <QApplication>
+
+class CMyApp : public QApplication {
+public:
+    CMyApp(int& argc, char** argv);
+
+    // The program's exit code: 0 after the dialog closed, 1 when the working
+    // folder could not be made.
+    int run();
+};

@@ -1,0 +1,145 @@
+#include "maker/DataDialog.h"
+
+#include <array>
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+#include "maker/ByteLimitValidator.h"
+#include "maker/DialogUnits.h"
+#include "maker/MakerUi.h"
+#include "maker/NoReturnCtrl.h"
+
+namespace {
+
+constexpr std::array<const char*, 3> kTabNames = {"スタート", "クリア", "画像表示"};
+constexpr size_t kPathLimit = 259;
+
+// The message field's font: 16 pixels, fixed pitch, with Japanese glyphs.
+QFont messageFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"),
+                      QStringLiteral("VL Gothic"), QStringLiteral("monospace")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(16);
+    return font;
+}
+
+} // namespace
+
+DataDialog::DataDialog(QWidget* owner) : DataDialog(owner, maker::StageRecord{}) {}
+
+DataDialog::DataDialog(QWidget* owner, const maker::StageRecord& record) : QDialog(owner), record_(record)
+{
+    setWindowTitle(QStringLiteral("Kerbloom ステージ編集"));
+    setAcceptDrops(true);
+    const maker::DialogUnits du(font());
+    setFixedSize(du.size(258, 195));
+
+    du.placeLabel(new QLabel(QStringLiteral("画像"), this), 7, 9, 15, 8);
+    pathField_ = new tovi::NoReturnCtrl<QLineEdit>(QString::fromStdString(record_.picturePath), this);
+    pathField_->setObjectName(QStringLiteral("picturePath"));
+    pathField_->setValidator(new maker::ByteLimitValidator(kPathLimit, pathField_));
+    du.place(pathField_, 22, 7, 209, 12);
+    auto* browseButton = new QPushButton(QStringLiteral("参照"), this);
+    browseButton->setObjectName(QStringLiteral("browse"));
+    browseButton->setAutoDefault(false);
+    du.place(browseButton, 232, 6, 19, 14);
+
+    // The tab row and the one message field under it fill the tab control's
+    // place; the field stands for whichever tab is selected.
+    tabs_ = new QTabBar(this);
+    tabs_->setObjectName(QStringLiteral("tabs"));
+    for (const char* name : kTabNames)
+        tabs_->addTab(QString::fromUtf8(name));
+    const QRect tabArea = du.rect(7, 25, 244, 140);
+    const int tabHeight = tabs_->sizeHint().height();
+    tabs_->setGeometry(tabArea.x(), tabArea.y(), tabArea.width(), tabHeight);
+    messageField_ = new QPlainTextEdit(this);
+    messageField_->setObjectName(QStringLiteral("message"));
+    messageField_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    messageField_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    messageField_->setTabChangesFocus(true);
+    messageField_->setFont(messageFont());
+    messageField_->setGeometry(tabArea.adjusted(0, tabHeight, 0, 0));
+    messageField_->setPlainText(QString::fromStdString(record_.startMessage));
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setDefault(true);
+    du.place(ok, 131, 174, 50, 14);
+    auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    cancel->setAutoDefault(false);
+    du.place(cancel, 201, 174, 50, 14);
+
+    connect(browseButton, &QPushButton::clicked, this, [this] { browse(); });
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) { showTab(tab); });
+    connect(ok, &QPushButton::clicked, this, &DataDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &DataDialog::reject);
+    maker::setTabOrder({pathField_, browseButton, tabs_, messageField_, ok, cancel});
+    pathField_->setFocus();
+}
+
+std::string& DataDialog::message(int tab)
+{
+    std::string* messages[] = {&record_.startMessage, &record_.clearMessage, &record_.pictureMessage};
+    return *messages[tab];
+}
+
+void DataDialog::storeShownMessage() { message(shownTab_) = messageField_->toPlainText().toStdString(); }
+
+void DataDialog::showTab(int tab)
+{
+    storeShownMessage();
+    shownTab_ = tab;
+    messageField_->setPlainText(QString::fromStdString(message(tab)));
+}
+
+void DataDialog::accept()
+{
+    storeShownMessage();
+    record_.picturePath = pathField_->text().toStdString();
+    if (record_.picturePath.empty()) {
+        maker::warn(this, "画像ファイルが指定されていません。");
+        return;
+    }
+    for (int tab = 0; tab < static_cast<int>(kTabNames.size()); ++tab) {
+        if (message(tab).empty()) {
+            tabs_->setCurrentIndex(tab);
+            maker::warn(this, std::string(kTabNames[tab]) + "時のメッセージが指定されていません。");
+            return;
+        }
+    }
+    QDialog::accept();
+}
+
+void DataDialog::browse()
+{
+    const QString path = maker::openPictureFile(this);
+    if (!path.isEmpty())
+        pathField_->setText(path);
+}
+
+void DataDialog::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!maker::droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void DataDialog::dropEvent(QDropEvent* event)
+{
+    const QString path = maker::droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    pathField_->setText(path);
+    event->acceptProposedAction();
+}

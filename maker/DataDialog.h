@@ -1,0 +1,40 @@
+#pragma once
+// The stage editor: a stage's picture path and its three messages (start,
+// clear, picture), edited on one multi-line field under three tabs. OK is
+// taken only when the path and all three messages are filled.
+#include <string>
+
+#include <QDialog>
+
+#include "maker/StageRecord.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QTabBar;
+
+class DataDialog : public QDialog {
+public:
+    explicit DataDialog(QWidget* owner);
+    DataDialog(QWidget* owner, const maker::StageRecord& record);
+
+    // The edited stage; meaningful after the dialog ended with OK.
+    const maker::StageRecord& record() const { return record_; }
+
+    void accept() override;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    std::string& message(int tab);
+    void storeShownMessage();
+    void showTab(int tab);
+    void browse();
+
+    maker::StageRecord record_;
+    QLineEdit* pathField_;
+    QTabBar* tabs_;
+    QPlainTextEdit* messageField_;
+    int shownTab_ = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The edit-password dialog shown before a package is reopened: it shows the
+// package's path and takes the password typed.
+#include <string>
+
+#include <QDialog>
+
+#include "maker/Password.h"
+
+class QLineEdit;
+
+class InputDialog : public QDialog {
+public:
+    InputDialog(const std::string& packagePath, QWidget* owner);
+
+    // The password typed when the dialog ended with OK; it leaves the
+    // dialog with the call.
+    maker::Password takePassword() { return std::move(password_); }
+
+    void accept() override;
+
+private:
+    QLineEdit* passwordField_;
+    maker::Password password_;
+};

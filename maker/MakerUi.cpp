@@ -1,0 +1,117 @@
+#include "maker/MakerUi.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+
+namespace maker {
+namespace {
+
+QString caption(const char* kind) { return QString::fromUtf8(kind) + " [" + QString::fromUtf8(kAppName) + "]"; }
+
+int showBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, const std::string& text,
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, QString::fromStdString(text), buttons, owner);
+    // Paths and messages are plain text, never markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton);
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+        cancel->setText(QStringLiteral("キャンセル"));
+    return box.exec();
+}
+
+QString runFileDialog(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+QString openExisting(QWidget* owner, const QStringList& filters)
+{
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // The filters' visible texts are the maker's own; the patterns behind
+    // them also take the upper-case spellings that Windows files often have.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(filters);
+    return runFileDialog(dialog);
+}
+
+} // namespace
+
+bool askOkCancel(QWidget* owner, const std::string& text, bool cancelFirst)
+{
+    return showBox(owner, QMessageBox::Question, caption("確認"), text, QMessageBox::Ok | QMessageBox::Cancel,
+                   cancelFirst ? QMessageBox::Cancel : QMessageBox::Ok)
+        == QMessageBox::Ok;
+}
+
+void warn(QWidget* owner, const std::string& text)
+{
+    showBox(owner, QMessageBox::Warning, caption("確認"), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void inform(QWidget* owner, const std::string& text)
+{
+    showBox(owner, QMessageBox::Information, caption("確認"), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void showError(QWidget* owner, const std::string& text)
+{
+    showBox(owner, QMessageBox::Warning, caption("エラー"), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void showNote(QWidget* owner, const std::string& text)
+{
+    showBox(owner, QMessageBox::NoIcon, QString::fromUtf8(kAppName), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+QString openPictureFile(QWidget* owner)
+{
+    return openExisting(owner, {QStringLiteral("画像ファイル(*.bmp, *.png, *.jpg) "
+                                               "(*.bmp *.png *.jpg *.jpeg *.BMP *.PNG *.JPG *.JPEG)")});
+}
+
+QString openPackageFile(QWidget* owner)
+{
+    return openExisting(owner, {QStringLiteral("データファイル(*.ZUDA) (*.ZUDA *.zuda)")});
+}
+
+QString savePackageFile(QWidget* owner)
+{
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters({QStringLiteral("データファイル(*.ZUDA) (*.ZUDA *.zuda)"),
+                           QStringLiteral("全てのファイル(*.*) (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("ZUDA"));
+    return runFileDialog(dialog);
+}
+
+QString droppedFile(const QMimeData* data)
+{
+    if (!data->hasUrls() || data->urls().isEmpty() || !data->urls().first().isLocalFile())
+        return {};
+    const QString path = data->urls().first().toLocalFile();
+    return QFileInfo(path).isDir() ? QString() : path;
+}
+
+void setTabOrder(std::initializer_list<QWidget*> widgets)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+QString fileTitle(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName(); }
+
+} // namespace maker

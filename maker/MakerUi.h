@@ -1,0 +1,45 @@
+#pragma once
+// What the maker's dialogs share: message boxes and file dialogs with their
+// captions, icons, buttons and filters, and the reading of dropped files.
+// Texts are UTF-8.
+#include <initializer_list>
+#include <string>
+
+#include <QString>
+
+class QMimeData;
+class QWidget;
+
+namespace maker {
+
+inline constexpr const char* kAppName = "Kerbloom 追加データ作成";
+
+// A question with OK and Cancel; true for OK. Cancel is the default button
+// when cancelFirst is set, else OK.
+bool askOkCancel(QWidget* owner, const std::string& text, bool cancelFirst);
+// Caption "確認 [...]" with a warning or information icon and OK.
+void warn(QWidget* owner, const std::string& text);
+void inform(QWidget* owner, const std::string& text);
+// Caption "エラー [...]", warning icon, OK.
+void showError(QWidget* owner, const std::string& text);
+// The application's name as caption, no icon, OK: a library's own message
+// shown before the maker's.
+void showNote(QWidget* owner, const std::string& text);
+
+// File dialogs; an empty result when the user cancels.
+QString openPictureFile(QWidget* owner);
+QString openPackageFile(QWidget* owner);
+// Asks before overwriting, adds ".ZUDA" when no extension is typed.
+QString savePackageFile(QWidget* owner);
+
+// The first dropped path when it is a local file that is not a folder, else
+// empty: a drop takes the first file only, and a folder is no picture.
+QString droppedFile(const QMimeData* data);
+
+// Tab moves through the widgets in this order.
+void setTabOrder(std::initializer_list<QWidget*> widgets);
+
+// The list item text of a stage: the picture's file name without its folder.
+QString fileTitle(const std::string& path);
+
+} // namespace maker

@@ -1,0 +1,25 @@
+#pragma once
+// An edit control in which Enter moves the focus as Tab does (Shift+Enter as
+// Shift+Tab) instead of pressing the dialog's default button.
+#include <QKeyEvent>
+
+namespace tovi {
+
+template <class Edit>
+class NoReturnCtrl : public Edit {
+public:
+    using Edit::Edit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            this->focusNextPrevChild(!(event->modifiers() & Qt::ShiftModifier));
+            event->accept();
+            return;
+        }
+        Edit::keyPressEvent(event);
+    }
+};
+
+} // namespace tovi

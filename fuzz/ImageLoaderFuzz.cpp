@@ -1,5 +1,5 @@
-// Decodes arbitrary bytes with one loader (KERBLOOM_LOADER), reads the headers
-// alone too, and saves what decodes as PNG.
+// Decodes arbitrary bytes with one loader (KERBLOOM_LOADER) and saves what
+// decodes as PNG.
 #include <cstddef>
 #include <cstdint>
 
@@ -13,11 +13,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    try {
-        tovi::MemReadStream header(data, static_cast<uint32_t>(size));
-        tovi::KERBLOOM_LOADER(header).readInfo();
-    } catch (const tovi::Error&) {
-    }
     try {
         tovi::MemReadStream in(data, static_cast<uint32_t>(size));
         tovi::Image image;

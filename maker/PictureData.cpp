@@ -31,11 +31,11 @@ std::vector<uint8_t> encodePng(const tovi::Image& image)
     return std::vector<uint8_t>(out.data(), out.data() + out.size());
 }
 
-void checkSize(const tovi::ImageInfo& info, const std::string& path)
+void checkSize(const tovi::Image& image, const std::string& path)
 {
-    if (info.width != PictureData::kWidth || info.height != PictureData::kHeight)
+    if (image.width() != PictureData::kWidth || image.height() != PictureData::kHeight)
         throw tovi::Error("画像の大きさが640x480ではありません。\n\n" + path);
-    if (info.bitsPerPixel != 24)
+    if (image.bitsPerPixel() != 24)
         throw tovi::Error("画像が24bitカラー画像ではありません。\n\n" + path);
 }
 
@@ -56,6 +56,15 @@ tovi::ImageType typeOfContent(const std::vector<uint8_t>& bytes, tovi::ImageType
     return byExtension;
 }
 
+void decode(tovi::ImageType type, tovi::DataReadStream& in, tovi::Image& image)
+{
+    switch (type) {
+    case tovi::kBmpImage: tovi::ImageLoaderBMP(in).load(image); break;
+    case tovi::kPngImage: tovi::ImageLoaderPNG(in).load(image); break;
+    default: tovi::ImageLoaderJPEG(in).load(image); break;
+    }
+}
+
 } // namespace
 
 PictureData PictureData::fromFile(const std::string& path)
@@ -66,7 +75,6 @@ PictureData PictureData::fromFile(const std::string& path)
 
     PictureData picture;
     tovi::Image image;
-    tovi::ImageInfo info;
     tovi::ImageType type = byExtension;
     try {
         picture.bytes = readWholeFile(path);
@@ -74,20 +82,14 @@ PictureData PictureData::fromFile(const std::string& path)
             throw tovi::ImageError(2);
         type = typeOfContent(picture.bytes, byExtension);
         tovi::MemReadStream in(picture.bytes.data(), static_cast<uint32_t>(picture.bytes.size()));
-        if (type == tovi::kBmpImage) {
-            tovi::ImageLoaderBMP(in).load(image);
-            info = {image.width(), image.height(), image.bitsPerPixel()};
-        } else if (type == tovi::kPngImage) {
-            // Stored byte for byte: the headers tell all a package needs.
-            info = tovi::ImageLoaderPNG(in).readInfo();
-        } else {
-            info = tovi::ImageLoaderJPEG(in).readInfo();
-            picture.subtype = 1;
-        }
+        // Every picture is decoded whole, even those stored byte for byte: a
+        // file whose pixels are damaged must be refused here, not in the game.
+        decode(type, in, image);
+        picture.subtype = type == tovi::kJpegImage ? 1 : 0;
     } catch (const tovi::Error& e) {
         throw PictureLoadError(path, e.message());
     }
-    checkSize(info, path);
+    checkSize(image, path);
     if (type == tovi::kBmpImage)
         picture.bytes = encodePng(image);
     return picture;

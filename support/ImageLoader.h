@@ -8,13 +8,6 @@ namespace tovi {
 class DataReadStream;
 class Image;
 
-// What a loader learns from a file's headers alone.
-struct ImageInfo {
-    int32_t width = 0;
-    int32_t height = 0;
-    int bitsPerPixel = 0;
-};
-
 class ImageLoader {
 public:
     explicit ImageLoader(DataReadStream& stream) : stream_(stream) {}
@@ -24,9 +17,6 @@ public:
 
     // Replaces image by the picture.
     virtual void load(Image& image) = 0;
-    // Reads only the headers, refusing what load would refuse there, and
-    // returns the size and depth load would give, without decoding pixels.
-    virtual ImageInfo readInfo() = 0;
 
 protected:
     // The stream, or StreamError 10 when it is closed.

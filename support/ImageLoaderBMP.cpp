@@ -66,17 +66,6 @@ ImageLoaderBMP::Headers ImageLoaderBMP::readHeaders()
     return h;
 }
 
-ImageInfo ImageLoaderBMP::readInfo()
-{
-    const Headers h = readHeaders();
-    if (h.info.width < 1 || h.info.height == 0)
-        throw ImageError(4, h.info.width, h.info.height);
-    if (h.info.height == INT32_MIN) // no picture has that many rows
-        throw ImageError(0);
-    const int32_t rows = h.info.height < 0 ? -h.info.height : h.info.height;
-    return {h.info.width, rows, h.info.bitCount};
-}
-
 void ImageLoaderBMP::load(Image& image)
 {
     const Headers h = readHeaders();

@@ -13,7 +13,6 @@ public:
     using ImageLoader::ImageLoader;
 
     void load(Image& image) override;
-    ImageInfo readInfo() override;
 
 private:
     struct Headers;

@@ -143,13 +143,6 @@ void readCheckedHeader(JpegDecoder& d)
 
 } // namespace
 
-ImageInfo ImageLoaderJPEG::readInfo()
-{
-    JpegDecoder d(stream());
-    readCheckedHeader(d);
-    return {static_cast<int32_t>(d.cinfo.output_width), static_cast<int32_t>(d.cinfo.output_height), 24};
-}
-
 void ImageLoaderJPEG::load(Image& image)
 {
     JpegDecoder d(stream());

@@ -10,7 +10,6 @@ public:
     using ImageLoader::ImageLoader;
 
     void load(Image& image) override;
-    ImageInfo readInfo() override;
 };
 
 } // namespace tovi

@@ -70,17 +70,6 @@ std::vector<uint8_t> bitmapPaletteOf(const PngHeader& h)
 
 } // namespace
 
-ImageInfo ImageLoaderPNG::readInfo()
-{
-    DataReadStream& in = stream();
-    PngIo io;
-    io.in = &in;
-    PngReadStruct s(io);
-    const PngHeader h = readHeader(in, io, s);
-    const BitmapInfoHeader b = bitmapHeaderOf(h);
-    return {b.width, b.height, b.bitCount};
-}
-
 void ImageLoaderPNG::load(Image& image)
 {
     DataReadStream& in = stream();

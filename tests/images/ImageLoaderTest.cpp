@@ -216,30 +216,6 @@ TEST(ImageLoaderJPEG, CutOffFileStillLoads)
     }
 }
 
-template <typename Loader>
-std::tuple<int, int, int> infoOf(const Bytes& bytes)
-{
-    tovi::MemReadStream in(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    const tovi::ImageInfo i = Loader(in).readInfo();
-    return {i.width, i.height, i.bitsPerPixel};
-}
-
-TEST(ImageLoaders, ReadInfoGivesSizeAndDepthWithoutPixels)
-{
-    using T = std::tuple<int, int, int>;
-    EXPECT_EQ(infoOf<tovi::ImageLoaderBMP>(fixtures::makeBmp(7, 3, {.topDown = true})), T(7, 3, 24));
-    EXPECT_EQ(infoOf<tovi::ImageLoaderBMP>(fixtures::makeBmp(5, 4, {.bitsPerPixel = 8})), T(5, 4, 8));
-    EXPECT_EQ(infoOf<tovi::ImageLoaderPNG>(fixtures::makePng(21, 9)), T(21, 9, 24));
-    EXPECT_EQ(infoOf<tovi::ImageLoaderPNG>(fixtures::makePng(6, 5, {.colorType = 3})), T(6, 5, 8));
-    EXPECT_EQ(infoOf<tovi::ImageLoaderJPEG>(fixtures::makeJpeg(64, 48, {.progressive = true})), T(64, 48, 24));
-    EXPECT_THROW(infoOf<tovi::ImageLoaderPNG>(fixtures::makePng(8, 8, {.colorType = 0})), tovi::ImageError);
-    fixtures::Bytes lowest = fixtures::makeBmp(4, 4);
-    lowest[22 + 3] = 0x80; // height -2^31
-    lowest[22] = lowest[22 + 1] = lowest[22 + 2] = 0;
-    EXPECT_THROW(infoOf<tovi::ImageLoaderBMP>(lowest), tovi::ImageError);
-    EXPECT_THROW(infoOf<tovi::ImageLoaderJPEG>(fixtures::makeJpeg(8, 8, {.components = 1})), tovi::ImageError);
-}
-
 TEST(ImageLoaders, ClosedStreamIsRefused)
 {
     const Bytes bmp = fixtures::makeBmp(2, 2);

@@ -292,6 +292,10 @@ TEST_F(PackageFixture, BuildRefusals)
     const std::string palette = bmp("p.bmp", 640, 480, 0, {.bitsPerPixel = 8});
     const std::string wide = bmp("w.bmp", 641, 480);
     fixtures::writeFile(path("a.gif"), Bytes(10, 0));
+    Bytes damagedPixels = fixtures::makePng(640, 480);
+    damagedPixels[damagedPixels.size() / 2] ^= 0xFF; // headers intact, pixel data not
+    const std::string damaged = path("d.png");
+    fixtures::writeFile(damaged, damagedPixels);
     const std::string target = path("out.ZUDA");
     const struct {
         maker::PackageSpec spec;
@@ -303,6 +307,7 @@ TEST_F(PackageFixture, BuildRefusals)
         {spec(good, {stage(wide)}), "画像の大きさが640x480ではありません。\n\n" + wide},
         {spec(good, {stage(path("a.gif"))}), "不明なフォーマットのデータです。\n" + path("a.gif")},
         {spec(good, {stage(path("none.png"))}), "画像ファイルがロードできません。\n\n" + path("none.png")},
+        {spec(good, {stage(damaged)}), "画像ファイルがロードできません。\n\n" + damaged},
         {spec(good, {stage(good)}, std::string(21, 'x')), "編集パスワードが長すぎます(20バイトまで)。"},
         {spec(good, {stage(good)}, "", "とても長い作者名ですよ"), "作者名が長すぎます(18バイトまで)。"},
         {spec(good, {stage(good)}, "", "作者😀"), "作者名にCP932(シフトJIS)で表せない文字が含まれています。"},

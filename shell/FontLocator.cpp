@@ -14,6 +14,11 @@ struct PatternDeleter {
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
+struct ConfigDeleter {
+    void operator()(FcConfig* c) const { FcConfigDestroy(c); }
+};
+using Config = std::unique_ptr<FcConfig, ConfigDeleter>;
+
 bool hasFamily(FcPattern* match, const std::string& family) {
     FcChar8* value = nullptr;
     for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &value) == FcResultMatch; ++i)
@@ -24,13 +29,17 @@ bool hasFamily(FcPattern* match, const std::string& family) {
 } // namespace
 
 std::string findFontFile(const std::string& family) {
-    if (family.empty() || !FcInit()) return {};
+    if (family.empty()) return {};
+    // A configuration of our own, released after the lookup: the library's
+    // default one would stay allocated until the process ends.
+    Config config(FcInitLoadConfigAndFonts());
+    if (!config) return {};
     Pattern pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
+    Pattern match(FcFontMatch(config.get(), pattern.get(), &result));
     // fontconfig answers every request with some face; only an exact family counts.
     if (!match || !hasFamily(match.get(), family)) return {};
     FcChar8* file = nullptr;

@@ -62,7 +62,9 @@ public:
     Result loadSegment(const uint8_t* bytes, size_t size, std::unique_ptr<Segment>& out) override {
         out.reset();
         SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        // Closed here: the mixer does not free it when it refuses the data.
+        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+        if (rw) SDL_RWclose(rw);
         if (chunk == nullptr) {
             reportMixer("load");
             return kFail;

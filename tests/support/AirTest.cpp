@@ -208,6 +208,10 @@ TEST(AirRead, IndexTypeAndShortData)
     cut.resize(cut.size() - 1);
     EXPECT_EQ(readErrorCode(cut, 1, true), 2);
 
+    Bytes wraps = archive; // a size that rounds up past 2^32 to no stored bytes at all
+    put32(wraps, recordAt(0, 8), 0xFFFFFFFEu);
+    EXPECT_EQ(readErrorCode(wraps, 0), 2);
+
     Bytes farAway = archive;
     put32(farAway, recordAt(1, 4), 0x7FFFFFF0u);
     put32(farAway, recordAt(1, 8), 0x7FFFFFF0u);

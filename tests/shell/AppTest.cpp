@@ -293,8 +293,21 @@ TEST(App, SwitchingWhileTheFullScreenBarIsShownHidesItAndBalancesItsPause) {
 TEST(App, FocusLossPausesAndTheInactiveTimeIsNotCounted) {
     TestApp app;
     app.open();
-    app.steps = {[](TestApp& a) {
+    int rendersAtFocusLoss = 0;
+    int rendersWhileInactive = -1;
+    app.steps = {[&](TestApp& a) {
+                     rendersAtFocusLoss = a.renders + 1; // this frame's own
                      a.windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+                     a.windowEvent(SDL_WINDOWEVENT_EXPOSED); // redraws the last state once
+                     // An event of no concern wakes the loop but runs no frame.
+                     SDL_AddTimer(
+                         150,
+                         [](Uint32, void* p) -> Uint32 {
+                             auto* app = static_cast<TestApp*>(p);
+                             app->push(SDL_Event{SDL_USEREVENT});
+                             return 0;
+                         },
+                         &a);
                      SDL_AddTimer(
                          300,
                          [](Uint32, void* p) -> Uint32 {
@@ -303,12 +316,13 @@ TEST(App, FocusLossPausesAndTheInactiveTimeIsNotCounted) {
                          },
                          &a);
                  },
-                 [](TestApp&) {}};
+                 [&](TestApp& a) { rendersWhileInactive = a.renders - rendersAtFocusLoss; }};
     const uint64_t begin = SDL_GetTicks64();
     app.run(0);
     ASSERT_GE(SDL_GetTicks64() - begin, 300u);
     ASSERT_EQ(app.elapsed.size(), 3u);
     EXPECT_LT(app.elapsed[1], 150u) << "the 300 ms without focus must not reach the game";
+    EXPECT_EQ(rendersWhileInactive, 1) << "one paint, no frames";
 }
 
 TEST(App, MinimiseAndRestore) {
@@ -420,6 +434,9 @@ TEST(App, MessageBoxButtonsWorkWithTheKeyboard) {
 }
 
 TEST(MessageBox, WithoutAWindowTheTextGoesToStderr) {
+    // Where no display can be reached SDL shows nothing and returns at once.
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(messageBox(nullptr, "同じアプリケーションが既に起動しています", "エラー [Kerbloom]"), kIdOk);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),

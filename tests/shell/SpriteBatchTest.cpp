@@ -5,6 +5,7 @@
 
 #include "ShellFixtures.h"
 #include "shell/SdlDevice.h"
+#include "shell/FontLocator.h"
 #include "shell/SdlFont.h"
 
 using namespace tovi::dx;
@@ -177,6 +178,15 @@ TEST_F(SpriteBatchTest, Cp932TextStartsANewLineAtALineFeed) {
     EXPECT_GT(litRows(p, 50 + skip, 50 + 2 * skip, 0x0000FF00), 15);
     EXPECT_EQ(litRows(p, 0, 480, 0x00FF00FF), 0) << "the colour tints the text";
     EXPECT_EQ(litRows(p, 0, 50, 0x0000FF00), 0) << "the point is the text's top-left";
+}
+
+TEST(FontLocator, OnlyAnExactFamilyCountsAndUnknownFacesFallBack) {
+    EXPECT_EQ(findFontFile("No Such Face Anywhere"), "");
+    EXPECT_NE(findFontFile("ipagothic"), "");
+    auto device = SdlDevice::offscreen(64, 64);
+    FontDescription description;
+    description.face = "No Such Face Anywhere";
+    EXPECT_NO_THROW(device->createFont(description));
 }
 
 TEST_F(SpriteBatchTest, CrLfIsOneLineBreakAndRenderedLinesAreCached) {

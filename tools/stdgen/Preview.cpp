@@ -129,10 +129,10 @@ std::string readable(const std::string& stored)
 void writeTexts(const StandardContent& content, const std::filesystem::path& path)
 {
     std::string text = "credit: " + readable(content.credit) + "\n";
-    const auto& specs = standardStages();
+    const auto& plans = standardStages();
     static const char* const kKinds[] = {"start", "clear", "picture"};
     for (size_t i = 0; i < content.stages.size(); ++i) {
-        text += "\n== stage " + std::to_string(i + 1) + ": " + std::string(specs[i].about) + "\n";
+        text += "\n== stage " + std::to_string(i + 1) + ": " + std::string(plans[i].about) + "\n";
         for (int k = 0; k < 3; ++k)
             text += std::string("-- ") + kKinds[k] + "\n" + readable(content.stages[i].messages[k]) + "\n";
     }

@@ -8,7 +8,7 @@ namespace stdgen {
 
 namespace {
 
-struct EffectSpec {
+struct NamedEffect {
     const char* name;
     std::vector<int16_t> (*make)();
 };
@@ -18,7 +18,7 @@ struct EffectSpec {
 std::vector<GeneratedFile> standardSounds()
 {
     // Entries 1 to 5 hold slots 0, 3, 4, 1, 2; from entry 6 on, entry e holds slot e - 1.
-    static const EffectSpec kEffects[] = {
+    static const NamedEffect kEffects[] = {
         {"01_slot00_subtitle.wav", subtitleSwish},  {"02_slot03_title_space.wav", titleConfirm},
         {"03_slot04_page.wav", pageBlip},           {"04_slot01_doors_close.wav", doorsClosing},
         {"05_slot02_doors_open.wav", doorsOpening}, {"06_slot05_clear.wav", stageClearJingle},

@@ -4,9 +4,9 @@
 
 namespace stdgen {
 
-const std::vector<StageSpec>& standardStages()
+const std::vector<StagePlan>& standardStages()
 {
-    static const std::vector<StageSpec> stages{
+    static const std::vector<StagePlan> stages{
         {"01_meadow", "spring meadow: hills, a big tree, a field of flowers, butterflies", paintFlowerMeadow,
          "ようこそ、Kerbloomへ！\nキーを打つと、その場所の\nカバーがはがれるよ。\n通行人には当てないでね。",
          "やったね、クリア！\nさあ、扉の向こうを\nのぞいてみよう。",

@@ -8,7 +8,7 @@
 
 namespace stdgen {
 
-struct StageSpec {
+struct StagePlan {
     std::string_view name;  // file name stem of the preview
     std::string_view about; // one line for reviewers
     void (*paint)(Scenery&);
@@ -17,6 +17,6 @@ struct StageSpec {
     std::string_view picture;
 };
 
-const std::vector<StageSpec>& standardStages();
+const std::vector<StagePlan>& standardStages();
 
 } // namespace stdgen

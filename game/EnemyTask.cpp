@@ -30,10 +30,19 @@ void EnemyTask::update(int elapsedMs)
     updateEnemies(elapsedMs);
     if (!timeStopped && currentScene == Play)
         spawn(elapsedMs);
-    // Equal layers keep their order, so a frame's hits do not depend on the
-    // sort's whims.
-    std::stable_sort(enemies.begin(), enemies.end(),
-                     [](const auto& a, const auto& b) { return a->layer < b->layer; });
+    sortByLayer();
+}
+
+// The list is sorted but for the enemies added since the last frame, so an
+// insertion sort does it in one pass without allocating; equal layers keep
+// their order, so a frame's hits never depend on the sort.
+void EnemyTask::sortByLayer()
+{
+    const auto byLayer = [](int layer, const std::unique_ptr<Enemy>& enemy) { return layer < enemy->layer; };
+    for (auto it = enemies.begin(); it != enemies.end(); ++it) {
+        const auto place = std::upper_bound(enemies.begin(), it, (*it)->layer, byLayer);
+        std::rotate(place, it, it + 1);
+    }
 }
 
 void EnemyTask::updateEnemies(int dt)

@@ -42,6 +42,7 @@ private:
     void updateEnemies(int dt);
     void spawn(int dt);
     void startPlay();
+    void sortByLayer();
 
     Game& game_;
 };

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -62,6 +63,20 @@ uint32_t le32(const std::vector<uint8_t>& b, size_t at)
 }
 
 uint16_t le16(const std::vector<uint8_t>& b, size_t at) { return static_cast<uint16_t>(b[at] | b[at + 1] << 8); }
+
+// The step from the last sample back to the first is like the steps around
+// it: the loop has no click.
+bool loopsWithoutAJump(const std::vector<uint8_t>& wav)
+{
+    const size_t count = (wav.size() - 44) / 2;
+    auto sample = [&](size_t i) { return static_cast<int>(static_cast<int16_t>(le16(wav, 44 + 2 * (i % count)))); };
+    int nearby = 0;
+    for (size_t i = 1; i <= 8; ++i) {
+        nearby = std::max(nearby, std::abs(sample(i) - sample(i - 1)));
+        nearby = std::max(nearby, std::abs(sample(count - i) - sample(count - i - 1)));
+    }
+    return std::abs(sample(0) - sample(count - 1)) <= 2 * nearby + 64;
+}
 
 class StandardArchive : public ::testing::Test {
 protected:
@@ -205,6 +220,7 @@ TEST_F(StandardArchive, EverySoundIsAPlayableWavLoopsAreLongEffectsShort)
         const double seconds = double(data) / (rate * channels * bits / 8);
         if (e >= 12) {
             EXPECT_GT(seconds, 8.0) << "music entry " << e;
+            EXPECT_TRUE(loopsWithoutAJump(wav)) << "music entry " << e;
         } else {
             EXPECT_LT(seconds, 3.0) << "effect entry " << e;
         }

@@ -203,6 +203,46 @@ void sailboat(cairo_t* cr, double x, double y)
     cairo_fill(cr);
 }
 
+void windmill(cairo_t* cr, double x, double baseY, double height)
+{
+    // Tapered tower, a cap, four sails turned a little off the square.
+    cairo_move_to(cr, x - height * 0.18, baseY);
+    cairo_line_to(cr, x - height * 0.11, baseY - height * 0.75);
+    cairo_line_to(cr, x + height * 0.11, baseY - height * 0.75);
+    cairo_line_to(cr, x + height * 0.18, baseY);
+    cairo_close_path(cr);
+    Pattern wall = linear(x - height * 0.18, 0, x + height * 0.18, 0, {{0, 0xFFF8EC}, {1, 0xC8B8A8}});
+    cairo_set_source(cr, wall.get());
+    cairo_fill(cr);
+    cairo_move_to(cr, x - height * 0.15, baseY - height * 0.74);
+    cairo_line_to(cr, x, baseY - height * 0.92);
+    cairo_line_to(cr, x + height * 0.15, baseY - height * 0.74);
+    cairo_close_path(cr);
+    setColour(cr, 0xB84A3A);
+    cairo_fill(cr);
+    roundedRect(cr, x - height * 0.04, baseY - height * 0.22, height * 0.08, height * 0.22, height * 0.03);
+    setColour(cr, 0x6A4A30);
+    cairo_fill(cr);
+    const double hubY = baseY - height * 0.74;
+    for (int i = 0; i < 4; ++i) {
+        SavedState sail(cr);
+        cairo_translate(cr, x, hubY);
+        cairo_rotate(cr, 0.35 + i * M_PI / 2);
+        cairo_rectangle(cr, -height * 0.015, 0, height * 0.03, height * 0.55);
+        setColour(cr, 0x6A4A30);
+        cairo_fill(cr);
+        cairo_rectangle(cr, height * 0.02, height * 0.12, height * 0.1, height * 0.42);
+        setColour(cr, 0xF4EEE0, 0.95);
+        cairo_fill_preserve(cr);
+        setColour(cr, 0x8A7A6A);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+    }
+    ellipsePath(cr, x, hubY, height * 0.03, height * 0.03);
+    setColour(cr, 0x3A2A20);
+    cairo_fill(cr);
+}
+
 } // namespace
 
 void paintTitlePicture(Scenery& s)
@@ -242,6 +282,11 @@ void paintFlowerMeadow(Scenery& s)
     }
     s.ridge(230, 45, 0.55, 0x7FA0D0, 0xA8C0E0);
     s.ridge(270, 25, 0.5, 0x6AA860, 0x88C070);
+    windmill(s.cr(), 150, 268, 70);
+    for (int i = 0; i < 9; ++i) {
+        const double x = s.uniform(0, 400), y = s.uniform(268, 292), size = s.uniform(10, 18);
+        s.roundTree(x, y, size, 0x5AA844, 0x2E6E26);
+    }
     s.roundTree(520, 300, 120, 0x4E9A3A, 0x2A6A22);
     s.roundTree(440, 282, 50, 0x5AA844, 0x2E6E26);
     s.ridge(320, 15, 0.45, 0x58B048, 0x3A8A30);

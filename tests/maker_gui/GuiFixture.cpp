@@ -10,32 +10,32 @@
 #include "maker/Password.h"
 #include "support/Error.h"
 
-GuiFixture::GuiFixture()
+MakerGui::MakerGui()
 {
     dialog_ = std::make_unique<CMainDialog>(work_.path());
     dialog_->show();
 }
 
-GuiFixture::~GuiFixture()
+MakerGui::~MakerGui()
 {
     // Closing the dialog itself would ask first; the test is over.
     dialog_->hide();
 }
 
-std::string GuiFixture::picture(const std::string& name, int seed) const
+std::string MakerGui::picture(const std::string& name, int seed) const
 {
     fixtures::writeFile(path(name), fixtures::makePng(640, 480, {}, seed));
     return path(name);
 }
 
-maker::StageRecord GuiFixture::stage(const std::string& pictureName, int n) const
+maker::StageRecord MakerGui::stage(const std::string& pictureName, int n) const
 {
     const std::string number = std::to_string(n);
     return {picture(pictureName, n), "ステージ" + number + "開始\n二行目", "ステージ" + number + "クリア",
             "ステージ" + number + "の絵"};
 }
 
-std::vector<std::string> GuiFixture::listTexts() const
+std::vector<std::string> MakerGui::listTexts() const
 {
     std::vector<std::string> texts;
     for (int i = 0; i < list()->count(); ++i)
@@ -43,7 +43,7 @@ std::vector<std::string> GuiFixture::listTexts() const
     return texts;
 }
 
-void GuiFixture::addStages(const std::vector<maker::StageRecord>& stages)
+void MakerGui::addStages(const std::vector<maker::StageRecord>& stages)
 {
     for (const maker::StageRecord& stage : stages) {
         ModalScript script;
@@ -53,7 +53,7 @@ void GuiFixture::addStages(const std::vector<maker::StageRecord>& stages)
     }
 }
 
-void GuiFixture::buildPackage(const std::string& password, const std::string& title, const std::string& author,
+void MakerGui::buildPackage(const std::string& password, const std::string& title, const std::string& author,
                               const std::string& target)
 {
     field("password")->setText(QString::fromStdString(password));
@@ -66,7 +66,7 @@ void GuiFixture::buildPackage(const std::string& password, const std::string& ti
     EXPECT_EQ(script.texts(), std::vector<std::string>{});
 }
 
-maker::PackageContents GuiFixture::reopenInCore(const std::string& package, const std::string& password)
+maker::PackageContents MakerGui::reopenInCore(const std::string& package, const std::string& password)
 {
     maker::PackageContents contents;
     try {
@@ -80,7 +80,7 @@ maker::PackageContents GuiFixture::reopenInCore(const std::string& package, cons
     return contents;
 }
 
-void GuiFixture::drop(QWidget* target, const QStringList& paths)
+void MakerGui::drop(QWidget* target, const QStringList& paths)
 {
     QMimeData data;
     QList<QUrl> urls;

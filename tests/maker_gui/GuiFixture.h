@@ -1,6 +1,7 @@
 #pragma once
 // A scratch folder with pictures, a working folder for the maker and a main
-// dialog on screen (offscreen), with helpers to reach its controls.
+// dialog on screen (offscreen), with helpers to reach its controls. MakerGui
+// is the plain part, for fixtures that need another base as well.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,10 +18,12 @@
 #include "maker/StageRecord.h"
 #include "support/File.h"
 
-class GuiFixture : public testing::Test {
-protected:
-    GuiFixture();
-    ~GuiFixture() override;
+class MakerGui {
+public:
+    MakerGui();
+    ~MakerGui();
+    MakerGui(const MakerGui&) = delete;
+    MakerGui& operator=(const MakerGui&) = delete;
 
     std::string path(const std::string& name) const { return scratch_.path() + "/" + name; }
     // A 640 x 480 picture file of the test pattern.
@@ -54,3 +57,5 @@ protected:
     tovi::TempDir work_{"kerbloom-makergui-work"};
     std::unique_ptr<CMainDialog> dialog_;
 };
+
+class GuiFixture : public testing::Test, public MakerGui {};

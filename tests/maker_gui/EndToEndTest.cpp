@@ -1,0 +1,90 @@
+// A package made through the dialogs, played by the game's add-on loader and
+// reopened in the maker.
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "GameFixture.h"
+#include "GuiFixture.h"
+#include "ImageFixtures.h"
+#include "game/AddOnData.h"
+#include "support/Cp932.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class MakerToGame : public kerbloom::test::GameFixture, public MakerGui {
+protected:
+    std::string gameText(uint32_t index)
+    {
+        const auto* bytes = reinterpret_cast<const char*>(game.readText(index));
+        return tovi::cp932ToUtf8(bytes).value_or("(not CP932)");
+    }
+    void reopenThroughTheDialogs(const std::string& package, const QString& password)
+    {
+        ModalScript script;
+        script.chooseFile(package).then([password](QWidget* input) {
+            ASSERT_EQ(input->windowTitle(), QStringLiteral("編集パスワード確認"));
+            input->findChild<QLineEdit*>("password")->setText(password);
+            input->findChild<QPushButton*>("ok")->click();
+        });
+        dialog_->findChild<QMenuBar*>()->actions().first()->menu()->actions().first()->trigger();
+        EXPECT_TRUE(script.finished());
+        EXPECT_EQ(script.texts(), Texts{});
+    }
+};
+
+TEST_F(MakerToGame, ThreeStagesBuiltInTheDialogsPlayInTheGameAndReopen)
+{
+    // One stage from each picture format a user may pick.
+    fixtures::writeFile(path("second.bmp"), fixtures::makeBmp(640, 480, {}, 2));
+    fixtures::writeFile(path("third.jpg"), fixtures::makeJpeg(640, 480, {}, 3));
+    std::vector<maker::StageRecord> stages = {stage("first.png", 1), stage("first.png", 2), stage("first.png", 3)};
+    stages[1].picturePath = path("second.bmp");
+    stages[2].picturePath = path("third.jpg");
+    addStages(stages);
+    const std::string package = path("作品.ZUDA");
+    buildPackage("ひみつ", picture("title.png", 9), "作者", package);
+
+    startGame({"standard", {kerbloom::test::simpleStage(0)}});
+    game.testPlayPassword = "ひみつ";
+    kerbloom::AddOnData(game, {}).loadAddOn(package);
+    EXPECT_TRUE(game.addOnInUse());
+    EXPECT_TRUE(game.testPlay);
+    EXPECT_EQ(game.archive().count(), 15u);
+    EXPECT_EQ(gameText(kerbloom::kAddOnBaseIndex + 1), "作者");
+    for (uint32_t s = 0; s < 3; ++s) {
+        const uint32_t group = kerbloom::kAddOnBaseIndex + 2 + 4 * s;
+        EXPECT_NO_THROW(game.loadPicture(group));
+        EXPECT_NE(game.picture, nullptr);
+        EXPECT_EQ(gameText(group + 1), "ステージ" + std::to_string(s + 1) + "開始\r\n二行目");
+        EXPECT_EQ(gameText(group + 2), stages[s].clearMessage);
+        EXPECT_EQ(gameText(group + 3), stages[s].pictureMessage);
+    }
+
+    // The game holds its package open for itself; it lets go on return to
+    // the standard data.
+    kerbloom::AddOnData(game, {}).useStandardData();
+
+    // Reopened in a fresh maker: the same stages, pictures as they were
+    // stored, and a rebuild from what was reopened works.
+    dialog_ = std::make_unique<CMainDialog>(work_.path());
+    dialog_->show();
+    reopenThroughTheDialogs(package, QStringLiteral("ひみつ"));
+    EXPECT_EQ(listTexts(), (Texts{"first.png", "second.bmp", "third.jpg"}));
+    ASSERT_EQ(dialog_->stages().size(), 3u);
+    for (size_t s = 0; s < 3; ++s) {
+        EXPECT_EQ(dialog_->stages()[s].startMessage, stages[s].startMessage);
+        EXPECT_EQ(dialog_->stages()[s].pictureMessage, stages[s].pictureMessage);
+    }
+    EXPECT_EQ(fixtures::readFile(dialog_->stages()[0].picturePath), fixtures::readFile(stages[0].picturePath));
+    EXPECT_EQ(fixtures::readFile(dialog_->stages()[2].picturePath), fixtures::readFile(stages[2].picturePath));
+    EXPECT_EQ(field("author")->text(), QStringLiteral("作者"));
+
+    const std::string rebuilt = path("again.ZUDA");
+    buildPackage("ひみつ", field("titlePath")->text().toStdString(), "作者", rebuilt);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(rebuilt)));
+}
+
+} // namespace

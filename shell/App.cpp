@@ -435,6 +435,24 @@ void App::applyMenu(const MenuBar::Outcome& outcome) {
     if (outcome.changed && clock_.paused()) repaint();
 }
 
+namespace {
+
+// Sets SDL's modifier state for the length of a scope and restores it after.
+class ModifiersAsOf {
+public:
+    explicit ModifiersAsOf(int modifiers) : pumped_(SDL_GetModState()) {
+        SDL_SetModState(static_cast<SDL_Keymod>(modifiers));
+    }
+    ~ModifiersAsOf() { SDL_SetModState(pumped_); }
+    ModifiersAsOf(const ModifiersAsOf&) = delete;
+    ModifiersAsOf& operator=(const ModifiersAsOf&) = delete;
+
+private:
+    SDL_Keymod pumped_;
+};
+
+} // namespace
+
 void App::handleKey(const SDL_Event& event) {
     const int key = virtualKeyFromSdl(event.key.keysym.sym, event.key.keysym.scancode);
     const bool down = event.type == SDL_KEYDOWN;
@@ -461,6 +479,10 @@ void App::handleKey(const SDL_Event& event) {
     WindowMessage m = message(down ? MessageType::KeyDown : MessageType::KeyUp);
     m.key = key;
     m.repeat = repeat;
+    // A key-state query made while the program handles this key sees the
+    // modifiers as they were at this key, not as later events already pumped
+    // left them: Shift released right after Q still makes Shift+Q.
+    const ModifiersAsOf asOfThisKey(modifiers);
     dispatch(m);
 }
 

@@ -60,6 +60,7 @@ public:
     bool pictureText = false;    // the picture message was on a page
     int stageEntered = -1;       // stage index at the last StageEnter
     int shotsFired = 0;
+    int lowestRainStock = 3; // the win opens with the three rain shots (Ctrl)
     bool timedOut = false;
 
 protected:
@@ -102,6 +103,7 @@ private:
                 postClose();
             break;
         case Task::Play:
+            lowestRainStock = std::min(lowestRainStock, g.dataTask.rainStock);
             if (!g.bulletTask.shotInFlight)
                 aim();
             if (hasItemsAndMarks())
@@ -144,7 +146,9 @@ private:
         if (key < 0)
             return;
         ++shotsFired;
-        press(keyCodes[key]);
+        const bool rain = aim_ == Aim::Blocks && rainShots_ < 3;
+        rainShots_ += rain;
+        press(keyCodes[key], rain ? KMOD_LCTRL : KMOD_NONE);
     }
 
     bool walkerAt(int key)
@@ -205,13 +209,16 @@ private:
             sdlDevice()->savePng(shotDir_ + "/" + name + ".png");
     }
 
-    void press(int code)
+    // The modifiers travel with the event only: the game must read them as
+    // they were at the key.
+    void press(int code, SDL_Keymod modifiers = KMOD_NONE)
     {
         SDL_Event event{};
         event.type = SDL_KEYDOWN;
         event.key.windowID = SDL_GetWindowID(window());
         event.key.keysym.scancode = scancodeOf(code);
         event.key.keysym.sym = SDL_GetKeyFromScancode(event.key.keysym.scancode);
+        event.key.keysym.mod = modifiers;
         SDL_PushEvent(&event);
         event.type = SDL_KEYUP;
         SDL_PushEvent(&event);
@@ -222,6 +229,7 @@ private:
     uint32_t played_ = 0;
     uint32_t sceneTime_ = 0;
     uint32_t lastPress_ = 0;
+    int rainShots_ = 0;
 };
 
 class PlayEndToEnd : public ::testing::Test {
@@ -272,7 +280,8 @@ TEST_F(PlayEndToEnd, ShootingStandingBlocksAwayFromWalkersWinsTheFirstStage)
     EXPECT_TRUE(player->clearText);
     EXPECT_TRUE(player->pictureText);
     EXPECT_EQ(player->stageEntered, 1);
-    EXPECT_GE(player->shotsFired, 250);
+    EXPECT_GE(player->shotsFired, 100);
+    EXPECT_EQ(player->lowestRainStock, 0);
     for (const char* shot : {"play", "cleared", "doors_open_half"})
         EXPECT_EQ(player->shots.count(shot), 1u) << shot;
 }

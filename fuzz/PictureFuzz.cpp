@@ -1,0 +1,16 @@
+// Add-on packages are anyone's files: their picture entries reach the header
+// check and the PNG and JPEG decoders of the drawing layer.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "shell/ImageHeader.h"
+#include "shell/SdlDevice.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::unique_ptr<tovi::dx::SdlDevice> device = tovi::dx::SdlDevice::offscreen(64, 64);
+    tovi::dx::readImageHeader(data, size);
+    std::unique_ptr<tovi::dx::Texture> texture;
+    device->createTextureFromMemory(data, size, texture);
+    return 0;
+}

@@ -8,7 +8,7 @@
 #include "game/Game.h"
 #include "game/ItemEnemy1.h"
 #include "game/SpriteDrawing.h"
-#include "support/Random.h"
+#include "game/Roll.h"
 
 namespace kerbloom {
 namespace {
@@ -19,21 +19,20 @@ constexpr float kRadiansPerDegree = 0.017453292f;
 
 BirdEnemy::BirdEnemy(Game& owner) : Enemy(owner, kBirdLayer), record(owner.sprites[birdSheet])
 {
-    tovi::Random& random = tovi::Random::global();
     fade.set(255, 0, 500);
-    const int duration = 5000 + static_cast<int>(random.below(5000));
-    if (random.next() & 1) {
+    const int duration = 5000 + roll(5000);
+    if (tovi::Random::global().next() & 1) {
         x.set(-16.0f, 656.0f, duration);
         row = 0;
     } else {
         x.set(656.0f, -16.0f, duration);
         row = 1;
     }
-    const float theta0 = static_cast<float>(random.below(360)) * kRadiansPerDegree;
-    const float theta1 = theta0 + static_cast<float>(360 + random.below(1080)) * kRadiansPerDegree;
+    const float theta0 = static_cast<float>(roll(360)) * kRadiansPerDegree;
+    const float theta1 = theta0 + static_cast<float>(360 + roll(1080)) * kRadiansPerDegree;
     phase.set(theta0, theta1, duration);
-    amplitude = static_cast<float>(random.below(100));
-    baseY = static_cast<float>(16 + random.below(244));
+    amplitude = static_cast<float>(roll(100));
+    baseY = static_cast<float>(16 + roll(244));
     y = baseY + std::cos(theta0) * amplitude;
 }
 

@@ -5,7 +5,7 @@
 #include "game/Game.h"
 #include "game/KeyLayout.h"
 #include "support/Error.h"
-#include "support/Random.h"
+#include "game/Roll.h"
 
 namespace kerbloom {
 namespace {
@@ -62,9 +62,8 @@ CellBlock blockOf(int key)
 void clearCell(Game& game, int key)
 {
     const CellBlock block = blockOf(key);
-    tovi::Random& random = tovi::Random::global();
-    const int column = block.column + static_cast<int>(random.below(kBlockSize));
-    const int row = block.row + static_cast<int>(random.below(kBlockSize));
+    const int column = block.column + roll(kBlockSize);
+    const int row = block.row + roll(kBlockSize);
     {
         LockedCells cells(game.coverGrid);
         wear(cells.alpha(column, row), game.dataTask.cellsLeft);

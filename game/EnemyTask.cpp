@@ -6,7 +6,7 @@
 #include "game/Game.h"
 #include "game/NormalEnemy.h"
 #include "game/NurseEnemy.h"
-#include "support/Random.h"
+#include "game/Roll.h"
 
 namespace kerbloom {
 
@@ -69,10 +69,9 @@ void EnemyTask::spawn(int dt)
     visitorTimer += dt;
     if (visitorTimer >= visitorInterval) {
         visitorTimer -= visitorInterval;
-        tovi::Random& random = tovi::Random::global();
-        if (random.below(16) == 0)
+        if (roll(16) == 0)
             addEnemy(std::make_unique<NurseEnemy>(game_));
-        if (random.below(8) == 0)
+        if (roll(8) == 0)
             addEnemy(std::make_unique<BirdEnemy>(game_));
     }
 }

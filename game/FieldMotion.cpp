@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "support/Random.h"
+#include "game/Roll.h"
 
 namespace kerbloom {
 namespace {
@@ -35,11 +35,6 @@ FieldPoint segmentPoint(int segment, int f)
     case 6: return {12, f + 138};
     default: return {12, f + 16};
     }
-}
-
-int roll(int n)
-{
-    return static_cast<int>(tovi::Random::global().below(static_cast<uint32_t>(n)));
 }
 
 } // namespace

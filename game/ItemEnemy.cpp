@@ -4,15 +4,10 @@
 #include "game/Game.h"
 #include "game/HitResolution.h"
 #include "game/SpriteDrawing.h"
-#include "support/Random.h"
+#include "game/Roll.h"
 
 namespace kerbloom {
 namespace {
-
-int rollKind()
-{
-    return static_cast<int>(tovi::Random::global().below(3));
-}
 
 SpriteName iconOf(int kind)
 {
@@ -22,7 +17,7 @@ SpriteName iconOf(int kind)
 } // namespace
 
 ItemEnemy::ItemEnemy(Game& owner)
-    : Enemy(owner, kItemLayer), boxRecord(owner.sprites[itemBox]), kind(rollKind()),
+    : Enemy(owner, kItemLayer), boxRecord(owner.sprites[itemBox]), kind(roll(3)),
       iconRecord(owner.sprites[iconOf(kind)])
 {
     flyX.set(0.0f, 0.0f, 1);

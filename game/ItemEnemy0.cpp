@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "support/Random.h"
+#include "game/Roll.h"
 
 namespace kerbloom {
 
@@ -10,7 +10,7 @@ namespace kerbloom {
 // exactly at the top of the screen.
 ItemEnemy0::ItemEnemy0(Game& owner, float px, float py)
     : ItemEnemy(owner), x0(px), y0(py),
-      vx(static_cast<float>(static_cast<int>(tovi::Random::global().below(200)) - 100) * 0.001f),
+      vx(static_cast<float>(roll(200) - 100) * 0.001f),
       vy(static_cast<float>(std::sqrt(py * 0.0013333333333333333)))
 {
     x = px;

@@ -12,7 +12,7 @@
 #include "game/NormalEnemy.h"
 #include "game/NurseEnemy.h"
 #include "game/SpriteDrawing.h"
-#include "support/Random.h"
+#include "game/Roll.h"
 
 namespace kerbloom {
 
@@ -59,7 +59,7 @@ void NormalBullet::miss()
 {
     owner.hitMarkTask.addShotMark(key);
     clearCell(owner, key);
-    if (tovi::Random::global().below(16) == 0)
+    if (roll(16) == 0)
         owner.enemyTask.addEnemy(
             std::make_unique<ItemEnemy0>(owner, static_cast<float>(keyX[key]), static_cast<float>(keyY[key])));
 }

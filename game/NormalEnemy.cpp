@@ -6,7 +6,7 @@
 #include "game/Game.h"
 #include "game/HitResolution.h"
 #include "game/SpriteDrawing.h"
-#include "support/Random.h"
+#include "game/Roll.h"
 
 namespace kerbloom {
 namespace {
@@ -15,9 +15,8 @@ FieldPoint arrivalPoint(NormalEnemy::Arrival arrival)
 {
     if (arrival == NormalEnemy::Arrival::Newcomer)
         return perimeterPoint(336, 140);
-    tovi::Random& random = tovi::Random::global();
-    const int px = 98 + static_cast<int>(random.below(476));
-    return {px, 84 + static_cast<int>(random.below(112))};
+    const int px = 98 + roll(476);
+    return {px, 84 + roll(112)};
 }
 
 // A ramp resting on one value until the first walk sets it.
@@ -81,12 +80,12 @@ void NormalEnemy::startWalk()
     mark = NoMark;
     const int cx = static_cast<int>(x.current);
     const int cy = static_cast<int>(y.current);
-    toEdge = tovi::Random::global().below(4) != 0;
+    toEdge = roll(4) != 0;
     const FieldPoint destination = toEdge ? perimeterPoint(cx, cy) : interiorPoint(cx, cy);
     const Heading heading = headingOf(destination.x, destination.y, cx, cy);
     direction = heading.direction;
     angle = heading.angle;
-    const int duration = 2500 + static_cast<int>(tovi::Random::global().below(4500));
+    const int duration = 2500 + roll(4500);
     x.set(static_cast<float>(cx), static_cast<float>(destination.x), duration);
     y.set(static_cast<float>(cy), static_cast<float>(destination.y), duration);
     walking = 1;

@@ -10,20 +10,20 @@
 #include "game/ItemEnemy0.h"
 #include "game/KeyLayout.h"
 #include "game/SpriteDrawing.h"
-#include "support/Random.h"
+#include "game/Roll.h"
 
 namespace kerbloom {
 
 NurseEnemy::NurseEnemy(Game& owner)
     : Enemy(owner, kNurseLayer), record(owner.sprites[nurseSheet]),
-      key(static_cast<int>(tovi::Random::global().below(kKeyCount)))
+      key(roll(kKeyCount))
 {
     fade.set(255, 0, 500);
     const FieldPoint start = perimeterPoint(keyX[key], keyY[key]);
     const Heading heading = headingOf(keyX[key], keyY[key], start.x, start.y);
     direction = heading.direction;
     angle = heading.angle;
-    const int duration = 5000 + static_cast<int>(tovi::Random::global().below(5000));
+    const int duration = 5000 + roll(5000);
     x.set(static_cast<float>(start.x), static_cast<float>(keyX[key]), duration);
     y.set(static_cast<float>(start.y), static_cast<float>(keyY[key]), duration);
 }

@@ -59,6 +59,8 @@ SdlFont::~SdlFont() {
 
 int SdlFont::lineHeight() const { return TTF_FontLineSkip(font_); }
 
+int SdlFont::ascent() const { return TTF_FontAscent(font_); }
+
 int SdlFont::textWidth(std::string_view utf8) const {
     int w = 0, h = 0;
     const std::string text(utf8);

@@ -30,6 +30,8 @@ public:
     int drawUtf8(SpriteBatch& batch, std::string_view utf8, int x, int y, Colour colour);
 
     int lineHeight() const;
+    // Pixels from the top of a line to its baseline.
+    int ascent() const;
     int textWidth(std::string_view utf8) const;
     size_t cachedLines() const { return cache_.size(); }
 

@@ -87,8 +87,9 @@ void UiPainter::drawLabel(std::string_view label, int x, int y, Colour colour) {
     if (at == std::string::npos) return;
     const int left = x + textWidth(text.substr(0, at));
     const int right = x + textWidth(text.substr(0, at + 1));
-    const int base = y + lineHeight() - 2;
-    fillRect({left, base, right, base + 1}, colour);
+    // Just below the baseline, clear of the letter itself.
+    const int under = y + (font_ ? font_->ascent() : kFontHeight) + 2;
+    fillRect({left, under, right, under + 1}, colour);
 }
 
 int UiPainter::labelWidth(std::string_view label) { return textWidth(stripMnemonic(label)); }

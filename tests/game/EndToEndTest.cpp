@@ -8,11 +8,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 
+#include "TestArchive.h"
 #include "game/PexoApp.h"
 #include "shell/SdlDevice.h"
 #include "support/Air.h"
+#include "support/File.h"
 #include "support/FileStream.h"
 
 namespace kerbloom {
@@ -71,14 +74,42 @@ double shownFraction(const Pixels& screen, const Pixels& image, const tovi::dx::
     return samples < 10 ? 0.0 : static_cast<double>(shown) / samples;
 }
 
-// The program with a player who presses Space and takes screenshots.
+// The program with a player who follows a script, answers every message box
+// with Return and takes screenshots.
 class ScriptedApp : public PexoApp {
 public:
-    using PexoApp::PexoApp;
+    using Script = std::function<void(ScriptedApp&)>;
+
+    ScriptedApp(const std::string& programDir, Script script)
+        : PexoApp(LaunchOptions{programDir, std::nullopt}), script_(std::move(script))
+    {
+    }
+
+    // Saves the scene's first shot; true when this call took it.
+    bool shoot(const char* name)
+    {
+        if (shots.count(currentScene))
+            return false;
+        sdlDevice()->savePng(std::string(KERBLOOM_SCREENSHOT_DIR) + "/" + name + ".png");
+        shots[currentScene] = sdlDevice()->readPixels();
+        return true;
+    }
+
+    void press(SDL_Keycode key, SDL_Scancode scancode)
+    {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.windowID = SDL_GetWindowID(window());
+        event.key.keysym.sym = key;
+        event.key.keysym.scancode = scancode;
+        SDL_PushEvent(&event);
+        event.type = SDL_KEYUP;
+        SDL_PushEvent(&event);
+    }
+    void pressSpace() { press(SDLK_SPACE, SDL_SCANCODE_SPACE); }
 
     std::map<int, Pixels> shots;
-    std::map<int, float> doorX; // the left inner door when StageEnter was shot
-    std::string shotDir;
+    int messageBoxes = 0;
     bool timedOut = false;
 
 protected:
@@ -95,65 +126,22 @@ protected:
     tovi::dx::Result render() override
     {
         const tovi::dx::Result result = PexoApp::render();
-        play();
+        if (modalDepth() == 0) {
+            answered_ = false;
+            script_(*this);
+        } else if (!answered_) {
+            // A message box is up: its nested loop reads this key.
+            answered_ = true;
+            ++messageBoxes;
+            press(SDLK_RETURN, SDL_SCANCODE_RETURN);
+        }
         return result;
     }
 
 private:
-    void play()
-    {
-        Game& g = game();
-        switch (currentScene) {
-        case Task::Title:
-            if (g.titleTask.state() == 4 && shoot("title"))
-                pressSpace();
-            break;
-        case Task::StageEnter:
-            if (g.doorTask.movement.elapsedMs > 600 && !shots.count(Task::StageEnter)) {
-                doorX[Task::StageEnter] = g.doorTask.movement.current;
-                shoot("stage_enter");
-            }
-            break;
-        case Task::StageIntro:
-            shoot("stage_intro");
-            pressSpace();
-            break;
-        case Task::Ready:
-            if (g.titleTask.blink())
-                shoot("ready");
-            break;
-        case Task::Play:
-            if (shoot("play"))
-                postClose();
-            break;
-        default:
-            break;
-        }
-    }
-
-    // Saves the scene's first shot; true when this call took it.
-    bool shoot(const char* name)
-    {
-        if (shots.count(currentScene))
-            return false;
-        sdlDevice()->savePng(shotDir + "/" + name + ".png");
-        shots[currentScene] = sdlDevice()->readPixels();
-        return true;
-    }
-
-    void pressSpace()
-    {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.windowID = SDL_GetWindowID(window());
-        event.key.keysym.sym = SDLK_SPACE;
-        event.key.keysym.scancode = SDL_SCANCODE_SPACE;
-        SDL_PushEvent(&event);
-        event.type = SDL_KEYUP;
-        SDL_PushEvent(&event);
-    }
-
+    Script script_;
     uint32_t played_ = 0;
+    bool answered_ = false;
 };
 
 class EndToEnd : public ::testing::Test {
@@ -170,22 +158,53 @@ protected:
         title = decodeEntry(air, kStandardBaseIndex);
     }
 
+    // Runs the program to its end; it must end normally, within its time.
+    static void run(ScriptedApp& app)
+    {
+        std::filesystem::create_directories(KERBLOOM_SCREENSHOT_DIR);
+        app.create(kTitle, 640, 480, true, false, tovi::dx::kGameMenu, tovi::dx::DeviceKind::Software);
+        EXPECT_EQ(app.run(tovi::dx::kGameAccelerators), 0);
+        EXPECT_FALSE(app.timedOut);
+    }
+
     Pixels atlas;
     Pixels title;
 };
 
 TEST_F(EndToEnd, FromTheTitleIntoPlay)
 {
-    LaunchOptions options;
-    options.programDir = kArchiveDir;
-    ScriptedApp app(options);
-    app.shotDir = KERBLOOM_SCREENSHOT_DIR;
-    std::filesystem::create_directories(app.shotDir);
-    app.create(kTitle, 640, 480, true, false, tovi::dx::kGameMenu, tovi::dx::DeviceKind::Software);
-    EXPECT_EQ(app.run(tovi::dx::kGameAccelerators), 0);
-    ASSERT_FALSE(app.timedOut);
+    float doorX = 0; // the left inner door when StageEnter was shot
+    ScriptedApp app(kArchiveDir, [&](ScriptedApp& self) {
+        Game& g = self.game();
+        switch (currentScene) {
+        case Task::Title:
+            if (g.titleTask.state() == 4 && self.shoot("title"))
+                self.pressSpace();
+            break;
+        case Task::StageEnter:
+            if (g.doorTask.movement.elapsedMs > 600 && self.shoot("stage_enter"))
+                doorX = g.doorTask.movement.current;
+            break;
+        case Task::StageIntro:
+            self.shoot("stage_intro");
+            self.pressSpace();
+            break;
+        case Task::Ready:
+            if (g.titleTask.blink())
+                self.shoot("ready");
+            break;
+        case Task::Play:
+            if (self.shoot("play"))
+                self.postClose();
+            break;
+        default:
+            break;
+        }
+    });
+    run(app);
     for (int scene : {Task::Title, Task::StageEnter, Task::StageIntro, Task::Ready, Task::Play})
         ASSERT_EQ(app.shots.count(scene), 1u) << "no screenshot of scene " << scene;
+    EXPECT_EQ(app.messageBoxes, 0);
 
     const SpriteTable sprites = makeSpriteTable(nullptr);
     auto centred = [&](int name, float x, float y, int scene) {
@@ -196,7 +215,7 @@ TEST_F(EndToEnd, FromTheTitleIntoPlay)
     EXPECT_GT(shownFraction(app.shots[Task::Title], title, bottomOfPicture, 0, 440), 0.9);
     EXPECT_GT(centred(titleLogo, 320, 150, Task::Title), 0.9);
 
-    const float door = app.doorX[Task::StageEnter];
+    const float door = doorX;
     EXPECT_GT(shownFraction(app.shots[Task::StageEnter], atlas, sprites[doorPanel].rect, door, 0), 0.9);
     EXPECT_GT(shownFraction(app.shots[Task::StageEnter], atlas, sprites[doorPanel].rect, 448 - door, 0), 0.9);
 
@@ -220,6 +239,57 @@ TEST_F(EndToEnd, FromTheTitleIntoPlay)
     tovi::dx::Rect panelSymbols = sprites[gaugePanel].rect;
     panelSymbols.right = panelSymbols.left + 46;
     EXPECT_GT(shownFraction(app.shots[Task::Play], atlas, panelSymbols, 41, 283), 0.9);
+}
+
+TEST_F(EndToEnd, BrokenAddOnPictureFallsBackToTheStandardData)
+{
+    tovi::TempDir dir("kerbloom-e2e");
+    const std::string package = dir.path() + "/broken.ZUDA";
+    test::DataSet broken;
+    broken.stages = {{"start", "clear", "picture"}};
+    broken.brokenStagePictures = true;
+    test::writeAddOnArchive(package, broken);
+    bool reverted = false;
+    ScriptedApp app(kArchiveDir, [&](ScriptedApp& self) {
+        Game& g = self.game();
+        if (currentScene == Task::Title && g.titleTask.state() == 4 && !g.addOnInUse() && self.messageBoxes == 0) {
+            g.addOnArchive = std::make_unique<tovi::dx::AirX>(std::make_unique<tovi::FileReadStream>(package));
+            g.currentArchive = g.addOnArchive.get();
+            g.baseIndex = kAddOnBaseIndex;
+            g.testPlay = true;
+            self.pressSpace();
+        }
+        if (self.messageBoxes == 1 && currentScene == Task::Title && !reverted) {
+            reverted = true;
+            EXPECT_FALSE(g.addOnInUse());
+            EXPECT_EQ(g.baseIndex, kStandardBaseIndex);
+            EXPECT_TRUE(g.testPlay);
+            EXPECT_EQ(g.titleTask.state(), 1);
+            self.shoot("after_add_on_error");
+            self.postClose();
+        }
+    });
+    run(app);
+    EXPECT_TRUE(reverted);
+    EXPECT_EQ(app.messageBoxes, 1);
+    EXPECT_GT(shownFraction(app.shots[Task::Title], title, {0, 440, 640, 480}, 0, 440), 0.9);
+}
+
+TEST_F(EndToEnd, AnyOtherErrorInAFrameIsShownAndClosesTheWindow)
+{
+    int lastScene = Task::Title;
+    ScriptedApp app(kArchiveDir, [&](ScriptedApp& self) {
+        Game& g = self.game();
+        lastScene = currentScene;
+        if (currentScene == Task::Title && g.titleTask.state() == 4 && g.baseIndex == kStandardBaseIndex) {
+            // Shifted by one entry, stage 0's picture is the credit text.
+            g.baseIndex = kStandardBaseIndex - 1;
+            self.pressSpace();
+        }
+    });
+    run(app);
+    EXPECT_EQ(app.messageBoxes, 1);
+    EXPECT_EQ(lastScene, Task::StageEnter); // StageIntro was never entered
 }
 
 } // namespace

@@ -44,8 +44,9 @@ void addDataSet(tovi::AirWriter& writer, const DataSet& data)
     const std::vector<uint8_t>& title = data.brokenTitlePicture ? broken : picture;
     writer.addPicture(title.data(), static_cast<uint32_t>(title.size()), 0);
     writer.addData(text(data.credit));
+    const std::vector<uint8_t>& stagePicture = data.brokenStagePictures ? broken : picture;
     for (const StageTexts& stage : data.stages) {
-        writer.addPicture(picture.data(), static_cast<uint32_t>(picture.size()), 0);
+        writer.addPicture(stagePicture.data(), static_cast<uint32_t>(stagePicture.size()), 0);
         if (data.brokenStartTexts)
             writer.addPicture(picture.data(), static_cast<uint32_t>(picture.size()), 0);
         else

@@ -23,6 +23,7 @@ struct DataSet {
     std::vector<StageTexts> stages;
     bool brokenTitlePicture = false; // a picture entry that is no image
     bool brokenStartTexts = false;   // start messages stored as picture entries
+    bool brokenStagePictures = false; // stage picture entries that are no image
 };
 
 // The standard archive: entries 0 to 18, then the data set from entry 19.

@@ -249,7 +249,10 @@ protected:
         auto player = std::make_unique<ScriptedPlayer>(options, aim, shotDir + "/" + name);
         std::filesystem::create_directories(shotDir + "/" + name);
         try {
-            player->create(kTitle, 640, 480, true, false, tovi::dx::kGameMenu, tovi::dx::DeviceKind::Software);
+            // A title of its own: the single-instance guard is named after it,
+            // and the end-to-end runs may go side by side.
+            const std::string title = std::string(kTitle) + " gameplay " + name;
+            player->create(title, 640, 480, true, false, tovi::dx::kGameMenu, tovi::dx::DeviceKind::Software);
             tovi::Random::global().seed(2026, [] { return 99; });
             EXPECT_EQ(player->run(tovi::dx::kGameAccelerators), 0);
         } catch (const tovi::Error& error) {

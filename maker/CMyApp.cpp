@@ -12,7 +12,7 @@ CMyApp::CMyApp(int& argc, char** argv) : QApplication(argc, argv)
     setWindowIcon(maker::makerIcon());
 }
 
-int CMyApp::run()
+int CMyApp::runMainDialog()
 {
     try {
         const tovi::TempDir workFolder("ZUD");

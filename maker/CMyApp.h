@@ -9,5 +9,9 @@ public:
 
     // The program's exit code: 0 after the dialog closed, 1 when the working
     // folder could not be made.
-    int run();
+    int run() { return runMainDialog(); }
+
+    // run's work, apart from the application object so that tests can drive
+    // it within theirs.
+    static int runMainDialog();
 };

@@ -67,6 +67,7 @@ DataDialog::DataDialog(QWidget* owner, const maker::StageRecord& record) : QDial
     messageField_->setObjectName(QStringLiteral("message"));
     messageField_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     messageField_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    messageField_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     messageField_->setTabChangesFocus(true);
     messageField_->setFont(messageFont());
     messageField_->setGeometry(tabArea.adjusted(0, tabHeight, 0, 0));

@@ -136,6 +136,21 @@ TEST(App, AnErrorEscapingAFrameClosesTheWindowInOrder) {
     EXPECT_TRUE(app.saw(MessageType::Destroy));
 }
 
+std::string createFailure(int menuId) {
+    App app;
+    try {
+        app.create(uniqueTitle(), 640, 480, true, false, menuId, DeviceKind::Software);
+    } catch (const Exception& e) {
+        return e.message();
+    }
+    return "";
+}
+
+TEST(App, CreateFailuresCarryTheirMessages) {
+    EXPECT_EQ(createFailure(999), "メニューのロードに失敗");
+    EXPECT_EQ(createFailure(0), "");
+}
+
 TEST(App, AnUnknownAcceleratorTableFailsRun) {
     TestApp app;
     app.open();

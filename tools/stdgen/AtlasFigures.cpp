@@ -144,10 +144,13 @@ void moodArrived(cairo_t* cr, double cx, double cy, double s)
 
 void paintWalker(cairo_t* cr, const AtlasRect& r, int step, int direction, bool nurse)
 {
-    // Rows face up, right, down and left: the game turns each by its walking
-    // angle, so a row is the upward figure turned a quarter per row.
+    // Row d faces the way a walker of direction d goes: down, right, up, left.
+    // The game tilts each row a little toward the exact walking angle, and a
+    // standing walker turns through the rows unrotated. The figure is drawn
+    // facing up, so each row is it turned by that row's angle.
+    static const double kRowAngle[4] = {M_PI, M_PI / 2, 0, 3 * M_PI / 2};
     cairo_translate(cr, r.left + r.width() / 2.0, r.top + r.height() / 2.0);
-    cairo_rotate(cr, direction * M_PI / 2);
+    cairo_rotate(cr, kRowAngle[direction & 3]);
     // A soft shadow grounds the figure on the white cover.
     ellipsePath(cr, 0.8, 1.2, 10.5, 8);
     Pattern shadow(cairo_pattern_create_radial(0.8, 1.2, 0, 0.8, 1.2, 10.5));

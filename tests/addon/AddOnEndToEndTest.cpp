@@ -20,8 +20,11 @@
 #include "shell/SdlDevice.h"
 #include "shell/UiPainter.h"
 #include "shell/VirtualKey.h"
+#include "support/Air.h"
 #include "support/Cp932.h"
+#include "support/Error.h"
 #include "support/File.h"
+#include "support/FileStream.h"
 
 namespace kerbloom {
 namespace {
@@ -29,9 +32,9 @@ namespace {
 using Pixels = tovi::dx::SdlDevice::Pixels;
 namespace vk = tovi::dx::vk;
 
-Pixels decodePng(const std::vector<uint8_t>& bytes)
+Pixels decodePicture(const std::vector<uint8_t>& bytes)
 {
-    SDL_Surface* loaded = IMG_LoadPNG_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     Pixels pixels{surface->w, surface->h, {}};
@@ -89,6 +92,8 @@ public:
     using PexoApp::PexoApp;
 
     int packageRow = 0;          // where the package is in the dialog's list
+    bool packageBroken = false;  // then OK answers the error and the run ends
+    bool addOnAfterError = true;
     std::map<std::string, Pixels> shots;
     std::vector<Pixels> modalFrames; // each frame presented while the game was paused
     int mostBullets = 0;
@@ -134,9 +139,12 @@ private:
         Game& g = game();
         if (dialogComing_) {
             dialogComing_ = false;
+            choiceMade_ = true;
             for (int i = 0; i <= packageRow; ++i)
                 key(SDLK_DOWN, SDL_SCANCODE_DOWN);
             key(SDLK_RETURN, SDL_SCANCODE_RETURN);
+            if (packageBroken)
+                key(SDLK_RETURN, SDL_SCANCODE_RETURN); // waits in the queue for the message box
             return;
         }
         if (modalDepth() > 0)
@@ -145,7 +153,11 @@ private:
         case Task::Title:
             if (g.titleTask.state() != 4)
                 break;
-            if (!g.addOnInUse() && !menuUsed_) {
+            if (choiceMade_ && packageBroken) {
+                addOnAfterError = g.addOnInUse() || g.testPlay;
+                shoot("after_error");
+                postClose();
+            } else if (!g.addOnInUse() && !menuUsed_) {
                 menuUsed_ = true;
                 shoot("standard_title");
                 key(SDLK_F10, SDL_SCANCODE_F10);
@@ -201,6 +213,7 @@ private:
 
     bool dialogComing_ = false;
     bool menuUsed_ = false;
+    bool choiceMade_ = false;
     int playFrames_ = 0;
     uint32_t played_ = 0;
 };
@@ -213,6 +226,7 @@ protected:
         if (!std::filesystem::exists(archive))
             GTEST_SKIP() << "no standard archive at " << archive;
         std::filesystem::create_symlink(archive, program.path() + "/" + kStandardArchiveName);
+        standardTitle = tovi::Air(std::make_unique<tovi::FileReadStream>(archive)).read(kStandardBaseIndex, true);
         // Only this test's packages: an empty user folder. A lock of its own,
         // so that other runs of the game do not stop this one.
         setenv("XDG_DATA_HOME", user.path().c_str(), 1);
@@ -224,7 +238,21 @@ protected:
     tovi::Dir program{root.path() + "/program", true};
     tovi::Dir user{root.path() + "/user", true};
     std::string shotDir = KERBLOOM_SCREENSHOT_DIR;
+    std::vector<uint8_t> standardTitle;
 };
+
+// The frames that show the data selection dialog, found by its caption bar.
+std::vector<const Pixels*> dialogFrames(const AddOnPlayer& app, int lineHeight)
+{
+    const int caption = lineHeight + 10;
+    const int left = (640 - DataSelectDialog::kWidth) / 2;
+    const int top = (480 - DataSelectDialog::kHeight - caption) / 2 + caption;
+    std::vector<const Pixels*> frames;
+    for (const Pixels& frame : app.modalFrames)
+        if (frame.at(left + DataSelectDialog::kWidth - 4, top - caption / 2) == tovi::dx::ui::kHighlight)
+            frames.push_back(&frame);
+    return frames;
+}
 
 TEST_F(AddOnEndToEnd, ChoosePackageFromTheMenuAndTestPlayIt)
 {
@@ -255,17 +283,14 @@ TEST_F(AddOnEndToEnd, ChoosePackageFromTheMenuAndTestPlayIt)
     const int top = (480 - DataSelectDialog::kHeight - caption) / 2 + caption;
     const int rowY = top + DataSelectDialog::kListRect.top + 2 + app.packageRow * DataSelectDialog::kRowHeight + 10;
     const int rowX = left + DataSelectDialog::kListRect.right - 6;
-    std::vector<const Pixels*> dialogFrames;
-    for (const Pixels& frame : app.modalFrames)
-        if (frame.at(left + DataSelectDialog::kWidth - 4, top - caption / 2) == tovi::dx::ui::kHighlight)
-            dialogFrames.push_back(&frame);
+    const std::vector<const Pixels*> dialogFrames = kerbloom::dialogFrames(app, lineHeight);
     ASSERT_GE(dialogFrames.size(), 2u);
     savePng(*dialogFrames.front(), shotDir + "/addon_dialog.png");
     savePng(*dialogFrames.back(), shotDir + "/addon_dialog_selected.png");
     EXPECT_EQ(dialogFrames.front()->at(rowX, rowY), tovi::dx::ui::kWindow);
     EXPECT_EQ(dialogFrames.back()->at(rowX, rowY), tovi::dx::ui::kHighlight);
 
-    const Pixels packageTitle = decodePng(test::PackageFiles::pngPicture());
+    const Pixels packageTitle = decodePicture(test::PackageFiles::pngPicture());
     EXPECT_LT(bottomBandMatch(app.shots["standard_title"], packageTitle), 0.5);
     EXPECT_GT(bottomBandMatch(app.shots["addon_title"], packageTitle), 0.9);
 
@@ -274,6 +299,34 @@ TEST_F(AddOnEndToEnd, ChoosePackageFromTheMenuAndTestPlayIt)
     EXPECT_GT(app.mostBullets, 0);
     EXPECT_EQ(app.rainStockInPlay, 0);
     EXPECT_EQ(app.credit, tovi::utf8ToCp932("テスト作者").value());
+}
+
+// A package that cannot be loaded: its own message in the game's error box,
+// then the standard data.
+TEST_F(AddOnEndToEnd, BrokenPackageShowsItsErrorAndKeepsTheStandardData)
+{
+    test::PackageFiles files(program.path());
+    const test::PackageFiles::Entry text = test::PackageFiles::text("t");
+    files.raw("broken.ZUDA", {test::PackageFiles::text(""), text, text});
+
+    LaunchOptions options;
+    options.programDir = program.path();
+    options.testPlayPassword = testPlayPasswordOf({"@"});
+    AddOnPlayer app(options);
+    app.packageBroken = true;
+    app.create(kTitle, 640, 480, true, false, tovi::dx::kGameMenu, tovi::dx::DeviceKind::Software);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app.run(tovi::dx::kGameAccelerators), 0);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(app.timedOut);
+    EXPECT_NE(errors.find("エラー [Kerbloom]: " + tovi::AirError(3).message()), std::string::npos) << errors;
+    EXPECT_FALSE(app.addOnAfterError);
+    ASSERT_EQ(app.shots.count("after_error"), 1u);
+    EXPECT_GT(bottomBandMatch(app.shots["after_error"], decodePicture(standardTitle)), 0.9);
+    ASSERT_FALSE(app.modalFrames.empty());
+    // The last paused frame shows the error box over the game.
+    savePng(app.modalFrames.back(), shotDir + "/addon_error.png");
+    EXPECT_FALSE(dialogFrames(app, app.painter()->lineHeight()).empty());
 }
 
 } // namespace

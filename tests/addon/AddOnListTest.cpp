@@ -32,7 +32,7 @@ protected:
 
 TEST_F(AddOnListTest, ListsPackagesOfBothFoldersOnceWithTheUserFolderWinning)
 {
-    for (const char* name : {"a.b.ZUDA", "lower.zuda", "Mixed.ZuDa", "shared.ZUDA", "notes.txt", "ZUDA", "x.ZUDA.bak"})
+    for (const char* name : {"a.b.ZUDA", "lower.zuda", "Mixed.ZuDa", "shared.ZUDA", "notes.txt", "ZUDA", ".ZUDA", "x.ZUDA.bak"})
         touch(program, name);
     tovi::Dir(program.path() + "/folder.ZUDA", true);
     touch(user, "shared.ZUDA");

@@ -61,16 +61,6 @@ SdlDevice::~SdlDevice() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-bool SdlDevice::accelerated() const {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-}
-
-bool SdlDevice::vsync() const {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-}
-
 void SdlDevice::clear(Colour colour) {
     SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
                            static_cast<Uint8>(colour), static_cast<Uint8>(colour >> 24));

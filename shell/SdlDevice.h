@@ -37,8 +37,6 @@ public:
     std::unique_ptr<Font> createFont(const FontDescription& description) override;
 
     SDL_Renderer* renderer() const { return renderer_; }
-    bool accelerated() const;
-    bool vsync() const;
 
     // Where the game area lies in the output: at `top` pixels below the top
     // of the window (the menu strip) or letter-boxed over the whole output.

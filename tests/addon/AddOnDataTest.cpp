@@ -1,5 +1,6 @@
 // Choosing, loading and dropping add-on packages on a started Game, with
 // packages built by the maker's core.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,7 +25,12 @@ std::string textAt(Game& game, uint32_t index)
 
 class AddOnDataTest : public GameFixture {
 protected:
-    AddOnDataTest() { startGame({"standard credit", {simpleStage(0)}}); }
+    AddOnDataTest()
+    {
+        // Headless also when started by hand; settings already made win.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        startGame({"standard credit", {simpleStage(0)}});
+    }
 
     // What the dialog's choice does, with the package found under that name.
     void choose(int choice, const std::string& name = {})

@@ -227,6 +227,9 @@ protected:
             GTEST_SKIP() << "no standard archive at " << archive;
         std::filesystem::create_symlink(archive, program.path() + "/" + kStandardArchiveName);
         standardTitle = tovi::Air(std::make_unique<tovi::FileReadStream>(archive)).read(kStandardBaseIndex, true);
+        // Headless also when started by hand; settings already made win.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         // Only this test's packages: an empty user folder. A lock of its own,
         // so that other runs of the game do not stop this one.
         setenv("XDG_DATA_HOME", user.path().c_str(), 1);

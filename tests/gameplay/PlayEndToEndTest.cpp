@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@
 #include "game/PexoApp.h"
 #include "shell/SdlDevice.h"
 #include "support/Error.h"
+#include "support/File.h"
 #include "support/Random.h"
 
 namespace kerbloom {
@@ -236,6 +238,9 @@ class PlayEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Headless whatever the runner passed: no display, no sound device.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         if (!std::filesystem::exists(std::string(KERBLOOM_ARCHIVE_DIR) + "/" + kStandardArchiveName))
             GTEST_SKIP() << "no standard archive in " << KERBLOOM_ARCHIVE_DIR;
         std::filesystem::create_directories(shotDir);
@@ -244,8 +249,12 @@ protected:
     // Runs the program to its end with the player's aim.
     std::unique_ptr<ScriptedPlayer> play(ScriptedPlayer::Aim aim, const std::string& name)
     {
+        // The game opens its archive exclusively: a copy of its own lets the
+        // end-to-end runs go side by side.
+        std::filesystem::copy_file(std::string(KERBLOOM_ARCHIVE_DIR) + "/" + kStandardArchiveName,
+                                   programDir.path() + "/" + kStandardArchiveName);
         LaunchOptions options;
-        options.programDir = KERBLOOM_ARCHIVE_DIR;
+        options.programDir = programDir.path();
         auto player = std::make_unique<ScriptedPlayer>(options, aim, shotDir + "/" + name);
         std::filesystem::create_directories(shotDir + "/" + name);
         try {
@@ -272,6 +281,7 @@ protected:
     }
 
     std::string shotDir = KERBLOOM_SCREENSHOT_DIR;
+    tovi::TempDir programDir{"kerbloom-gameplay-e2e"};
 };
 
 TEST_F(PlayEndToEnd, ShootingStandingBlocksAwayFromWalkersWinsTheFirstStage)

@@ -128,6 +128,14 @@ TEST_F(AddOnDataTest, ChoosingTheLoadedPackageAgainReloadsIt)
     EXPECT_TRUE(game.testPlay);
 }
 
+TEST_F(AddOnDataTest, LowerCaseExtensionIsOpenedUnderItsOwnName)
+{
+    files.build("low.zuda");
+    choose(Dialog::Decide, "low");
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(isOpen(program.path() + "/low.zuda"));
+}
+
 TEST_F(AddOnDataTest, UserFolderPackageWinsOverTheProgramFolder)
 {
     files.build("same.ZUDA", {}, 1);

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -86,13 +87,37 @@ void pushKey(SDL_Window* window, SDL_Keycode sym, SDL_Scancode scancode)
 
 bool controlHeld(int key) { return key == vk::Control; }
 
+// Closes whatever is open, again and again, should a run get stuck in a
+// dialog (where no game time passes).
+class Watchdog {
+public:
+    Watchdog() : id_(SDL_AddTimer(60000, &Watchdog::bark, &fired_)) {}
+    ~Watchdog() { SDL_RemoveTimer(id_); }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    bool fired() const { return fired_; }
+
+private:
+    static Uint32 bark(Uint32, void* fired)
+    {
+        *static_cast<std::atomic<bool>*>(fired) = true;
+        SDL_Event event{};
+        event.type = SDL_QUIT;
+        SDL_PushEvent(&event);
+        return 500;
+    }
+
+    std::atomic<bool> fired_{false};
+    SDL_TimerID id_;
+};
+
 // A player who changes the data set through the menu and plays the package.
 class AddOnPlayer : public PexoApp {
 public:
     using PexoApp::PexoApp;
 
     int packageRow = 0;          // where the package is in the dialog's list
-    bool packageBroken = false;  // then OK answers the error and the run ends
+    bool packageBroken = false;  // then a double-click chooses it, OK answers the error and the run ends
     bool addOnAfterError = true;
     std::map<std::string, Pixels> shots;
     std::vector<Pixels> modalFrames; // each frame presented while the game was paused
@@ -140,11 +165,14 @@ private:
         if (dialogComing_) {
             dialogComing_ = false;
             choiceMade_ = true;
+            if (packageBroken) {
+                doubleClickRow();
+                key(SDLK_RETURN, SDL_SCANCODE_RETURN); // waits in the queue for the message box
+                return;
+            }
             for (int i = 0; i <= packageRow; ++i)
                 key(SDLK_DOWN, SDL_SCANCODE_DOWN);
             key(SDLK_RETURN, SDL_SCANCODE_RETURN);
-            if (packageBroken)
-                key(SDLK_RETURN, SDL_SCANCODE_RETURN); // waits in the queue for the message box
             return;
         }
         if (modalDepth() > 0)
@@ -211,6 +239,28 @@ private:
 
     void key(SDL_Keycode sym, SDL_Scancode scancode) { pushKey(window(), sym, scancode); }
 
+    // The package's row in the window, below the menu strip, where the shell
+    // centres the dialog over the game area.
+    void doubleClickRow()
+    {
+        const int caption = painter()->lineHeight() + 10;
+        const int left = (640 - DataSelectDialog::kWidth) / 2;
+        const int top = (480 - DataSelectDialog::kHeight - caption) / 2 + caption;
+        SDL_Event event{};
+        event.button.windowID = SDL_GetWindowID(window());
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = left + DataSelectDialog::kListRect.left + 20;
+        event.button.y = menuBar()->height() + top + DataSelectDialog::kListRect.top + 2 +
+                         packageRow * DataSelectDialog::kRowHeight + DataSelectDialog::kRowHeight / 2;
+        for (Uint8 clicks : {1, 2})
+            for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                event.type = type;
+                event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+                event.button.clicks = clicks;
+                SDL_PushEvent(&event);
+            }
+    }
+
     bool dialogComing_ = false;
     bool menuUsed_ = false;
     bool choiceMade_ = false;
@@ -273,8 +323,10 @@ TEST_F(AddOnEndToEnd, ChoosePackageFromTheMenuAndTestPlayIt)
     app.packageRow = static_cast<int>(at - names.begin());
     app.create(kTitle, 640, 480, true, false, tovi::dx::kGameMenu, tovi::dx::DeviceKind::Software);
     const int lineHeight = app.painter()->lineHeight();
+    const Watchdog watchdog;
     EXPECT_EQ(app.run(tovi::dx::kGameAccelerators), 0);
     ASSERT_FALSE(app.timedOut);
+    ASSERT_FALSE(watchdog.fired());
     for (const char* name : {"standard_title", "addon_title", "addon_play", "addon_staff"}) {
         ASSERT_EQ(app.shots.count(name), 1u) << "no screenshot " << name;
         savePng(app.shots[name], shotDir + "/" + name + ".png");
@@ -304,8 +356,8 @@ TEST_F(AddOnEndToEnd, ChoosePackageFromTheMenuAndTestPlayIt)
     EXPECT_EQ(app.credit, tovi::utf8ToCp932("テスト作者").value());
 }
 
-// A package that cannot be loaded: its own message in the game's error box,
-// then the standard data.
+// A package that cannot be loaded, chosen with a double-click: its own
+// message in the game's error box, then the standard data.
 TEST_F(AddOnEndToEnd, BrokenPackageShowsItsErrorAndKeepsTheStandardData)
 {
     test::PackageFiles files(program.path());
@@ -319,9 +371,11 @@ TEST_F(AddOnEndToEnd, BrokenPackageShowsItsErrorAndKeepsTheStandardData)
     app.packageBroken = true;
     app.create(kTitle, 640, 480, true, false, tovi::dx::kGameMenu, tovi::dx::DeviceKind::Software);
     testing::internal::CaptureStderr();
+    const Watchdog watchdog;
     EXPECT_EQ(app.run(tovi::dx::kGameAccelerators), 0);
     const std::string errors = testing::internal::GetCapturedStderr();
     ASSERT_FALSE(app.timedOut);
+    ASSERT_FALSE(watchdog.fired());
     EXPECT_NE(errors.find("エラー [Kerbloom]: " + tovi::AirError(3).message()), std::string::npos) << errors;
     EXPECT_FALSE(app.addOnAfterError);
     ASSERT_EQ(app.shots.count("after_error"), 1u);

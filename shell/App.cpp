@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <iostream>
 
 #include "shell/InstanceLock.h"
 #include "shell/ModalDialog.h"
@@ -242,16 +243,20 @@ void App::hideMenuBar() {
 }
 
 void App::applyDisplayMode() {
-    if (windowed_) {
-        SDL_SetWindowFullscreen(window_, 0);
-        SDL_SetWindowSize(window_, creationRect_.width(), creationRect_.height());
-        SDL_SetWindowPosition(window_, creationRect_.left, creationRect_.top);
-        SDL_ShowWindow(window_);
-        device_->placeGameArea(width_, height_, stripHeight(), false);
-    } else {
-        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-        device_->placeGameArea(width_, height_, 0, true);
+    if (!windowed_) {
+        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
+            device_->placeGameArea(width_, height_, 0, true);
+            return;
+        }
+        // No full screen to be had: the game carries on in its window.
+        std::cerr << "SDL: " << SDL_GetError() << '\n';
+        windowed_ = true;
     }
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, creationRect_.width(), creationRect_.height());
+    SDL_SetWindowPosition(window_, creationRect_.left, creationRect_.top);
+    SDL_ShowWindow(window_);
+    device_->placeGameArea(width_, height_, stripHeight(), false);
 }
 
 void App::toggleScreenMode() {

@@ -119,6 +119,7 @@ public:
     int packageRow = 0;          // where the package is in the dialog's list
     bool packageBroken = false;  // then a double-click chooses it, OK answers the error and the run ends
     bool addOnAfterError = true;
+    bool testPlayAfterError = false;
     std::map<std::string, Pixels> shots;
     std::vector<Pixels> modalFrames; // each frame presented while the game was paused
     int mostBullets = 0;
@@ -175,14 +176,21 @@ private:
             key(SDLK_RETURN, SDL_SCANCODE_RETURN);
             return;
         }
-        if (modalDepth() > 0)
+        if (modalDepth() > 0) {
+            // The data error's box, met on the way into the first stage.
+            if (choiceMade_ && currentScene != Task::Title && !boxAnswered_) {
+                boxAnswered_ = true;
+                key(SDLK_RETURN, SDL_SCANCODE_RETURN);
+            }
             return;
+        }
         switch (currentScene) {
         case Task::Title:
             if (g.titleTask.state() != 4)
                 break;
-            if (choiceMade_ && packageBroken) {
-                addOnAfterError = g.addOnInUse() || g.testPlay;
+            if (choiceMade_ && (packageBroken || boxAnswered_)) {
+                addOnAfterError = g.addOnInUse();
+                testPlayAfterError = g.testPlay;
                 shoot("after_error");
                 postClose();
             } else if (!g.addOnInUse() && !menuUsed_) {
@@ -264,6 +272,7 @@ private:
     bool dialogComing_ = false;
     bool menuUsed_ = false;
     bool choiceMade_ = false;
+    bool boxAnswered_ = false;
     int playFrames_ = 0;
     uint32_t played_ = 0;
 };
@@ -380,10 +389,42 @@ TEST_F(AddOnEndToEnd, BrokenPackageShowsItsErrorAndKeepsTheStandardData)
     EXPECT_FALSE(app.addOnAfterError);
     ASSERT_EQ(app.shots.count("after_error"), 1u);
     EXPECT_GT(bottomBandMatch(app.shots["after_error"], decodePicture(standardTitle)), 0.9);
+    EXPECT_FALSE(app.testPlayAfterError);
     ASSERT_FALSE(app.modalFrames.empty());
     // The last paused frame shows the error box over the game.
     savePng(app.modalFrames.back(), shotDir + "/addon_error.png");
     EXPECT_FALSE(dialogFrames(app, app.painter()->lineHeight()).empty());
+}
+
+// Damaged data that only the first stage reads: "追加データのエラー", then
+// the title with the standard data; test play keeps its flag.
+TEST_F(AddOnEndToEnd, DamagedStageDataFallsBackToTheStandardData)
+{
+    for (const auto& [entry, what] : {std::pair{3u, "picture"}, std::pair{4u, "text"}}) {
+        SCOPED_TRACE(what);
+        test::PackageFiles files(program.path());
+        const std::string path = files.build("late.ZUDA");
+        test::PackageFiles::damageEntry(path, entry);
+
+        LaunchOptions options;
+        options.programDir = program.path();
+        options.testPlayPassword = testPlayPasswordOf({"@"});
+        AddOnPlayer app(options);
+        app.create(kTitle, 640, 480, true, false, tovi::dx::kGameMenu, tovi::dx::DeviceKind::Software);
+        testing::internal::CaptureStderr();
+        const Watchdog watchdog;
+        EXPECT_EQ(app.run(tovi::dx::kGameAccelerators), 0);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(app.timedOut);
+        ASSERT_FALSE(watchdog.fired());
+        EXPECT_NE(errors.find("エラー [Kerbloom]: 追加データのエラー"), std::string::npos) << errors;
+        EXPECT_EQ(app.shots.count("addon_title"), 1u);
+        ASSERT_EQ(app.shots.count("after_error"), 1u);
+        EXPECT_FALSE(app.addOnAfterError);
+        EXPECT_TRUE(app.testPlayAfterError);
+        EXPECT_GT(bottomBandMatch(app.shots["after_error"], decodePicture(standardTitle)), 0.9);
+        savePng(app.modalFrames.back(), shotDir + "/addon_data_error_" + what + ".png");
+    }
 }
 
 } // namespace

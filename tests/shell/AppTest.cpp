@@ -10,6 +10,7 @@
 
 #include "shell/App.h"
 #include "shell/MessageBox.h"
+#include "shell/ModalDialog.h"
 #include "shell/SdlDevice.h"
 #include "shell/UiPainter.h"
 #include "shell/VirtualKey.h"
@@ -446,6 +447,46 @@ TEST(App, MessageBoxButtonsWorkWithTheKeyboard) {
     app.run(0);
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(answers, (std::vector<int>{kIdNo, kIdCancel, kIdOk}));
+}
+
+// A dialog that looks at the screen when a key reaches it.
+class LookingDialog : public ModalDialog {
+public:
+    explicit LookingDialog(App& app) : ModalDialog("見る"), app_(app) {}
+    int clientWidth() const override { return 200; }
+    int clientHeight() const override { return 100; }
+    void paint(DialogPainter& p) override { p.fillRect({10, 10, 20, 20}, 0xFFFF0000); }
+    void onKey(int key, bool) override {
+        pixels = app_.sdlDevice()->readPixels();
+        end(key);
+    }
+    void onMouseDown(int, int, int) override {}
+    SdlDevice::Pixels pixels;
+
+private:
+    App& app_;
+};
+
+TEST(App, DialogsAreDrawnCentredOverTheGamesLastPicture) {
+    TestApp app;
+    app.open();
+    std::unique_ptr<LookingDialog> dialog;
+    int result = 0;
+    app.steps = {[&](TestApp& a) {
+        a.key(SDLK_x, true);
+        dialog = std::make_unique<LookingDialog>(a);
+        result = a.runModal(*dialog);
+    }};
+    app.run(0);
+    EXPECT_EQ(result, 'X');
+    const auto& p = dialog->pixels;
+    ASSERT_EQ(p.width, 640);
+    EXPECT_EQ(p.at(5, 5), kOpaqueBlack) << "the game's picture around it";
+    EXPECT_EQ(p.at(320, 300), ui::kFace) << "the client area in the middle";
+    // The client's (10, 10) lies at its centred origin plus 10.
+    const int captionBottom = (480 - 100 - app.painter()->lineHeight() - 10) / 2 + app.painter()->lineHeight() + 10;
+    EXPECT_EQ(p.at(220 + 15, captionBottom + 15), 0xFFFF0000u);
+    EXPECT_EQ(p.at(320, captionBottom - 5), ui::kHighlight) << "the caption bar";
 }
 
 TEST(MessageBox, WithoutAWindowTheTextGoesToStderr) {

@@ -1,5 +1,7 @@
 #include "maker/CMainDialog.h"
 
+#include <memory>
+
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -9,6 +11,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,6 +30,11 @@
 namespace {
 
 constexpr size_t kTitleLimit = 259;
+// From this many stages on a build shows its progress and can be cancelled.
+constexpr size_t kProgressStages = 10;
+
+// Thrown from the progress report when the user cancels a build.
+struct BuildCancelled {};
 
 // The wait cursor for as long as a long piece of work runs.
 class WaitCursor {
@@ -59,6 +67,9 @@ CMainDialog::CMainDialog(std::string workFolder, QWidget* parent) : QDialog(pare
 {
     setWindowTitle(QString::fromUtf8(maker::kAppName));
     setWindowIcon(maker::makerIcon());
+    // The maker's one window: it may go to the task bar while the author
+    // works on pictures elsewhere.
+    setWindowFlag(Qt::WindowMinimizeButtonHint);
     setAcceptDrops(true);
     createControls();
 }
@@ -252,8 +263,19 @@ void CMainDialog::build()
 void CMainDialog::writePackage(const maker::PackageSpec& spec, const std::string& target)
 {
     WaitCursor wait;
+    std::unique_ptr<QProgressDialog> progress;
+    if (spec.stages.size() >= kProgressStages)
+        progress = maker::makeBuildProgress(this, static_cast<int>(spec.stages.size()) + 1);
     try {
-        maker::PackageBuilder(tovi::Random::global()).build(spec, target);
+        maker::PackageBuilder(tovi::Random::global()).build(spec, target, [&](size_t done, size_t) {
+            if (!progress)
+                return;
+            progress->setValue(static_cast<int>(done));
+            if (progress->wasCanceled())
+                throw BuildCancelled{};
+        });
+    } catch (const BuildCancelled&) {
+        // The user's choice; the builder has left nothing behind.
     } catch (const maker::PictureLoadError& e) {
         // The loader's own words first, then the maker's.
         maker::showNote(this, e.cause());

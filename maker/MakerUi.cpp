@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 
 namespace maker {
@@ -69,6 +70,18 @@ void showError(QWidget* owner, const std::string& text)
 void showNote(QWidget* owner, const std::string& text)
 {
     showBox(owner, QMessageBox::NoIcon, QString::fromUtf8(kAppName), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+std::unique_ptr<QProgressDialog> makeBuildProgress(QWidget* owner, int pictures)
+{
+    auto progress = std::make_unique<QProgressDialog>(QStringLiteral("データを作成しています。"),
+                                                      QStringLiteral("キャンセル"), 0, pictures, owner);
+    progress->setWindowTitle(QString::fromUtf8(kAppName));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setAutoReset(false);
+    progress->setMinimumDuration(0);
+    progress->setValue(0);
+    return progress;
 }
 
 QString openPictureFile(QWidget* owner)

@@ -3,11 +3,13 @@
 // captions, icons, buttons and filters, and the reading of dropped files.
 // Texts are UTF-8.
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include <QString>
 
 class QMimeData;
+class QProgressDialog;
 class QWidget;
 
 namespace maker {
@@ -25,6 +27,10 @@ void showError(QWidget* owner, const std::string& text);
 // The application's name as caption, no icon, OK: a library's own message
 // shown before the maker's.
 void showNote(QWidget* owner, const std::string& text);
+
+// A build's progress over this many pictures, with a cancel button; shown
+// at once and modal to its owner.
+std::unique_ptr<QProgressDialog> makeBuildProgress(QWidget* owner, int pictures);
 
 // File dialogs; an empty result when the user cancels.
 QString openPictureFile(QWidget* owner);

@@ -117,8 +117,13 @@ void addPicture(tovi::AirWriter& writer, const std::string& path)
 
 PackageBuilder::PackageBuilder(tovi::Random& random) : random_(random) {}
 
-void PackageBuilder::build(const PackageSpec& spec, const std::string& target)
+void PackageBuilder::build(const PackageSpec& spec, const std::string& target, const Progress& progress)
 {
+    const size_t pictures = spec.stages.size() + 1;
+    const auto report = [&](size_t done) {
+        if (progress)
+            progress(done, pictures);
+    };
     const PreparedTexts texts = prepare(spec);
     ReplacingFile file(target);
     tovi::FileWriteStream out(file.workPath());
@@ -126,9 +131,11 @@ void PackageBuilder::build(const PackageSpec& spec, const std::string& target)
     tovi::AirWriter writer(out, count, random_);
     writer.addData(texts.manifest.encode());
     addPicture(writer, spec.titlePath);
+    report(1);
     writer.addData(texts.author);
     for (size_t i = 0; i < spec.stages.size(); ++i) {
         addPicture(writer, spec.stages[i].picturePath);
+        report(i + 2);
         for (const Bytes& message : texts.stages[i].messages)
             writer.addData(message);
     }

@@ -8,6 +8,7 @@
 // Confirmations (an empty password, an empty author) are the caller's: an
 // empty password builds a package without one, an empty author is stored as
 // "不明".
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,14 @@ public:
 
     explicit PackageBuilder(tovi::Random& random);
 
+    // Told after each picture has gone in: pictures done and pictures in all
+    // (the title and one per stage). It may throw to abandon the build, which
+    // then leaves nothing behind, like any other failure.
+    using Progress = std::function<void(size_t done, size_t total)>;
+
     // Throws the Error family with the message to show; see PictureData for the
     // picture messages.
-    void build(const PackageSpec& spec, const std::string& target);
+    void build(const PackageSpec& spec, const std::string& target, const Progress& progress = {});
 
 private:
     tovi::Random& random_;

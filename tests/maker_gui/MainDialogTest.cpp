@@ -1,4 +1,5 @@
 // The main dialog: keys, confirmations, the stage list and building.
+#include <QProgressDialog>
 #include <QTest>
 
 #include "GuiFixture.h"
@@ -163,6 +164,16 @@ TEST_F(MainDialogTest, BuildErrorsShowTheirMessageAndLeaveNoFile)
     unknown.chooseFile(target).press(QMessageBox::Ok);
     click("build");
     EXPECT_EQ(unknown.texts(), Texts{"不明なフォーマットのデータです。\n" + gif});
+
+    // A character that packages cannot store is named with its field.
+    field("titlePath")->setText(QString::fromStdString(picture("title.png")));
+    field("author")->setText(QStringLiteral("作者\U0001F600"));
+    ModalScript emoji;
+    emoji.chooseFile(target).press(QMessageBox::Ok);
+    click("build");
+    ASSERT_EQ(emoji.boxes().size(), 1u);
+    EXPECT_NE(emoji.boxes()[0].text.find("作者名"), std::string::npos) << emoji.boxes()[0].text;
+    EXPECT_EQ(emoji.boxes()[0].caption, kError);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(target)));
 }
 
@@ -281,6 +292,53 @@ TEST_F(MainDialogTest, FieldsTakeNoMoreThanTheirCp932Bytes)
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
         EXPECT_EQ(edit->text().size(), c.kept);
     }
+}
+
+} // namespace
+
+namespace {
+
+class BuildProgress : public GuiFixture {
+protected:
+    BuildProgress()
+    {
+        std::vector<maker::StageRecord> stages;
+        for (int i = 0; i < 10; ++i)
+            stages.push_back(stage("s" + std::to_string(i) + ".png", i));
+        addStages(stages);
+        field("password")->setText("pw");
+        field("titlePath")->setText(QString::fromStdString(picture("title.png")));
+        field("author")->setText("a");
+        fixtures::writeFile(target, {'o', 'l', 'd'});
+    }
+    const std::string target = path("many.ZUDA");
+};
+
+TEST_F(BuildProgress, ManyStagesShowTheirProgress)
+{
+    int maximum = 0;
+    ModalScript script;
+    script.chooseFile(target).press(QMessageBox::Yes).then([&](QWidget* window) {
+        auto* progress = qobject_cast<QProgressDialog*>(window);
+        ASSERT_NE(progress, nullptr);
+        maximum = progress->maximum();
+    });
+    click("build");
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(maximum, 11);
+    EXPECT_EQ(reopenInCore(target, "pw").stages.size(), 10u);
+}
+
+TEST_F(BuildProgress, CancellingKeepsTheOldFileAndSaysNothing)
+{
+    ModalScript script;
+    script.chooseFile(target).press(QMessageBox::Yes).then([](QWidget* window) {
+        qobject_cast<QProgressDialog*>(window)->cancel();
+    });
+    click("build");
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(script.boxes().size(), 1u); // the file dialog's overwrite question only
+    EXPECT_EQ(fixtures::readFile(target), (fixtures::Bytes{'o', 'l', 'd'}));
 }
 
 } // namespace

@@ -13,16 +13,38 @@ constexpr int kButtonWidth = 88;
 constexpr int kButtonHeight = 28;
 constexpr int kButtonGap = 10;
 constexpr int kMinWidth = 240;
+constexpr int kMaxTextWidth = 560; // the box stays inside the 640-pixel game area
 
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines(1);
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            lines.emplace_back();
-        } else {
-            lines.back() += text[i];
+bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Breaks a line that is too wide (a long path, say) between characters.
+void wrapInto(std::vector<std::string>& out, const std::string& line, DialogPainter& measure) {
+    size_t start = 0;
+    while (measure.textWidth(line.substr(start)) > kMaxTextWidth) {
+        size_t end = start + 1;
+        for (size_t next = end; next <= line.size(); ++next) {
+            if (next < line.size() && continuationByte(line[next])) continue;
+            if (measure.textWidth(line.substr(start, next - start)) > kMaxTextWidth) break;
+            end = next;
         }
+        while (end < line.size() && continuationByte(line[end])) ++end;
+        out.push_back(line.substr(start, end - start));
+        start = end;
+    }
+    out.push_back(line.substr(start));
+}
+
+std::vector<std::string> splitLines(const std::string& text, DialogPainter& measure) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '\r' && text[i] != '\n') {
+            line += text[i];
+            continue;
+        }
+        wrapInto(lines, line, measure);
+        line.clear();
+        if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
     }
     return lines;
 }
@@ -47,7 +69,7 @@ std::vector<DialogButton> buttonsFor(MessageBoxButtons kind) {
 
 MessageBoxDialog::MessageBoxDialog(const std::string& text, const std::string& caption, MessageBoxButtons kind,
                                    DialogPainter& measure)
-    : ModalDialog(caption), lines_(splitLines(text)), buttons_(buttonsFor(kind)), lineHeight_(measure.lineHeight()) {
+    : ModalDialog(caption), lines_(splitLines(text, measure)), buttons_(buttonsFor(kind)), lineHeight_(measure.lineHeight()) {
     int textWidth = 0;
     for (const auto& line : lines_) textWidth = std::max(textWidth, measure.textWidth(line));
     const int row = static_cast<int>(buttons_.size()) * (kButtonWidth + kButtonGap) - kButtonGap;

@@ -22,6 +22,8 @@ public:
     void onMouseDown(int x, int y, int clicks) override;
     int cancelResult() const override { return buttons_.back().id; }
 
+    const std::vector<std::string>& lines() const { return lines_; }
+
 private:
     std::vector<std::string> lines_;
     std::vector<DialogButton> buttons_;

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "shell/MessageBoxDialog.h"
+#include "shell/VirtualKey.h"
+
+using namespace tovi::dx;
+
+namespace {
+
+// Ten pixels per character (not per byte), so that a break inside a
+// multi-byte character would show.
+struct FixedPainter : DialogPainter {
+    void fillRect(const Rect&, Colour) override {}
+    void frameRect(const Rect&, Colour) override {}
+    void drawText(std::string_view, int, int, Colour) override {}
+    int textWidth(std::string_view s) override {
+        int n = 0;
+        for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        return 10 * n;
+    }
+    int lineHeight() override { return 16; }
+};
+
+TEST(MessageBoxDialog, LinesBreakAtLineEndsAndWhereTooWide) {
+    FixedPainter painter;
+    const std::string path = "/home/user/" + std::string(100, 'a');
+    std::string kana;
+    for (int i = 0; i < 60; ++i) kana += "あ";
+    struct Case {
+        std::string text;
+        std::vector<size_t> lengths; // characters per line
+    } cases[] = {
+        {"一行目\r\n二行目\n三行目", {3, 3, 3}},
+        {path, {56, 55}},
+        {kana, {56, 4}},
+        {"", {0}},
+    };
+    for (const Case& c : cases) {
+        MessageBoxDialog box(c.text, "caption", MessageBoxButtons::Ok, painter);
+        ASSERT_EQ(box.lines().size(), c.lengths.size()) << c.text;
+        for (size_t i = 0; i < c.lengths.size(); ++i)
+            EXPECT_EQ(static_cast<size_t>(painter.textWidth(box.lines()[i]) / 10), c.lengths[i]) << c.text;
+        EXPECT_LE(box.clientWidth(), 600);
+    }
+}
+
+TEST(MessageBoxDialog, KeysChooseButtons) {
+    FixedPainter painter;
+    struct Case {
+        MessageBoxButtons buttons;
+        std::vector<int> keys;
+        int result;
+    } cases[] = {
+        {MessageBoxButtons::Ok, {vk::Return}, kIdOk},
+        {MessageBoxButtons::Ok, {vk::Escape}, kIdOk},
+        {MessageBoxButtons::OkCancel, {vk::Escape}, kIdCancel},
+        {MessageBoxButtons::OkCancel, {vk::Tab, vk::Space}, kIdCancel},
+        {MessageBoxButtons::YesNo, {vk::Return}, kIdYes},
+        {MessageBoxButtons::YesNo, {'N'}, kIdNo},
+        {MessageBoxButtons::YesNo, {vk::Right, vk::Left, vk::Return}, kIdYes},
+    };
+    for (const Case& c : cases) {
+        MessageBoxDialog box("?", "caption", c.buttons, painter);
+        for (int key : c.keys) box.onKey(key, false);
+        EXPECT_TRUE(box.ended());
+        EXPECT_EQ(box.result(), c.result);
+    }
+}
+
+TEST(MessageBoxDialog, HeldEnterDoesNotAnswer) {
+    FixedPainter painter;
+    MessageBoxDialog box("?", "caption", MessageBoxButtons::Ok, painter);
+    box.onKey(vk::Return, true);
+    EXPECT_FALSE(box.ended());
+}
+
+} // namespace

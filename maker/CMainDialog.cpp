@@ -134,6 +134,7 @@ void CMainDialog::createControls()
     connect(down, &QPushButton::clicked, this, [this] { moveStage(1); });
     connect(make, &QPushButton::clicked, this, [this] { build(); });
     connect(close, &QPushButton::clicked, this, [this] { reject(); });
+    maker::sendFileDropsToWindow(this);
     maker::setTabOrder({passwordField_, titleField_, browse, authorField_, stageList_, add, change, remove, up, down, make,
                  close});
     passwordField_->setFocus();

@@ -86,6 +86,7 @@ DataDialog::DataDialog(QWidget* owner, const maker::StageRecord& record) : QDial
     connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) { showTab(tab); });
     connect(ok, &QPushButton::clicked, this, &DataDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &DataDialog::reject);
+    maker::sendFileDropsToWindow(this);
     maker::setTabOrder({pathField_, browseButton, tabs_, messageField_, ok, cancel});
     pathField_->setFocus();
 }

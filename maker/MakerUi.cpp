@@ -1,7 +1,10 @@
 #include "maker/MakerUi.h"
 
+#include <QAbstractScrollArea>
+#include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressDialog>
@@ -42,6 +45,25 @@ QString openExisting(QWidget* owner, const QStringList& filters)
     dialog.setNameFilters(filters);
     return runFileDialog(dialog);
 }
+
+// Turns a field's own handling of dragged files down, so that the drag goes
+// on to the window.
+class FileDropForwarder : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::DragEnter)
+            return false;
+        auto* drag = static_cast<QDragEnterEvent*>(event);
+        if (!drag->mimeData()->hasUrls())
+            return false;
+        drag->ignore();
+        return true;
+    }
+};
 
 } // namespace
 
@@ -113,6 +135,15 @@ QString droppedFile(const QMimeData* data)
         return {};
     const QString path = data->urls().first().toLocalFile();
     return QFileInfo(path).isDir() ? QString() : path;
+}
+
+void sendFileDropsToWindow(QWidget* window)
+{
+    auto* forwarder = new FileDropForwarder(window);
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+        edit->installEventFilter(forwarder);
+    for (QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>())
+        area->viewport()->installEventFilter(forwarder);
 }
 
 void setTabOrder(std::initializer_list<QWidget*> widgets)

@@ -42,6 +42,10 @@ QString savePackageFile(QWidget* owner);
 // empty: a drop takes the first file only, and a folder is no picture.
 QString droppedFile(const QMimeData* data);
 
+// Files dragged over the window's fields go to the window itself, which
+// takes the first as its picture, rather than into a field as text.
+void sendFileDropsToWindow(QWidget* window);
+
 // Tab moves through the widgets in this order.
 void setTabOrder(std::initializer_list<QWidget*> widgets);
 

@@ -126,6 +126,10 @@ TEST_F(DataDialogTest, DroppingAFolderChangesNothingAFileSetsThePath)
     const std::string file = picture("dropped.png");
     drop(&editor, {QString::fromStdString(file), QString::fromStdString(scratch_.path())});
     EXPECT_EQ(pathField()->text().toStdString(), file);
+    const std::string other = picture("other.png");
+    drop(message()->viewport(), {QString::fromStdString(other)});
+    EXPECT_EQ(pathField()->text().toStdString(), other);
+    EXPECT_TRUE(message()->toPlainText().isEmpty());
 }
 
 TEST_F(DataDialogTest, MessagesShowInASixteenPixelFixedPitchJapaneseFont)

@@ -87,6 +87,8 @@ void MakerGui::drop(QWidget* target, const QStringList& paths)
     for (const QString& p : paths)
         urls.push_back(QUrl::fromLocalFile(p));
     data.setUrls(urls);
+    // File managers offer the addresses as text as well.
+    data.setText(QUrl::toStringList(urls).join('\n'));
     // A drop reaches only a widget that took the drag's entry.
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);

@@ -269,6 +269,17 @@ TEST_F(MainDialogTest, DropTakesTheFirstFileAndIgnoresFolders)
     EXPECT_EQ(field("titlePath")->text(), "kept");
     drop(dialog_.get(), {QString::fromStdString(first), QString::fromStdString(picture("second.png"))});
     EXPECT_EQ(field("titlePath")->text().toStdString(), first);
+
+    // Dropped onto a field, a file still goes to the dialog: the path, not
+    // the file's address as text.
+    const std::string other = picture("other.png");
+    for (const char* name : {"author", "titlePath"}) {
+        drop(field(name), {QString::fromStdString(other)});
+        EXPECT_EQ(field("titlePath")->text().toStdString(), other);
+        EXPECT_TRUE(field("author")->text().isEmpty());
+    }
+    drop(list()->viewport(), {QString::fromStdString(first)});
+    EXPECT_EQ(field("titlePath")->text().toStdString(), first);
 }
 
 TEST_F(MainDialogTest, FieldsTakeNoMoreThanTheirCp932Bytes)

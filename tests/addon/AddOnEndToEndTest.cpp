@@ -284,8 +284,11 @@ protected:
         const std::string archive = std::string(KERBLOOM_ARCHIVE_DIR) + "/" + kStandardArchiveName;
         if (!std::filesystem::exists(archive))
             GTEST_SKIP() << "no standard archive at " << archive;
-        std::filesystem::create_symlink(archive, program.path() + "/" + kStandardArchiveName);
-        standardTitle = tovi::Air(std::make_unique<tovi::FileReadStream>(archive)).read(kStandardBaseIndex, true);
+        // The game opens its archive exclusively: a copy of its own lets the
+        // other end-to-end runs go on at the same time.
+        const std::string copy = program.path() + "/" + kStandardArchiveName;
+        std::filesystem::copy_file(archive, copy);
+        standardTitle = tovi::Air(std::make_unique<tovi::FileReadStream>(copy)).read(kStandardBaseIndex, true);
         // Headless also when started by hand; settings already made win.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -1,6 +1,7 @@
 #include "maker/CMainDialog.h"
 
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -98,10 +99,11 @@ void CMainDialog::createControls()
         du.place(edit, 56, y, width, 12);
         return edit;
     };
-    auto button = [&](const char* name, const char* label, QRect place) {
+    auto button = [&](const char* name, const char* label, QRect place, auto handler) {
         auto* push = new QPushButton(QString::fromUtf8(label), client);
         push->setObjectName(QString::fromUtf8(name));
         du.place(push, place.x(), place.y(), place.width(), place.height());
+        connect(push, &QPushButton::clicked, this, handler);
         return push;
     };
 
@@ -110,7 +112,7 @@ void CMainDialog::createControls()
     passwordField_->setEchoMode(QLineEdit::Password);
     du.placeLabel(new QLabel(QStringLiteral("タイトル画像"), client), 7, 25, 37, 8);
     titleField_ = field("titlePath", kTitleLimit, 23, 154);
-    QPushButton* browse = button("browse", "参照", {211, 22, 19, 14});
+    QPushButton* browse = button("browse", "参照", {211, 22, 19, 14}, [this] { browseTitle(); });
     du.placeLabel(new QLabel(QStringLiteral("作者名"), client), 7, 41, 22, 8);
     authorField_ = field("author", maker::PackageBuilder::kAuthorLimit, 39, 136);
     du.placeLabel(new QLabel(QStringLiteral("ステージデータ"), client), 7, 63, 46, 8);
@@ -119,24 +121,16 @@ void CMainDialog::createControls()
     stageList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     du.place(stageList_, 56, 62, 136, 94);
 
-    QPushButton* add = button("add", "追加", {195, 62, 35, 14});
-    QPushButton* change = button("change", "変更", {195, 78, 35, 14});
-    QPushButton* remove = button("delete", "削除", {195, 102, 35, 14});
-    QPushButton* up = button("up", "↑", {195, 126, 35, 14});
-    QPushButton* down = button("down", "↓", {195, 142, 35, 14});
-    QPushButton* make = button("build", "データ作成", {7, 167, 50, 23});
-    QPushButton* close = button("close", "閉じる", {180, 176, 50, 14});
-    connect(browse, &QPushButton::clicked, this, [this] { browseTitle(); });
-    connect(add, &QPushButton::clicked, this, [this] { addStage(); });
-    connect(change, &QPushButton::clicked, this, [this] { changeStage(); });
-    connect(remove, &QPushButton::clicked, this, [this] { deleteStage(); });
-    connect(up, &QPushButton::clicked, this, [this] { moveStage(-1); });
-    connect(down, &QPushButton::clicked, this, [this] { moveStage(1); });
-    connect(make, &QPushButton::clicked, this, [this] { build(); });
-    connect(close, &QPushButton::clicked, this, [this] { reject(); });
+    QPushButton* add = button("add", "追加", {195, 62, 35, 14}, [this] { addStage(); });
+    QPushButton* change = button("change", "変更", {195, 78, 35, 14}, [this] { changeStage(); });
+    QPushButton* remove = button("delete", "削除", {195, 102, 35, 14}, [this] { deleteStage(); });
+    QPushButton* up = button("up", "↑", {195, 126, 35, 14}, [this] { moveStage(-1); });
+    QPushButton* down = button("down", "↓", {195, 142, 35, 14}, [this] { moveStage(1); });
+    QPushButton* make = button("build", "データ作成", {7, 167, 50, 23}, [this] { build(); });
+    QPushButton* close = button("close", "閉じる", {180, 176, 50, 14}, [this] { reject(); });
     maker::sendFileDropsToWindow(this);
-    maker::setTabOrder({passwordField_, titleField_, browse, authorField_, stageList_, add, change, remove, up, down, make,
-                 close});
+    maker::setTabOrder(
+        {passwordField_, titleField_, browse, authorField_, stageList_, add, change, remove, up, down, make, close});
     passwordField_->setFocus();
 }
 
@@ -263,11 +257,15 @@ void CMainDialog::build()
 
 void CMainDialog::writePackage(const maker::PackageSpec& spec, const std::string& target)
 {
-    WaitCursor wait;
+    // A long build shows its progress and a cancel button; a short one, the
+    // wait cursor. Either is gone before any message shows.
     std::unique_ptr<QProgressDialog> progress;
     if (spec.stages.size() >= kProgressStages)
         progress = maker::makeBuildProgress(this, static_cast<int>(spec.stages.size()) + 1);
     try {
+        std::optional<WaitCursor> wait;
+        if (!progress)
+            wait.emplace();
         maker::PackageBuilder(tovi::Random::global()).build(spec, target, [&](size_t done, size_t) {
             if (!progress)
                 return;
@@ -278,6 +276,7 @@ void CMainDialog::writePackage(const maker::PackageSpec& spec, const std::string
     } catch (const BuildCancelled&) {
         // The user's choice; the builder has left nothing behind.
     } catch (const maker::PictureLoadError& e) {
+        progress.reset();
         // The loader's own words first, then the maker's.
         maker::showNote(this, e.cause());
         throw;

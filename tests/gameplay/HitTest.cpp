@@ -11,6 +11,7 @@
 #include "game/ItemEnemy1.h"
 #include "game/NormalEnemy.h"
 #include "game/NurseEnemy.h"
+#include "support/Random.h"
 
 namespace kerbloom::test {
 namespace {
@@ -245,6 +246,35 @@ TEST_F(Hits, MissedShotsSometimesThrowAnItem)
     EXPECT_LT(thrown, 16);
     auto* item = dynamic_cast<ItemEnemy0*>(game.enemyTask.enemies[0].get());
     ASSERT_NE(item, nullptr);
+}
+
+// A miss rolls the cell's column, then its row, then roll(16) for a thrown
+// item, whose making rolls its kind and then its sideways speed.
+TEST_F(Hits, AMissRollsTheCellThenTheThrownItem)
+{
+    enterPlay();
+    int thrown = 0;
+    for (uint32_t s = 1; s <= 40; ++s) {
+        game.enemyTask.enemies.clear();
+        restoreBlock(game, kQ);
+        seed(s);
+        tovi::Random replay(s, [] { return 12345; });
+        const int column = 4 + static_cast<int>(replay.below(4));
+        const int row = 6 + static_cast<int>(replay.below(4));
+        const bool throws = replay.below(16) == 0;
+        land('Q');
+        EXPECT_EQ(alpha(column, row), 127) << s;
+        ASSERT_EQ(game.enemyTask.enemies.size(), throws ? 1u : 0u) << s;
+        if (!throws)
+            continue;
+        ++thrown;
+        const auto& item = dynamic_cast<const ItemEnemy0&>(*game.enemyTask.enemies[0]);
+        EXPECT_EQ(item.kind, static_cast<int>(replay.below(3)));
+        EXPECT_FLOAT_EQ(item.vx, static_cast<float>(static_cast<int>(replay.below(200)) - 100) * 0.001f);
+        EXPECT_EQ(item.x, 84.0f);
+        EXPECT_EQ(item.y, 112.0f);
+    }
+    EXPECT_GT(thrown, 0);
 }
 
 TEST_F(Hits, CollectedItemsRefillStocksUpToTwelve)

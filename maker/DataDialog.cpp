@@ -51,13 +51,13 @@ DataDialog::DataDialog(QWidget* owner, const maker::StageRecord& record) : QDial
     du.place(pathField_, 22, 7, 209, 12);
     auto* browseButton = new QPushButton(QStringLiteral("参照"), this);
     browseButton->setObjectName(QStringLiteral("browse"));
-    browseButton->setAutoDefault(false);
     du.place(browseButton, 232, 6, 19, 14);
 
     // The tab row and the one message field under it fill the tab control's
     // place; the field stands for whichever tab is selected.
     tabs_ = new QTabBar(this);
     tabs_->setObjectName(QStringLiteral("tabs"));
+    tabs_->setExpanding(false);
     for (const char* name : kTabNames)
         tabs_->addTab(QString::fromUtf8(name));
     const QRect tabArea = du.rect(7, 25, 244, 140);
@@ -79,7 +79,6 @@ DataDialog::DataDialog(QWidget* owner, const maker::StageRecord& record) : QDial
     du.place(ok, 131, 174, 50, 14);
     auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setAutoDefault(false);
     du.place(cancel, 201, 174, 50, 14);
 
     connect(browseButton, &QPushButton::clicked, this, [this] { browse(); });

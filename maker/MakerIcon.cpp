@@ -38,7 +38,7 @@ void paintPicture(QPainter& p)
 void paintCover(QPainter& p)
 {
     static constexpr bool kStanding[4][4] = {
-        {true, true, true, true}, {false, true, true, true}, {false, false, true, true}, {false, false, false, true}};
+        {false, true, true, true}, {false, false, true, true}, {false, false, false, true}, {false, false, false, false}};
     p.setPen(QPen(QColor(0xb0, 0xb8, 0xc8), 0.8));
     p.setBrush(QColor(255, 255, 255, 235));
     for (int row = 0; row < 4; ++row)

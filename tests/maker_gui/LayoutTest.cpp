@@ -125,6 +125,10 @@ TEST_F(Layout, ScreenshotsWithJapaneseContent)
     input.findChild<QLineEdit*>("password")->setText("ひみつ");
     save(&input, "password-dialog.png");
     reportFit("InputDialog", &input, {{"編集パスワードを入力して下さい。", 99}, {"パスワード", 32}});
+    for (const int size : {16, 48}) {
+        const QString file = QString(KERBLOOM_SCREENSHOT_DIR "/icon-%1.png").arg(size);
+        EXPECT_TRUE(dialog_->windowIcon().pixmap(size).save(file));
+    }
     std::cout << "screenshots in " << KERBLOOM_SCREENSHOT_DIR << "\n";
 }
 

@@ -1,10 +1,13 @@
 // The application's input handling and the command line, without a window.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "game/PexoApp.h"
 #include "game/ProgramEntry.h"
+#include "support/File.h"
 
 namespace kerbloom {
 namespace {
@@ -45,6 +48,24 @@ TEST(ProgramEntry, TestPlayPasswordIsEverythingAfterALeadingAt)
     EXPECT_EQ(testPlayPasswordOf(Args{"@two", "words"}), "two words");
     EXPECT_EQ(testPlayPasswordOf(Args{"x@y"}), std::nullopt);
     EXPECT_EQ(testPlayPasswordOf(Args{"", "@late"}), std::nullopt);
+}
+
+TEST(ProgramEntry, StandardArchiveBesideTheProgramElseInShare)
+{
+    namespace fs = std::filesystem;
+    tovi::TempDir dir("kerbloom-install");
+    const fs::path bin = fs::path(dir.path()) / "bin";
+    const fs::path share = fs::path(dir.path()) / "share" / "kerbloom";
+    fs::create_directories(bin);
+    fs::create_directories(share);
+    const std::string beside = (bin / kStandardArchiveName).string();
+    const std::string shared = (share / kStandardArchiveName).string();
+    // Neither exists: the error will name the place beside the program.
+    EXPECT_EQ(findStandardArchive(bin), beside);
+    std::ofstream(shared).put('x');
+    EXPECT_EQ(findStandardArchive(bin), shared);
+    std::ofstream(beside).put('x');
+    EXPECT_EQ(findStandardArchive(bin), beside);
 }
 
 } // namespace

@@ -23,31 +23,26 @@ uint32_t get32(const uint8_t* in)
     return uint32_t{in[0]} | uint32_t{in[1]} << 8 | uint32_t{in[2]} << 16 | uint32_t{in[3]} << 24;
 }
 
+// Each word is XORed with the running key, which then advances by the plain
+// word: the result when unscrambling, the input when scrambling.
+template <bool kUnscramble>
+uint32_t runKey(uint8_t* words, uint32_t length, uint32_t k)
+{
+    for (uint32_t i = 0; i < length; i += 4) {
+        uint32_t in;
+        std::memcpy(&in, words + i, 4);
+        const uint32_t out = k ^ in;
+        std::memcpy(words + i, &out, 4);
+        k += kUnscramble ? out : in;
+    }
+    return k;
+}
+
 } // namespace
 
-uint32_t scrambleWords(uint8_t* words, uint32_t length, uint32_t k)
-{
-    for (uint32_t i = 0; i < length; i += 4) {
-        uint32_t plain;
-        std::memcpy(&plain, words + i, 4);
-        const uint32_t stored = k ^ plain;
-        std::memcpy(words + i, &stored, 4);
-        k += plain;
-    }
-    return k;
-}
+uint32_t scrambleWords(uint8_t* words, uint32_t length, uint32_t k) { return runKey<false>(words, length, k); }
 
-uint32_t unscrambleWords(uint8_t* words, uint32_t length, uint32_t k)
-{
-    for (uint32_t i = 0; i < length; i += 4) {
-        uint32_t stored;
-        std::memcpy(&stored, words + i, 4);
-        const uint32_t plain = k ^ stored;
-        std::memcpy(words + i, &plain, 4);
-        k += plain;
-    }
-    return k;
-}
+uint32_t unscrambleWords(uint8_t* words, uint32_t length, uint32_t k) { return runKey<true>(words, length, k); }
 
 void encodeRecord(const AirRecord& r, uint8_t out[kAirRecordSize])
 {

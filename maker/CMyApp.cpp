@@ -1,5 +1,8 @@
 #include "maker/CMyApp.h"
 
+#include <cstdlib>
+#include <iostream>
+
 #include "maker/CMainDialog.h"
 #include "maker/MakerIcon.h"
 #include "maker/MakerUi.h"
@@ -10,6 +13,20 @@ CMyApp::CMyApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("kerbloom-maker"));
     setWindowIcon(maker::makerIcon());
+}
+
+int CMyApp::start(int& argc, char** argv)
+{
+    // Qt gives up on a missing display by aborting the program; say what to
+    // do instead.
+    const auto set = [](const char* name) { return std::getenv(name) != nullptr && *std::getenv(name) != '\0'; };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("QT_QPA_PLATFORM")) {
+        std::cerr << "画面がないためダイアログを開けません。コマンドラインの使い方は "
+                     "kerbloom-maker --help で表示されます。\n";
+        return 1;
+    }
+    CMyApp app(argc, argv);
+    return app.run();
 }
 
 int CMyApp::runMainDialog()

@@ -7,6 +7,10 @@ class CMyApp : public QApplication {
 public:
     CMyApp(int& argc, char** argv);
 
+    // The program without arguments: the dialogs when there is a screen to
+    // show them on, else a pointer to the command line on stderr and 1.
+    static int start(int& argc, char** argv);
+
     // The program's exit code: 0 after the dialog closed, 1 when the working
     // folder could not be made.
     int run() { return runMainDialog(); }

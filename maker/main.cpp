@@ -8,6 +8,5 @@ int main(int argc, char** argv)
     // Arguments ask for the command line; without any the dialogs open.
     if (argc > 1)
         return maker::runCommandLine({argv + 1, argv + argc}, std::cout, std::cerr);
-    CMyApp app(argc, argv);
-    return app.run();
+    return CMyApp::start(argc, argv);
 }

@@ -2,6 +2,7 @@
 // main dialog, and a folder that cannot be made stops the maker with a message.
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 #include "GuiFixture.h"
 #include "ImageFixtures.h"
@@ -45,6 +46,24 @@ TEST_F(AppRun, AFolderThatCannotBeMadeStopsTheMakerWithAMessage)
     EXPECT_EQ(CMyApp::runMainDialog(), 1);
     EXPECT_EQ(script.texts(), std::vector<std::string>{"テンポラリディレクトリの作成に失敗しました。"});
     EXPECT_EQ(script.boxes()[0].caption, "エラー [Kerbloom 追加データ作成]");
+}
+
+} // namespace
+
+namespace {
+
+TEST(MakerProgram, WithoutAScreenItPointsToTheCommandLineInsteadOfAborting)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    program.setProcessEnvironment(environment);
+    program.start(KERBLOOM_MAKER_PROGRAM, {});
+    ASSERT_TRUE(program.waitForFinished());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError()).contains("kerbloom-maker --help"));
 }
 
 } // namespace

@@ -144,16 +144,19 @@ private:
     bool answered_ = false;
 };
 
+// Each test plays from a folder of its own with a copy of the standard archive
+// (the game opens it exclusively) under a window title of its own (the
+// single-instance guard), so that it can run beside any other test.
 class EndToEnd : public ::testing::Test {
 protected:
-    static constexpr const char* kArchiveDir = KERBLOOM_ARCHIVE_DIR;
-
     void SetUp() override
     {
-        const std::string archive = std::string(kArchiveDir) + "/" + kStandardArchiveName;
+        const std::string archive = std::string(KERBLOOM_ARCHIVE_DIR) + "/" + kStandardArchiveName;
         if (!std::filesystem::exists(archive))
             GTEST_SKIP() << "no standard archive at " << archive;
-        tovi::Air air(std::make_unique<tovi::FileReadStream>(archive));
+        programDir = dir.path();
+        std::filesystem::copy_file(archive, programDir + "/" + kStandardArchiveName);
+        tovi::Air air(std::make_unique<tovi::FileReadStream>(programDir + "/" + kStandardArchiveName));
         atlas = decodeEntry(air, 0);
         title = decodeEntry(air, kStandardBaseIndex);
     }
@@ -162,11 +165,15 @@ protected:
     static void run(ScriptedApp& app)
     {
         std::filesystem::create_directories(KERBLOOM_SCREENSHOT_DIR);
-        app.create(kTitle, 640, 480, true, false, tovi::dx::kGameMenu, tovi::dx::DeviceKind::Software);
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        app.create(std::string(kTitle) + " e2e " + name, 640, 480, true, false, tovi::dx::kGameMenu,
+                   tovi::dx::DeviceKind::Software);
         EXPECT_EQ(app.run(tovi::dx::kGameAccelerators), 0);
         EXPECT_FALSE(app.timedOut);
     }
 
+    tovi::TempDir dir{"kerbloom-game-e2e"};
+    std::string programDir;
     Pixels atlas;
     Pixels title;
 };
@@ -174,7 +181,7 @@ protected:
 TEST_F(EndToEnd, FromTheTitleIntoPlay)
 {
     float doorX = 0; // the left inner door when StageEnter was shot
-    ScriptedApp app(kArchiveDir, [&](ScriptedApp& self) {
+    ScriptedApp app(programDir, [&](ScriptedApp& self) {
         Game& g = self.game();
         switch (currentScene) {
         case Task::Title:
@@ -243,14 +250,13 @@ TEST_F(EndToEnd, FromTheTitleIntoPlay)
 
 TEST_F(EndToEnd, BrokenAddOnPictureFallsBackToTheStandardData)
 {
-    tovi::TempDir dir("kerbloom-e2e");
-    const std::string package = dir.path() + "/broken.ZUDA";
+    const std::string package = programDir + "/broken.ZUDA";
     test::DataSet broken;
     broken.stages = {{"start", "clear", "picture"}};
     broken.brokenStagePictures = true;
     test::writeAddOnArchive(package, broken);
     bool reverted = false;
-    ScriptedApp app(kArchiveDir, [&](ScriptedApp& self) {
+    ScriptedApp app(programDir, [&](ScriptedApp& self) {
         Game& g = self.game();
         if (currentScene == Task::Title && g.titleTask.state() == 4 && !g.addOnInUse() && self.messageBoxes == 0) {
             g.addOnArchive = std::make_unique<tovi::dx::AirX>(std::make_unique<tovi::FileReadStream>(package));
@@ -278,7 +284,7 @@ TEST_F(EndToEnd, BrokenAddOnPictureFallsBackToTheStandardData)
 TEST_F(EndToEnd, AnyOtherErrorInAFrameIsShownAndClosesTheWindow)
 {
     int lastScene = Task::Title;
-    ScriptedApp app(kArchiveDir, [&](ScriptedApp& self) {
+    ScriptedApp app(programDir, [&](ScriptedApp& self) {
         Game& g = self.game();
         lastScene = currentScene;
         if (currentScene == Task::Title && g.titleTask.state() == 4 && g.baseIndex == kStandardBaseIndex) {

@@ -67,10 +67,10 @@ protected:
 
 } // namespace
 
-bool askOkCancel(QWidget* owner, const std::string& text, bool cancelFirst)
+bool askOkCancel(QWidget* owner, const std::string& text, bool cancelIsDefault)
 {
     return showBox(owner, QMessageBox::Question, caption("確認"), text, QMessageBox::Ok | QMessageBox::Cancel,
-                   cancelFirst ? QMessageBox::Cancel : QMessageBox::Ok)
+                   cancelIsDefault ? QMessageBox::Cancel : QMessageBox::Ok)
         == QMessageBox::Ok;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the maker's dialogs share: message boxes and file dialogs with their
-// captions, icons, buttons and filters, and the reading of dropped files.
-// Texts are UTF-8.
+// captions, icons, buttons and filters, the build's progress dialog, dropped
+// files and tab order. Texts are UTF-8.
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -16,9 +16,9 @@ namespace maker {
 
 inline constexpr const char* kAppName = "Kerbloom 追加データ作成";
 
-// A question with OK and Cancel; true for OK. Cancel is the default button
-// when cancelFirst is set, else OK.
-bool askOkCancel(QWidget* owner, const std::string& text, bool cancelFirst);
+// A question with OK and Cancel; true for OK. The default button is Cancel
+// when cancelIsDefault is set, else OK.
+bool askOkCancel(QWidget* owner, const std::string& text, bool cancelIsDefault);
 // Caption "確認 [...]" with a warning or information icon and OK.
 void warn(QWidget* owner, const std::string& text);
 void inform(QWidget* owner, const std::string& text);

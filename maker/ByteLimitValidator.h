@@ -1,7 +1,8 @@
 #pragma once
-// Limits a field to a number of CP932 bytes, the measure packages store texts
-// in: an edit that would make the text longer is refused, as a limited edit
-// control refuses further typing.
+// Limits what is typed into a field to a number of CP932 bytes, the measure
+// packages store texts in: a typed character that does not fit is refused,
+// a longer paste or input-method text is cut to fit.
+#include <QLineEdit>
 #include <QValidator>
 
 namespace maker {
@@ -15,6 +16,10 @@ public:
     // The text's length in CP932 bytes; a character CP932 cannot hold counts
     // two (building refuses it later with a message naming the field).
     static size_t cp932Length(const QString& text);
+
+    // Puts text into a limited field whole: the limit is for typing, and a
+    // path the program was given must not lose its end.
+    static void setUnlimitedText(QLineEdit* field, const QString& text);
 
 private:
     size_t limit_;

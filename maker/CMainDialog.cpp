@@ -162,7 +162,7 @@ void CMainDialog::dropEvent(QDropEvent* event)
     const QString path = maker::droppedFile(event->mimeData());
     if (path.isEmpty())
         return;
-    titleField_->setText(path);
+    maker::ByteLimitValidator::setUnlimitedText(titleField_, path);
     event->acceptProposedAction();
 }
 
@@ -170,7 +170,7 @@ void CMainDialog::browseTitle()
 {
     const QString path = maker::openPictureFile(this);
     if (!path.isEmpty())
-        titleField_->setText(path);
+        maker::ByteLimitValidator::setUnlimitedText(titleField_, path);
 }
 
 int CMainDialog::selectedRow() const
@@ -315,8 +315,8 @@ void CMainDialog::reopen()
 void CMainDialog::replaceContents(const maker::PackageContents& contents)
 {
     passwordField_->clear();
-    titleField_->setText(QString::fromStdString(contents.titlePath));
-    authorField_->setText(QString::fromStdString(contents.author));
+    maker::ByteLimitValidator::setUnlimitedText(titleField_, QString::fromStdString(contents.titlePath));
+    maker::ByteLimitValidator::setUnlimitedText(authorField_, QString::fromStdString(contents.author));
     stages_ = contents.stages;
     stageList_->clear();
     for (const maker::StageRecord& stage : stages_)

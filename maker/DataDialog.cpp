@@ -127,7 +127,7 @@ void DataDialog::browse()
 {
     const QString path = maker::openPictureFile(this);
     if (!path.isEmpty())
-        pathField_->setText(path);
+        maker::ByteLimitValidator::setUnlimitedText(pathField_, path);
 }
 
 void DataDialog::dragEnterEvent(QDragEnterEvent* event)
@@ -141,6 +141,6 @@ void DataDialog::dropEvent(QDropEvent* event)
     const QString path = maker::droppedFile(event->mimeData());
     if (path.isEmpty())
         return;
-    pathField_->setText(path);
+    maker::ByteLimitValidator::setUnlimitedText(pathField_, path);
     event->acceptProposedAction();
 }

@@ -302,7 +302,24 @@ TEST_F(MainDialogTest, FieldsTakeNoMoreThanTheirCp932Bytes)
         for (const QChar ch : c.typed)
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
         EXPECT_EQ(edit->text().size(), c.kept);
+        // An input method's text and a paste go in as far as they fit.
+        edit->clear();
+        QInputMethodEvent commit;
+        commit.setCommitString(c.typed);
+        QApplication::sendEvent(edit, &commit);
+        EXPECT_EQ(edit->text().size(), c.kept);
+        edit->setCursorPosition(0);
+        edit->insert(c.typed);
+        EXPECT_EQ(edit->text().size(), c.kept);
+        EXPECT_EQ(edit->text(), c.typed.left(c.kept));
     }
+}
+
+TEST_F(MainDialogTest, PathsGivenByTheProgramKeepTheirEnd)
+{
+    const std::string longPath = "/" + std::string(140, 'x') + "/" + std::string(140, 'y') + ".png";
+    drop(dialog_.get(), {QString::fromStdString(longPath)});
+    EXPECT_EQ(field("titlePath")->text().toStdString(), longPath);
 }
 
 } // namespace

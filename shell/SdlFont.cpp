@@ -75,11 +75,7 @@ const SdlTexture* SdlFont::line(const std::string& key) {
     }
     // Keys start with 'c' for CP932 text and 'u' for UTF-8 text.
     std::string utf8 = key.substr(1);
-    if (key[0] == 'c') {
-        auto converted = cp932ToUtf8(utf8);
-        if (!converted) return nullptr;
-        utf8 = std::move(*converted);
-    }
+    if (key[0] == 'c') utf8 = cp932ToUtf8ForDisplay(utf8);
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (rendered == nullptr) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -31,6 +31,8 @@ Mix_Chunk* chunkOf(const SoundSlot* slot) {
     return slot && slot->segment ? static_cast<const MixSegment&>(*slot->segment).chunk() : nullptr;
 }
 
+constexpr int kMixRate = 22050;
+
 void reportMixer(const char* step) { std::cerr << "SDL_mixer: " << step << ": " << Mix_GetError() << '\n'; }
 
 } // namespace
@@ -44,7 +46,9 @@ public:
             throw Exception("サウンドカードがありません", kFail);
         }
         Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        // The standard sounds are made at 22050 Hz: a device at their rate
+        // spares resampling every one of them while the game starts.
+        if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
             reportMixer("open");
             close(false);
             throw Exception("サウンドカードがありません", kFail);

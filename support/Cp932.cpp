@@ -6,40 +6,48 @@
 namespace tovi {
 namespace {
 
-std::optional<std::string> convert(const std::string& text, const char* to, const char* from)
+// Converts text; an undefined sequence fails the whole conversion or, given a
+// replacement, costs one input byte and stands as the replacement.
+std::optional<std::string> convert(const std::string& text, const char* to, const char* from,
+                                   const char* replacement = nullptr)
 {
     iconv_t cd = ::iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
         return std::nullopt;
-    std::string out(text.size() * 2 + 8, '\0');
+    std::string out;
+    char chunk[1024];
     char* in = const_cast<char*>(text.data());
     size_t inLeft = text.size();
-    size_t done = 0;
     bool ok = true;
     while (inLeft > 0) {
-        char* outPtr = out.data() + done;
-        size_t outLeft = out.size() - done;
+        char* outPtr = chunk;
+        size_t outLeft = sizeof chunk;
         const size_t r = ::iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-        done = out.size() - outLeft;
-        if (r != static_cast<size_t>(-1))
+        out.append(chunk, sizeof chunk - outLeft);
+        if (r != static_cast<size_t>(-1) || errno == E2BIG)
             continue;
-        if (errno == E2BIG) {
-            out.resize(out.size() * 2);
-            continue;
+        if (replacement == nullptr) {
+            ok = false; // EILSEQ or EINVAL: not text of the source encoding
+            break;
         }
-        ok = false; // EILSEQ or EINVAL: not text of the source encoding
-        break;
+        out += replacement;
+        ++in;
+        --inLeft;
     }
     ::iconv_close(cd);
     if (!ok)
         return std::nullopt;
-    out.resize(done);
     return out;
 }
 
 } // namespace
 
 std::optional<std::string> cp932ToUtf8(const std::string& cp932) { return convert(cp932, "UTF-8", "CP932"); }
+
+std::string cp932ToUtf8ForDisplay(const std::string& cp932)
+{
+    return convert(cp932, "UTF-8", "CP932", "\xEF\xBF\xBD").value_or(std::string());
+}
 
 std::optional<std::string> utf8ToCp932(const std::string& utf8) { return convert(utf8, "CP932", "UTF-8"); }
 

@@ -8,6 +8,9 @@ namespace tovi {
 
 // CP932 bytes to UTF-8; a byte sequence CP932 does not define yields nullopt.
 std::optional<std::string> cp932ToUtf8(const std::string& cp932);
+// CP932 bytes to UTF-8 for display: each byte CP932 does not define becomes
+// U+FFFD, so one bad character never hides the rest of a text.
+std::string cp932ToUtf8ForDisplay(const std::string& cp932);
 // UTF-8 to CP932; a character CP932 cannot hold yields nullopt.
 std::optional<std::string> utf8ToCp932(const std::string& utf8);
 

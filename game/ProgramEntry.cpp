@@ -1,5 +1,6 @@
 #include "game/ProgramEntry.h"
 
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 
@@ -18,6 +19,14 @@ constexpr const char* kUsage =
     "  --version     版を表示して終了します\n";
 
 constexpr const char* kVersion = "Kerbloom 1.0.0\n";
+
+// The arguments stay readable by every local user (the process list) for as
+// long as the game runs; once the password is taken, they are blanked.
+void hideArguments(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        std::memset(argv[i], 0, std::strlen(argv[i]));
+}
 
 } // namespace
 
@@ -54,6 +63,8 @@ int runGame(int argc, char** argv)
     LaunchOptions options;
     options.programDir = programDirectory(argc > 0 ? argv[0] : nullptr);
     options.testPlayPassword = testPlayPasswordOf(arguments);
+    if (options.testPlayPassword)
+        hideArguments(argc, argv);
     PexoApp app(std::move(options));
     try {
         app.create(kTitle, 640, 480, true, false, tovi::dx::kGameMenu);

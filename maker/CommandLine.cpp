@@ -294,6 +294,8 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 std::string commandLineHelp()
 {
     return R"(使い方:
+  kerbloom-maker
+      引数なしで起動すると、追加データ作成のダイアログを開きます。
   kerbloom-maker build PROJECT -o PACKAGE.ZUDA [パスワードの指定]
       プロジェクトファイルから追加データ(パッケージ)を作成します。
       作成に失敗したとき、同じ名前の既存のファイルはそのまま残ります。

@@ -46,23 +46,23 @@ Pictures& pictures()
     return p;
 }
 
-maker::PackageSpec specOf(const std::vector<std::string>& files)
+maker::PackagePlan planOf(const std::vector<std::string>& files)
 {
-    maker::PackageSpec spec;
-    spec.titlePath = files[0];
-    spec.author = "bench";
+    maker::PackagePlan plan;
+    plan.titlePath = files[0];
+    plan.author = "bench";
     for (int i = 1; i <= kStages; ++i)
-        spec.stages.push_back({files[i], "スタート", "クリア", "画像"});
-    return spec;
+        plan.stages.push_back({files[i], "スタート", "クリア", "画像"});
+    return plan;
 }
 
 void buildFrom(benchmark::State& state, const std::vector<std::string>& files)
 {
-    const maker::PackageSpec spec = specOf(files);
+    const maker::PackagePlan plan = planOf(files);
     const std::string target = pictures().folder.path() + "/bench.ZUDA";
     tovi::Random random;
     for (auto _ : state)
-        maker::PackageBuilder(random).build(spec, target);
+        maker::PackageBuilder(random).build(plan, target);
 }
 
 void BM_BuildFromBmp(benchmark::State& state) { buildFrom(state, pictures().bmp); }

@@ -16,7 +16,7 @@ std::string withoutFolderAndExtension(const std::string& path)
     return file.substr(0, file.find_last_of('.'));
 }
 
-// Set and absolute, as the base directory specification asks; anything else
+// Set and absolute, as the XDG base directory rules ask; anything else
 // counts as unset.
 const char* absoluteVariable(const char* name)
 {

@@ -250,23 +250,23 @@ void CMainDialog::build()
     if (target.isEmpty())
         return;
     // An empty author field stays empty; the package says "不明".
-    const maker::PackageSpec spec{maker::Password(text(passwordField_)), text(titleField_), text(authorField_),
+    const maker::PackagePlan plan{maker::Password(text(passwordField_)), text(titleField_), text(authorField_),
                                   stages_};
-    reporting(this, [&] { writePackage(spec, target.toStdString()); });
+    reporting(this, [&] { writePackage(plan, target.toStdString()); });
 }
 
-void CMainDialog::writePackage(const maker::PackageSpec& spec, const std::string& target)
+void CMainDialog::writePackage(const maker::PackagePlan& plan, const std::string& target)
 {
     // A long build shows its progress and a cancel button; a short one, the
     // wait cursor. Either is gone before any message shows.
     std::unique_ptr<QProgressDialog> progress;
-    if (spec.stages.size() >= kProgressStages)
-        progress = maker::makeBuildProgress(this, static_cast<int>(spec.stages.size()) + 1);
+    if (plan.stages.size() >= kProgressStages)
+        progress = maker::makeBuildProgress(this, static_cast<int>(plan.stages.size()) + 1);
     try {
         std::optional<WaitCursor> wait;
         if (!progress)
             wait.emplace();
-        maker::PackageBuilder(tovi::Random::global()).build(spec, target, [&](size_t done, size_t) {
+        maker::PackageBuilder(tovi::Random::global()).build(plan, target, [&](size_t done, size_t) {
             if (!progress)
                 return;
             progress->setValue(static_cast<int>(done));

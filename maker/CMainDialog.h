@@ -15,7 +15,7 @@ class QListWidget;
 
 namespace maker {
 struct PackageContents;
-struct PackageSpec;
+struct PackagePlan;
 } // namespace maker
 
 class CMainDialog : public QDialog {
@@ -42,7 +42,7 @@ private:
     void deleteStage();
     void moveStage(int step);
     void build();
-    void writePackage(const maker::PackageSpec& spec, const std::string& target);
+    void writePackage(const maker::PackagePlan& plan, const std::string& target);
     void reopen();
     void replaceContents(const maker::PackageContents& contents);
     int selectedRow() const;

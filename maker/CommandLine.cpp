@@ -131,23 +131,23 @@ int build(const Arguments& a, std::ostream& out, std::ostream& err)
     const Project project = Project::load(a.positional[0]);
     const std::string folder = folderOf(a.positional[0]);
 
-    PackageSpec spec;
-    spec.titlePath = project.title.empty() ? std::string() : resolved(project.title, folder);
-    spec.author = project.author;
+    PackagePlan plan;
+    plan.titlePath = project.title.empty() ? std::string() : resolved(project.title, folder);
+    plan.author = project.author;
     for (const Project::Stage& s : project.stages)
-        spec.stages.push_back({resolved(s.picture, folder), readText(resolved(s.start, folder)),
+        plan.stages.push_back({resolved(s.picture, folder), readText(resolved(s.start, folder)),
                                readText(resolved(s.clear, folder)), readText(resolved(s.pictureMessage, folder))});
     const PasswordSource source = passwordOption(a).value_or(
         project.password.empty() ? PasswordSource(PasswordSource::Kind::Prompt, {})
                                  : PasswordSource::parse(project.password, folder));
-    spec.password = source.obtain(true);
-    if (spec.password.empty() && source.kind() != PasswordSource::Kind::None)
+    plan.password = source.obtain(true);
+    if (plan.password.empty() && source.kind() != PasswordSource::Kind::None)
         throw tovi::Error("編集パスワードが空です。パスワード無しで作成するには --no-password か "
                           "password = none を指定して下さい。");
-    if (spec.author.empty())
+    if (plan.author.empty())
         err << "作成者名が入力されていません。\n作者不明でデータを作成します。\n";
-    PackageBuilder(tovi::Random::global()).build(spec, *target);
-    out << *target << ": " << spec.stages.size() << " ステージ\n";
+    PackageBuilder(tovi::Random::global()).build(plan, *target);
+    out << *target << ": " << plan.stages.size() << " ステージ\n";
     return 0;
 }
 

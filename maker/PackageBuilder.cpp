@@ -87,23 +87,23 @@ StageTexts stageTexts(const StageRecord& stage, size_t index)
     return texts;
 }
 
-PreparedTexts prepare(const PackageSpec& spec)
+PreparedTexts prepare(const PackagePlan& plan)
 {
-    if (spec.titlePath.empty())
+    if (plan.titlePath.empty())
         throw tovi::Error("タイトル画像が指定されていません。");
-    if (spec.stages.empty())
+    if (plan.stages.empty())
         throw tovi::Error("データが1つも指定されていません。");
     PreparedTexts prepared;
-    prepared.author = authorText(spec.author);
-    prepared.manifest.titleName = recordedName(spec.titlePath);
+    prepared.author = authorText(plan.author);
+    prepared.manifest.titleName = recordedName(plan.titlePath);
     UniqueNameSet names(prepared.manifest.titleName);
-    for (size_t i = 0; i < spec.stages.size(); ++i) {
-        prepared.stages.push_back(stageTexts(spec.stages[i], i));
-        const std::string name = recordedName(spec.stages[i].picturePath);
+    for (size_t i = 0; i < plan.stages.size(); ++i) {
+        prepared.stages.push_back(stageTexts(plan.stages[i], i));
+        const std::string name = recordedName(plan.stages[i].picturePath);
         prepared.manifest.stageNames.push_back(name.empty() ? name : names.add(name));
     }
     // Last, so that a mistake elsewhere does not cost the hashing time.
-    prepared.manifest.passwordField = passwordField(spec.password);
+    prepared.manifest.passwordField = passwordField(plan.password);
     return prepared;
 }
 
@@ -117,24 +117,24 @@ void addPicture(tovi::AirWriter& writer, const std::string& path)
 
 PackageBuilder::PackageBuilder(tovi::Random& random) : random_(random) {}
 
-void PackageBuilder::build(const PackageSpec& spec, const std::string& target, const Progress& progress)
+void PackageBuilder::build(const PackagePlan& plan, const std::string& target, const Progress& progress)
 {
-    const size_t pictures = spec.stages.size() + 1;
+    const size_t pictures = plan.stages.size() + 1;
     const auto report = [&](size_t done) {
         if (progress)
             progress(done, pictures);
     };
-    const PreparedTexts texts = prepare(spec);
+    const PreparedTexts texts = prepare(plan);
     ReplacingFile file(target);
     tovi::FileWriteStream out(file.workPath());
-    const uint32_t count = static_cast<uint32_t>(4 * spec.stages.size() + 3);
+    const uint32_t count = static_cast<uint32_t>(4 * plan.stages.size() + 3);
     tovi::AirWriter writer(out, count, random_);
     writer.addData(texts.manifest.encode());
-    addPicture(writer, spec.titlePath);
+    addPicture(writer, plan.titlePath);
     report(1);
     writer.addData(texts.author);
-    for (size_t i = 0; i < spec.stages.size(); ++i) {
-        addPicture(writer, spec.stages[i].picturePath);
+    for (size_t i = 0; i < plan.stages.size(); ++i) {
+        addPicture(writer, plan.stages[i].picturePath);
         report(i + 2);
         for (const Bytes& message : texts.stages[i].messages)
             writer.addData(message);

@@ -21,7 +21,7 @@ class Random;
 
 namespace maker {
 
-struct PackageSpec {
+struct PackagePlan {
     Password password;
     std::string titlePath;
     std::string author;
@@ -43,7 +43,7 @@ public:
 
     // Throws the Error family with the message to show; see PictureData for the
     // picture messages.
-    void build(const PackageSpec& spec, const std::string& target, const Progress& progress = {});
+    void build(const PackagePlan& plan, const std::string& target, const Progress& progress = {});
 
 private:
     tovi::Random& random_;

@@ -24,13 +24,13 @@ std::vector<uint8_t> PackageFiles::pngPicture()
 std::string PackageFiles::build(const std::string& name, const std::string& password, int stages,
                                  const std::string& author)
 {
-    maker::PackageSpec spec{maker::Password(password), picturePath_, author, {}};
+    maker::PackagePlan plan{maker::Password(password), picturePath_, author, {}};
     for (int s = 1; s <= stages; ++s) {
         const std::string n = std::to_string(s);
-        spec.stages.push_back({picturePath_, "スタート" + n, "クリア" + n, "画像" + n});
+        plan.stages.push_back({picturePath_, "スタート" + n, "クリア" + n, "画像" + n});
     }
     const std::string path = folder_ + "/" + name;
-    maker::PackageBuilder(random_).build(spec, path);
+    maker::PackageBuilder(random_).build(plan, path);
     return path;
 }
 

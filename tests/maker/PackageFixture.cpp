@@ -32,15 +32,15 @@ maker::StageRecord PackageFixture::stage(const std::string& picture, int n)
     return {picture, "スタート" + s + "\n二行目", "クリア" + s, "画像" + s};
 }
 
-maker::PackageSpec PackageFixture::spec(const std::string& title, std::vector<maker::StageRecord> stages,
+maker::PackagePlan PackageFixture::plan(const std::string& title, std::vector<maker::StageRecord> stages,
                                         const std::string& password, const std::string& author)
 {
     return {maker::Password(password), title, author, std::move(stages)};
 }
 
-void PackageFixture::build(const maker::PackageSpec& spec, const std::string& target)
+void PackageFixture::build(const maker::PackagePlan& plan, const std::string& target)
 {
-    maker::PackageBuilder(random_).build(spec, target);
+    maker::PackageBuilder(random_).build(plan, target);
 }
 
 maker::PackageContents PackageFixture::reopen(const std::string& package, const std::string& password)

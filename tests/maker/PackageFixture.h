@@ -26,9 +26,9 @@ protected:
     std::string jpeg(const std::string& name, int seed = 0);
 
     static maker::StageRecord stage(const std::string& picture, int n = 1);
-    maker::PackageSpec spec(const std::string& title, std::vector<maker::StageRecord> stages,
+    maker::PackagePlan plan(const std::string& title, std::vector<maker::StageRecord> stages,
                             const std::string& password = {}, const std::string& author = "作者");
-    void build(const maker::PackageSpec& spec, const std::string& target);
+    void build(const maker::PackagePlan& plan, const std::string& target);
     // Reopens with a password into a fresh folder named after the package.
     maker::PackageContents reopen(const std::string& package, const std::string& password = {});
     // The message of the error the action throws, or "" when it does not.

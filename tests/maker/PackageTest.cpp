@@ -61,7 +61,7 @@ TEST_F(PackageFixture, BuildThenReopenGivesEverythingBack)
     const std::string title = jpeg("title.jpg", 1);
     const std::string first = bmp("x.bmp", 640, 480, 2, {.infoSize = 124});
     const std::string second = png("y.png", 3);
-    build(spec(title, {stage(first, 1), stage(second, 2)}, "", "作者名テスト"), path("out.ZUDA"));
+    build(plan(title, {stage(first, 1), stage(second, 2)}, "", "作者名テスト"), path("out.ZUDA"));
 
     {
         tovi::FileReadStream in(path("out.ZUDA"));
@@ -96,7 +96,7 @@ TEST_F(PackageFixture, BuildThenReopenGivesEverythingBack)
 
 TEST_F(PackageFixture, TextsAreStoredAsCp932WithCrLfAndOneNul)
 {
-    build(spec(png("t.png"), {stage(png("s.png"))}), path("p.ZUDA"));
+    build(plan(png("t.png"), {stage(png("s.png"))}), path("p.ZUDA"));
     tovi::FileReadStream in(path("p.ZUDA"));
     const tovi::Air air(in);
     const std::string expected = cp932("スタート1\r\n二行目") + '\0';
@@ -107,14 +107,14 @@ TEST_F(PackageFixture, TextsAreStoredAsCp932WithCrLfAndOneNul)
 
 TEST_F(PackageFixture, NameCp932CannotHoldIsLeftToTheGeneratedOne)
 {
-    build(spec(png("t😀.png"), {stage(jpeg("s.jpg"))}), path("p.ZUDA"));
+    build(plan(png("t😀.png"), {stage(jpeg("s.jpg"))}), path("p.ZUDA"));
     EXPECT_EQ(manifestOf(path("p.ZUDA")), (std::vector<std::string>{"", "", "s.jpg"}));
     EXPECT_EQ(reopen(path("p.ZUDA")).titlePath, path("p.ZUDA.d/title.png"));
 }
 
 TEST_F(PackageFixture, EmptyAuthorIsStoredAsUnknown)
 {
-    build(spec(png("t.png"), {stage(png("s.png"))}, "", ""), path("p.ZUDA"));
+    build(plan(png("t.png"), {stage(png("s.png"))}, "", ""), path("p.ZUDA"));
     EXPECT_EQ(reopen(path("p.ZUDA")).author, "不明");
 }
 
@@ -141,7 +141,7 @@ TEST_F(PackageFixture, SameFileNamesGetUniqueNamesAndReopenSeparately)
     const std::string title = png("a.png", 1);
     fixtures::writeFile(path("one/a.png"), fixtures::makePng(640, 480, {}, 2));
     fixtures::writeFile(path("two/a.png"), fixtures::makePng(640, 480, {}, 3));
-    build(spec(title, {stage(path("one/a.png")), stage(path("two/a.png"))}), path("p.ZUDA"));
+    build(plan(title, {stage(path("one/a.png")), stage(path("two/a.png"))}), path("p.ZUDA"));
     EXPECT_EQ(manifestOf(path("p.ZUDA")), (std::vector<std::string>{"", "a.png", "a_0.png", "a_1.png"}));
     const maker::PackageContents contents = reopen(path("p.ZUDA"));
     EXPECT_EQ(fixtures::readFile(contents.stages[1].picturePath), fixtures::readFile(path("two/a.png")));
@@ -182,7 +182,7 @@ TEST(PasswordVerifier, CostlierVerifiersThanEverUsedNeverMatch)
 
 TEST_F(PackageFixture, PasswordIsNeverStoredAndMustBeTyped)
 {
-    build(spec(png("t.png"), {stage(png("s.png"))}, "ひみつpass"), path("p.ZUDA"));
+    build(plan(png("t.png"), {stage(png("s.png"))}, "ひみつpass"), path("p.ZUDA"));
     const std::vector<std::string> strings = manifestOf(path("p.ZUDA"));
     EXPECT_GT(strings[0].size(), 20u);
     EXPECT_EQ(strings[1], "t.png");
@@ -197,7 +197,7 @@ TEST_F(PackageFixture, PasswordIsNeverStoredAndMustBeTyped)
 
 TEST_F(PackageFixture, PackageWithoutPasswordTakesOnlyAnEmptyOne)
 {
-    build(spec(png("t.png"), {stage(png("s.png"))}), path("p.ZUDA"));
+    build(plan(png("t.png"), {stage(png("s.png"))}), path("p.ZUDA"));
     EXPECT_EQ(errorOf([&] { reopen(path("p.ZUDA"), "x"); }), "パスワードが一致しません。");
     EXPECT_EQ(errorOf([&] { reopen(path("p.ZUDA"), ""); }), "");
 }
@@ -298,23 +298,23 @@ TEST_F(PackageFixture, BuildRefusals)
     fixtures::writeFile(damaged, damagedPixels);
     const std::string target = path("out.ZUDA");
     const struct {
-        maker::PackageSpec spec;
+        maker::PackagePlan plan;
         std::string message;
     } cases[] = {
-        {spec("", {stage(good)}), "タイトル画像が指定されていません。"},
-        {spec(good, {}), "データが1つも指定されていません。"},
-        {spec(good, {stage(palette)}), "画像が24bitカラー画像ではありません。\n\n" + palette},
-        {spec(good, {stage(wide)}), "画像の大きさが640x480ではありません。\n\n" + wide},
-        {spec(good, {stage(path("a.gif"))}), "不明なフォーマットのデータです。\n" + path("a.gif")},
-        {spec(good, {stage(path("none.png"))}), "画像ファイルがロードできません。\n\n" + path("none.png")},
-        {spec(good, {stage(damaged)}), "画像ファイルがロードできません。\n\n" + damaged},
-        {spec(good, {stage(good)}, std::string(21, 'x')), "編集パスワードが長すぎます(20バイトまで)。"},
-        {spec(good, {stage(good)}, "", "とても長い作者名ですよ"), "作者名が長すぎます(18バイトまで)。"},
-        {spec(good, {stage(good)}, "", "作者😀"), "作者名にCP932(シフトJIS)で表せない文字が含まれています。"},
-        {spec(good, {{good, "a", "", "c"}}), "ステージ1のクリア時のメッセージが指定されていません。"},
+        {plan("", {stage(good)}), "タイトル画像が指定されていません。"},
+        {plan(good, {}), "データが1つも指定されていません。"},
+        {plan(good, {stage(palette)}), "画像が24bitカラー画像ではありません。\n\n" + palette},
+        {plan(good, {stage(wide)}), "画像の大きさが640x480ではありません。\n\n" + wide},
+        {plan(good, {stage(path("a.gif"))}), "不明なフォーマットのデータです。\n" + path("a.gif")},
+        {plan(good, {stage(path("none.png"))}), "画像ファイルがロードできません。\n\n" + path("none.png")},
+        {plan(good, {stage(damaged)}), "画像ファイルがロードできません。\n\n" + damaged},
+        {plan(good, {stage(good)}, std::string(21, 'x')), "編集パスワードが長すぎます(20バイトまで)。"},
+        {plan(good, {stage(good)}, "", "とても長い作者名ですよ"), "作者名が長すぎます(18バイトまで)。"},
+        {plan(good, {stage(good)}, "", "作者😀"), "作者名にCP932(シフトJIS)で表せない文字が含まれています。"},
+        {plan(good, {{good, "a", "", "c"}}), "ステージ1のクリア時のメッセージが指定されていません。"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(errorOf([&] { build(c.spec, target); }), c.message);
+        EXPECT_EQ(errorOf([&] { build(c.plan, target); }), c.message);
         EXPECT_FALSE(fs::exists(target));
     }
 }
@@ -323,7 +323,7 @@ TEST_F(PackageFixture, LoaderMessageTravelsWithTheLoadFailure)
 {
     fixtures::writeFile(path("bad.png"), Bytes{'n', 'o', 't', 'p', 'n', 'g'});
     try {
-        build(spec(png("t.png"), {stage(path("bad.png"))}), path("out.ZUDA"));
+        build(plan(png("t.png"), {stage(path("bad.png"))}), path("out.ZUDA"));
         FAIL();
     } catch (const maker::PictureLoadError& e) {
         EXPECT_EQ(e.cause(), "イメージデータが正しくありません。");
@@ -332,11 +332,11 @@ TEST_F(PackageFixture, LoaderMessageTravelsWithTheLoadFailure)
 
 TEST_F(PackageFixture, FailedBuildLeavesTheExistingPackageAsItWas)
 {
-    build(spec(png("t.png"), {stage(png("s.png"))}), path("p.ZUDA"));
+    build(plan(png("t.png"), {stage(png("s.png"))}), path("p.ZUDA"));
     const Bytes before = fixtures::readFile(path("p.ZUDA"));
     const std::vector<std::string> filesBefore = filesIn(folder_.path());
     const std::string wide = bmp("w.bmp", 641, 480);
-    EXPECT_NE(errorOf([&] { build(spec(png("t.png"), {stage(png("s.png")), stage(wide)}), path("p.ZUDA")); }), "");
+    EXPECT_NE(errorOf([&] { build(plan(png("t.png"), {stage(png("s.png")), stage(wide)}), path("p.ZUDA")); }), "");
     EXPECT_EQ(fixtures::readFile(path("p.ZUDA")), before);
     std::vector<std::string> filesAfter = filesIn(folder_.path());
     filesAfter.erase(std::find(filesAfter.begin(), filesAfter.end(), "w.bmp"));
@@ -345,19 +345,19 @@ TEST_F(PackageFixture, FailedBuildLeavesTheExistingPackageAsItWas)
 
 TEST_F(PackageFixture, ReadOnlyPackageIsNotReplaced)
 {
-    build(spec(png("t.png"), {stage(png("s.png"))}), path("p.ZUDA"));
+    build(plan(png("t.png"), {stage(png("s.png"))}), path("p.ZUDA"));
     const Bytes before = fixtures::readFile(path("p.ZUDA"));
     fs::permissions(path("p.ZUDA"), fs::perms::owner_read);
     if (access(path("p.ZUDA").c_str(), W_OK) == 0)
         GTEST_SKIP() << "running with the power to write anything";
-    EXPECT_EQ(errorOf([&] { build(spec(png("t.png"), {stage(png("s.png"))}), path("p.ZUDA")); }),
+    EXPECT_EQ(errorOf([&] { build(plan(png("t.png"), {stage(png("s.png"))}), path("p.ZUDA")); }),
               "ファイルのオープンに失敗しました。\n\n" + path("p.ZUDA"));
     EXPECT_EQ(fixtures::readFile(path("p.ZUDA")), before);
 }
 
 TEST_F(PackageFixture, BuildingAgainReplacesThePackage)
 {
-    build(spec(png("t.png"), {stage(png("s.png"))}), path("p.ZUDA"));
-    build(spec(png("t.png"), {stage(png("s.png")), stage(jpeg("j.jpg"))}), path("p.ZUDA"));
+    build(plan(png("t.png"), {stage(png("s.png"))}), path("p.ZUDA"));
+    build(plan(png("t.png"), {stage(png("s.png")), stage(jpeg("j.jpg"))}), path("p.ZUDA"));
     EXPECT_EQ(reopen(path("p.ZUDA")).stages.size(), 2u);
 }

@@ -9,14 +9,17 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 export CTEST_OUTPUT_ON_FAILURE=1
 
-# Runs a build folder's tests; the whole log is shown only when one fails.
+# Runs a build folder's tests; the whole log is shown only when one fails,
+# otherwise what ctest says after its summary and then the summary line itself,
+# so that the count of tests run closes the output.
 run_tests() {
   local log="$1/ctest.log"
   if ! ctest --test-dir "$1" -j "$jobs" --timeout 600 >"$log" 2>&1; then
     cat "$log"
     exit 1
   fi
-  tail -n 3 "$log"
+  sed -n '/tests passed/,$p' "$log" | tail -n +2
+  grep -m 1 'tests passed' "$log"
 }
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -4,7 +4,7 @@
 #include <optional>
 #include <ostream>
 
-#include "maker/ArchiveText.h"
+#include "support/ArchiveText.h"
 #include "maker/PackageBuilder.h"
 #include "maker/PackageReader.h"
 #include "maker/PasswordSource.h"
@@ -190,7 +190,7 @@ std::string authorOf(const tovi::Air& air)
 {
     if (air.record(2).type != tovi::kDataEntry || !entryIntact(air, 2))
         return "(読めません)";
-    return decodeText(air.read(2)).value_or("(CP932ではありません)");
+    return tovi::decodeText(air.read(2)).value_or("(CP932ではありません)");
 }
 
 int info(const Arguments& a, std::ostream& out)

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "maker/ArchiveText.h"
+#include "support/ArchiveText.h"
 #include "maker/Manifest.h"
 #include "maker/PasswordVerifier.h"
 #include "maker/PictureData.h"
@@ -53,7 +53,7 @@ std::string passwordField(const Password& password)
 {
     if (password.empty())
         return {};
-    std::string bytes = toCp932(password.text(), "編集パスワード");
+    std::string bytes = tovi::toCp932(password.text(), "編集パスワード");
     if (bytes.size() > PackageBuilder::kPasswordLimit) {
         Password::wipe(bytes);
         throw tovi::Error("編集パスワードが長すぎます(20バイトまで)。");
@@ -66,7 +66,7 @@ std::string passwordField(const Password& password)
 Bytes authorText(const std::string& author)
 {
     const std::string text = author.empty() ? std::string("不明") : author;
-    Bytes bytes = encodeText(text, "作者名");
+    Bytes bytes = tovi::encodeText(text, "作者名");
     if (bytes.size() - 1 > PackageBuilder::kAuthorLimit)
         throw tovi::Error("作者名が長すぎます(18バイトまで)。");
     return bytes;
@@ -82,7 +82,7 @@ StageTexts stageTexts(const StageRecord& stage, size_t index)
         const std::string field = stageField(index, std::string(kMessageNames[i]) + "時のメッセージ");
         if (messages[i]->empty())
             throw tovi::Error(field + "が指定されていません。");
-        texts.messages[i] = encodeText(*messages[i], field);
+        texts.messages[i] = tovi::encodeText(*messages[i], field);
     }
     return texts;
 }

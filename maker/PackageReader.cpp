@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "maker/ArchiveText.h"
+#include "support/ArchiveText.h"
 #include "maker/Password.h"
 #include "maker/PasswordVerifier.h"
 #include "maker/UniqueNameSet.h"
@@ -145,7 +145,7 @@ std::string PackageReader::text(uint32_t index) const
         throw tovi::AirError(4);
     if (archive_.record(index).type != tovi::kDataEntry)
         throw tovi::AirError(3);
-    std::optional<std::string> decoded = decodeText(archive_.read(index));
+    std::optional<std::string> decoded = tovi::decodeText(archive_.read(index));
     if (!decoded)
         throw tovi::AirError(2);
     return *std::move(decoded);

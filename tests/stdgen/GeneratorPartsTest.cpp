@@ -14,17 +14,6 @@
 
 namespace {
 
-TEST(StoredText, EndsLinesWithCrLfAndAddsOneNul)
-{
-    const std::string stored = stdgen::storedText("あ\nb");
-    EXPECT_EQ(stored, std::string("\x82\xA0\r\nb") + '\0');
-}
-
-TEST(StoredText, RefusesACharacterCp932CannotHold)
-{
-    EXPECT_THROW(stdgen::storedText("smile \xF0\x9F\x98\x80"), std::runtime_error);
-}
-
 TEST(ParseNote, NamesToMidiNumbers)
 {
     const struct {

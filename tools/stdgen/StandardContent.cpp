@@ -1,7 +1,5 @@
 #include "StandardContent.h"
 
-#include <stdexcept>
-
 #include "AtlasPainter.h"
 #include "FixedSeed.h"
 #include "Pictures.h"
@@ -9,7 +7,7 @@
 #include "StaffCredits.h"
 #include "Stages.h"
 #include "support/AirWriter.h"
-#include "support/Cp932.h"
+#include "support/ArchiveText.h"
 #include "support/MemStream.h"
 #include "support/Random.h"
 
@@ -34,21 +32,14 @@ void addText(tovi::AirWriter& writer, const std::string& stored)
     writer.addData(reinterpret_cast<const uint8_t*>(stored.data()), static_cast<uint32_t>(stored.size()));
 }
 
-} // namespace
-
+// A text as archives store it: CR LF line ends, CP932, one NUL at the end.
 std::string storedText(std::string_view utf8)
 {
-    std::string crlf;
-    for (char c : utf8) {
-        if (c == '\n')
-            crlf += '\r';
-        crlf += c;
-    }
-    auto cp932 = tovi::utf8ToCp932(crlf);
-    if (!cp932)
-        throw std::runtime_error("a text holds a character CP932 cannot store");
-    return *cp932 + '\0';
+    const std::vector<uint8_t> bytes = tovi::encodeText(std::string(utf8), "標準データのテキスト");
+    return std::string(bytes.begin(), bytes.end());
 }
+
+} // namespace
 
 StandardContent generateContent()
 {

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace stdgen {
@@ -33,7 +32,5 @@ StandardContent generateContent();
 uint32_t archiveEntryCount(size_t stages);
 std::vector<uint8_t> buildArchive(const StandardContent& content);
 
-// A text as archives store it: CR LF line ends, CP932, one NUL at the end.
-std::string storedText(std::string_view utf8);
 
 } // namespace stdgen

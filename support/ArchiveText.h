@@ -1,12 +1,12 @@
 #pragma once
-// Texts as the program holds them (UTF-8, '\n' line breaks) and as packages
+// Texts as the programs hold them (UTF-8, '\n' line breaks) and as archives
 // store them (CP932, CR LF line breaks, one NUL at the end).
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace maker {
+namespace tovi {
 
 // The CP932 bytes of text; a character CP932 cannot hold is refused with an
 // Error naming the field.
@@ -20,4 +20,4 @@ std::vector<uint8_t> encodeText(const std::string& text, const std::string& fiel
 // bytes are not CP932 text.
 std::optional<std::string> decodeText(const std::vector<uint8_t>& entry);
 
-} // namespace maker
+} // namespace tovi

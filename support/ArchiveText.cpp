@@ -1,11 +1,11 @@
-#include "maker/ArchiveText.h"
+#include "support/ArchiveText.h"
 
 #include <algorithm>
 
 #include "support/Cp932.h"
 #include "support/Error.h"
 
-namespace maker {
+namespace tovi {
 namespace {
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to)
@@ -19,9 +19,9 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 
 std::string toCp932(const std::string& text, const std::string& fieldName)
 {
-    std::optional<std::string> bytes = tovi::utf8ToCp932(text);
+    std::optional<std::string> bytes = utf8ToCp932(text);
     if (!bytes)
-        throw tovi::Error(fieldName + "にCP932(シフトJIS)で表せない文字が含まれています。");
+        throw Error(fieldName + "にCP932(シフトJIS)で表せない文字が含まれています。");
     return *std::move(bytes);
 }
 
@@ -39,10 +39,10 @@ std::optional<std::string> decodeText(const std::vector<uint8_t>& entry)
     if (entry.empty())
         return std::string();
     const auto end = std::find(entry.begin(), entry.end() - 1, 0);
-    std::optional<std::string> text = tovi::cp932ToUtf8(std::string(entry.begin(), end));
+    std::optional<std::string> text = cp932ToUtf8(std::string(entry.begin(), end));
     if (text)
         *text = replaceAll(*std::move(text), "\r\n", "\n");
     return text;
 }
 
-} // namespace maker
+} // namespace tovi

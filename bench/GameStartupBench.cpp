@@ -111,8 +111,14 @@ void measure(benchmark::State& state, const char* mode)
     }
 }
 
-void BM_BareSdlFirstFrame(benchmark::State& state) { measure(state, kBareChild); }
-void BM_GameFirstFrame(benchmark::State& state) { measure(state, kGameChild); }
+void BM_BareSdlFirstFrame(benchmark::State& state)
+{
+    measure(state, kBareChild);
+}
+void BM_GameFirstFrame(benchmark::State& state)
+{
+    measure(state, kGameChild);
+}
 
 BENCHMARK(BM_BareSdlFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -130,6 +136,6 @@ int main(int argc, char** argv)
         return runBareChild(std::atoi(argv[2]));
     return kerbloom::bench::runWithRatios(
         argc, argv,
-        {{"game start-up to first frame / bare SDL window's first frame",
-          "BM_GameFirstFrame/iterations:10/manual_time", "BM_BareSdlFirstFrame/iterations:10/manual_time", 3.0}});
+        {{"game start-up to first frame / bare SDL window's first frame", "BM_GameFirstFrame/iterations:10/manual_time",
+          "BM_BareSdlFirstFrame/iterations:10/manual_time", 3.0}});
 }

@@ -122,8 +122,14 @@ void updateField(benchmark::State& state, bool full)
     });
 }
 
-void BM_UpdateEmptyField(benchmark::State& state) { updateField(state, false); }
-void BM_UpdateFullField(benchmark::State& state) { updateField(state, true); }
+void BM_UpdateEmptyField(benchmark::State& state)
+{
+    updateField(state, false);
+}
+void BM_UpdateFullField(benchmark::State& state)
+{
+    updateField(state, true);
+}
 
 void BM_FullFrame(benchmark::State& state)
 {

@@ -65,8 +65,14 @@ void buildFrom(benchmark::State& state, const std::vector<std::string>& files)
         maker::PackageBuilder(random).build(plan, target);
 }
 
-void BM_BuildFromBmp(benchmark::State& state) { buildFrom(state, pictures().bmp); }
-void BM_BuildFromJpeg(benchmark::State& state) { buildFrom(state, pictures().jpeg); }
+void BM_BuildFromBmp(benchmark::State& state)
+{
+    buildFrom(state, pictures().bmp);
+}
+void BM_BuildFromJpeg(benchmark::State& state)
+{
+    buildFrom(state, pictures().jpeg);
+}
 
 void BM_EncodePngOnly(benchmark::State& state)
 {
@@ -111,8 +117,7 @@ int main(int argc, char** argv)
     return kerbloom::bench::runWithRatios(
         argc, argv,
         {{"build of 50 stages from BMP / PNG encoding of the pictures alone", "BM_BuildFromBmp/min_time:2.000",
-          "BM_EncodePngOnly/min_time:2.000",
-          1.2},
+          "BM_EncodePngOnly/min_time:2.000", 1.2},
          {"build of 50 stages from JPEG / copying the JPEG files", "BM_BuildFromJpeg/min_time:1.000",
           "BM_CopyJpegFiles/min_time:1.000", 2.0}});
 }

@@ -36,8 +36,8 @@ int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
         const double ratio = n->second / d->second;
         const bool met = r.atMost ? ratio <= r.goal : ratio >= r.goal;
         failed += met ? 0 : 1;
-        std::printf("ratio %-60s %8.3f  (goal %s %.2f: %s)\n", r.label.c_str(), ratio, r.atMost ? "<=" : ">=",
-                    r.goal, met ? "met" : "NOT met");
+        std::printf("ratio %-60s %8.3f  (goal %s %.2f: %s)\n", r.label.c_str(), ratio, r.atMost ? "<=" : ">=", r.goal,
+                    met ? "met" : "NOT met");
     }
     return failed == 0 ? 0 : 1;
 }

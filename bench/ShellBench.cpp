@@ -23,12 +23,14 @@ struct Offscreen {
     DemoScene scene{*device};
 };
 
-Offscreen& offscreen() {
+Offscreen& offscreen()
+{
     static Offscreen o;
     return o;
 }
 
-void BM_ClearAndPresent(benchmark::State& state) {
+void BM_ClearAndPresent(benchmark::State& state)
+{
     Offscreen& o = offscreen();
     for (auto _ : state) {
         o.scene.drawEmpty();
@@ -36,7 +38,8 @@ void BM_ClearAndPresent(benchmark::State& state) {
     }
 }
 
-void BM_TypicalFrame(benchmark::State& state) {
+void BM_TypicalFrame(benchmark::State& state)
+{
     Offscreen& o = offscreen();
     uint32_t t = 0;
     for (auto _ : state) {
@@ -45,7 +48,8 @@ void BM_TypicalFrame(benchmark::State& state) {
     }
 }
 
-double processCpuSeconds() {
+double processCpuSeconds()
+{
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
@@ -62,12 +66,15 @@ public:
 
 protected:
     void onStart() override { SDL_AddTimer(1000, &PausedApp::tick, this); }
-    void update(uint32_t) override {
-        if (modalDepth() == 0) enterModal();
+    void update(uint32_t) override
+    {
+        if (modalDepth() == 0)
+            enterModal();
     }
 
 private:
-    static Uint32 tick(Uint32, void* p) {
+    static Uint32 tick(Uint32, void* p)
+    {
         auto* app = static_cast<PausedApp*>(p);
         if (app->cpuAtStart == 0) {
             app->cpuAtStart = processCpuSeconds();
@@ -83,7 +90,8 @@ private:
 
 // Manual time: the processor seconds the whole process used during 2 s in
 // which the window waited with its clock paused.
-void BM_PausedLoopCpu(benchmark::State& state) {
+void BM_PausedLoopCpu(benchmark::State& state)
+{
     for (auto _ : state) {
         PausedApp app;
         app.create("KerbloomShellBench", 640, 480, true, false, kGameMenu, DeviceKind::Software);
@@ -92,8 +100,10 @@ void BM_PausedLoopCpu(benchmark::State& state) {
     }
 }
 
-void BM_TwoSecondsOfOneCore(benchmark::State& state) {
-    for (auto _ : state) state.SetIterationTime(2.0);
+void BM_TwoSecondsOfOneCore(benchmark::State& state)
+{
+    for (auto _ : state)
+        state.SetIterationTime(2.0);
 }
 
 BENCHMARK(BM_ClearAndPresent)->Unit(benchmark::kMicrosecond);
@@ -103,9 +113,11 @@ BENCHMARK(BM_TwoSecondsOfOneCore)->UseManualTime()->Iterations(1)->Unit(benchmar
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // Without a display, SDL's offscreen driver stands in (its event wait polls).
-    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
     return kerbloom::bench::runWithRatios(
         argc, argv,
         // A clear is one 1.2 MB fill; the typical frame blends the picture, the

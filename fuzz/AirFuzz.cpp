@@ -6,16 +6,36 @@
 #include "support/Error.h"
 #include "support/MemStream.h"
 
+namespace {
+
+using Attempt = void (*)(const tovi::Air&, uint32_t);
+
+void readPlain(const tovi::Air& air, uint32_t n)
+{
+    air.read(n);
+}
+void readAnyType(const tovi::Air& air, uint32_t n)
+{
+    air.read(n, true);
+}
+void readStored(const tovi::Air& air, uint32_t n)
+{
+    air.readStored(air.record(n));
+}
+void readSubtype(const tovi::Air& air, uint32_t n)
+{
+    air.subtype(n);
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     tovi::MemReadStream stream(data, static_cast<uint32_t>(size));
     try {
         tovi::Air air(stream);
         for (uint32_t i = 0; i < air.count(); ++i) {
-            for (auto attempt : {+[](const tovi::Air& a, uint32_t n) { a.read(n); },
-                                 +[](const tovi::Air& a, uint32_t n) { a.read(n, true); },
-                                 +[](const tovi::Air& a, uint32_t n) { a.readStored(a.record(n)); },
-                                 +[](const tovi::Air& a, uint32_t n) { a.subtype(n); }}) {
+            for (Attempt attempt : {readPlain, readAnyType, readStored, readSubtype}) {
                 try {
                     attempt(air, i);
                 } catch (const tovi::Error&) {

@@ -7,7 +7,8 @@
 #include "shell/ImageHeader.h"
 #include "shell/SdlDevice.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     static const std::unique_ptr<tovi::dx::SdlDevice> device = tovi::dx::SdlDevice::offscreen(64, 64);
     tovi::dx::readImageHeader(data, size);
     std::unique_ptr<tovi::dx::Texture> texture;

@@ -7,8 +7,8 @@
 #include "game/EnemyTask.h"
 #include "game/Game.h"
 #include "game/ItemEnemy1.h"
-#include "game/SpriteDrawing.h"
 #include "game/Roll.h"
+#include "game/SpriteDrawing.h"
 
 namespace kerbloom {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "game/Game.h"
 #include "game/KeyLayout.h"
-#include "support/Error.h"
 #include "game/Roll.h"
+#include "support/Error.h"
 
 namespace kerbloom {
 namespace {

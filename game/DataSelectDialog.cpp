@@ -39,10 +39,10 @@ std::string elided(DialogPainter& painter, const std::string& text, int width)
 } // namespace
 
 DataSelectDialog::DataSelectDialog(std::vector<std::string> names)
-    : ModalDialog("データファイル選択"), names_(std::move(names)),
-      buttons_{{Decide, "決定", {14, 232, 116, 268}, false},
-               {Cancel, "キャンセル", {130, 232, 232, 268}, true},
-               {Standard, "標準データを使用", {48, 286, 196, 322}, true}}
+    : ModalDialog("データファイル選択"),
+      names_(std::move(names)), buttons_{{Decide, "決定", {14, 232, 116, 268}, false},
+                                         {Cancel, "キャンセル", {130, 232, 232, 268}, true},
+                                         {Standard, "標準データを使用", {48, 286, 196, 322}, true}}
 {
 }
 

@@ -26,14 +26,22 @@ unsigned segmentMask(int x, int y)
 FieldPoint segmentPoint(int segment, int f)
 {
     switch (segment) {
-    case 0: return {f + 12, 16};
-    case 1: return {f + 320, 16};
-    case 2: return {628, f + 16};
-    case 3: return {628, f + 138};
-    case 4: return {f + 320, 260};
-    case 5: return {f + 12, 260};
-    case 6: return {12, f + 138};
-    default: return {12, f + 16};
+    case 0:
+        return {f + 12, 16};
+    case 1:
+        return {f + 320, 16};
+    case 2:
+        return {628, f + 16};
+    case 3:
+        return {628, f + 138};
+    case 4:
+        return {f + 320, 260};
+    case 5:
+        return {f + 12, 260};
+    case 6:
+        return {12, f + 138};
+    default:
+        return {12, f + 16};
     }
 }
 

@@ -6,8 +6,7 @@
 
 namespace kerbloom {
 
-FlyingBullet::FlyingBullet(Game& owner, const SpriteRecord& record, int key, int flightMs)
-    : Bullet(owner, record, key)
+FlyingBullet::FlyingBullet(Game& owner, const SpriteRecord& record, int key, int flightMs) : Bullet(owner, record, key)
 {
     x.set(kLaunchX, static_cast<float>(keyX[key]), flightMs);
     y.set(kLaunchY, static_cast<float>(keyY[key]), flightMs);

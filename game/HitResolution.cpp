@@ -43,7 +43,9 @@ void drainLife(Game& game, int amount)
 void addStock(Game& game, int kind)
 {
     DataTask& data = game.dataTask;
-    int& stock = kind == ItemEnemy::Rain ? data.rainStock : kind == ItemEnemy::Health ? data.healthStock : data.timeStock;
+    int& stock = kind == ItemEnemy::Rain     ? data.rainStock
+                 : kind == ItemEnemy::Health ? data.healthStock
+                                             : data.timeStock;
     if (stock < kStockLimit)
         ++stock;
 }

@@ -3,8 +3,8 @@
 #include "game/Bullet.h"
 #include "game/Game.h"
 #include "game/HitResolution.h"
-#include "game/SpriteDrawing.h"
 #include "game/Roll.h"
+#include "game/SpriteDrawing.h"
 
 namespace kerbloom {
 namespace {

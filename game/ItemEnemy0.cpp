@@ -9,8 +9,7 @@ namespace kerbloom {
 // With a fall of 1/1500 pixel per ms², this upward speed makes the arc peak
 // exactly at the top of the screen.
 ItemEnemy0::ItemEnemy0(Game& owner, float px, float py)
-    : ItemEnemy(owner), x0(px), y0(py),
-      vx(static_cast<float>(roll(200) - 100) * 0.001f),
+    : ItemEnemy(owner), x0(px), y0(py), vx(static_cast<float>(roll(200) - 100) * 0.001f),
       vy(static_cast<float>(std::sqrt(py * 0.0013333333333333333)))
 {
     x = px;

@@ -10,8 +10,8 @@ constexpr int kRowOffset[4] = {28, 56, 70, 98};
 
 constexpr std::array<int, kKeyCount> makeCodes()
 {
-    return {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', 'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P',
-            'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', 'Z', 'X', 'C', 'V', 'B', 'N', 'M', 188, 190};
+    return {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', 'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O',
+            'P', 'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', 'Z', 'X', 'C', 'V', 'B', 'N', 'M', 188, 190};
 }
 
 // x = o + 28 + 56 i and y = 56 (r + 1) for key i of row r.

@@ -11,8 +11,8 @@
 #include "game/KeyLayout.h"
 #include "game/NormalEnemy.h"
 #include "game/NurseEnemy.h"
-#include "game/SpriteDrawing.h"
 #include "game/Roll.h"
+#include "game/SpriteDrawing.h"
 
 namespace kerbloom {
 

@@ -5,8 +5,8 @@
 #include "game/FieldMotion.h"
 #include "game/Game.h"
 #include "game/HitResolution.h"
-#include "game/SpriteDrawing.h"
 #include "game/Roll.h"
+#include "game/SpriteDrawing.h"
 
 namespace kerbloom {
 namespace {
@@ -27,8 +27,7 @@ void hold(Ramp& ramp, int value)
 
 } // namespace
 
-NormalEnemy::NormalEnemy(Game& owner, Arrival arrival)
-    : Enemy(owner, kNormalLayer), record(owner.sprites[personSheet])
+NormalEnemy::NormalEnemy(Game& owner, Arrival arrival) : Enemy(owner, kNormalLayer), record(owner.sprites[personSheet])
 {
     const FieldPoint point = arrivalPoint(arrival);
     hold(x, point.x);

@@ -9,14 +9,12 @@
 #include "game/Game.h"
 #include "game/ItemEnemy0.h"
 #include "game/KeyLayout.h"
-#include "game/SpriteDrawing.h"
 #include "game/Roll.h"
+#include "game/SpriteDrawing.h"
 
 namespace kerbloom {
 
-NurseEnemy::NurseEnemy(Game& owner)
-    : Enemy(owner, kNurseLayer), record(owner.sprites[nurseSheet]),
-      key(roll(kKeyCount))
+NurseEnemy::NurseEnemy(Game& owner) : Enemy(owner, kNurseLayer), record(owner.sprites[nurseSheet]), key(roll(kKeyCount))
 {
     fade.set(255, 0, 500);
     const FieldPoint start = perimeterPoint(keyX[key], keyY[key]);

@@ -11,12 +11,11 @@
 namespace kerbloom {
 namespace {
 
-constexpr const char* kUsage =
-    "使い方: kerbloom [@パスワード]\n"
-    "\n"
-    "  @パスワード   選んだ追加データの編集パスワードと一致すればテストプレイになります\n"
-    "  --help        この説明を表示して終了します\n"
-    "  --version     版を表示して終了します\n";
+constexpr const char* kUsage = "使い方: kerbloom [@パスワード]\n"
+                               "\n"
+                               "  @パスワード   選んだ追加データの編集パスワードと一致すればテストプレイになります\n"
+                               "  --help        この説明を表示して終了します\n"
+                               "  --version     版を表示して終了します\n";
 
 constexpr const char* kVersion = "Kerbloom 1.0.0\n";
 

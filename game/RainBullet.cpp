@@ -11,8 +11,7 @@
 namespace kerbloom {
 
 RainBullet::RainBullet(Game& owner, int key)
-    : Bullet(owner, owner.sprites[rainSprite], key), x(static_cast<float>(keyX[key])),
-      y(static_cast<float>(keyY[key]))
+    : Bullet(owner, owner.sprites[rainSprite], key), x(static_cast<float>(keyX[key])), y(static_cast<float>(keyY[key]))
 {
 }
 

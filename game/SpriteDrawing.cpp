@@ -49,21 +49,20 @@ void drawSpriteFrame(SpriteBatch& batch, const SpriteRecord& record, int column,
     drawAt(batch, record, record.frame(column, row), x, y, colour);
 }
 
-void drawSpriteRotated(SpriteBatch& batch, const SpriteRecord& record, float x, float y, float angle,
-                       bool resetAfter)
+void drawSpriteRotated(SpriteBatch& batch, const SpriteRecord& record, float x, float y, float angle, bool resetAfter)
 {
     drawTransformed(batch, record, record.rect, rotateThenTranslate(x, y, angle), resetAfter);
 }
 
-void drawSpriteScaledRotated(SpriteBatch& batch, const SpriteRecord& record, float x, float y, float scale,
-                             float angle, bool resetAfter)
+void drawSpriteScaledRotated(SpriteBatch& batch, const SpriteRecord& record, float x, float y, float scale, float angle,
+                             bool resetAfter)
 {
     const Matrix transform = tovi::dx::scaling(scale, scale, 1.0f) * rotateThenTranslate(x, y, angle);
     drawTransformed(batch, record, record.rect, transform, resetAfter);
 }
 
-void drawSpriteFrameRotated(SpriteBatch& batch, const SpriteRecord& record, int column, int row, float x,
-                            float y, float angle, bool resetAfter)
+void drawSpriteFrameRotated(SpriteBatch& batch, const SpriteRecord& record, int column, int row, float x, float y,
+                            float angle, bool resetAfter)
 {
     drawTransformed(batch, record, record.frame(column, row), rotateThenTranslate(x, y, angle), resetAfter);
 }

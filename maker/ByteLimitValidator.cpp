@@ -7,7 +7,10 @@ namespace {
 
 // A character's CP932 length: one byte for ASCII and half-width katakana,
 // two for everything else.
-size_t charLength(char32_t c) { return (c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F)) ? 1 : 2; }
+size_t charLength(char32_t c)
+{
+    return (c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F)) ? 1 : 2;
+}
 
 } // namespace
 

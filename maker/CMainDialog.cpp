@@ -46,7 +46,10 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-std::string text(const QLineEdit* field) { return field->text().toStdString(); }
+std::string text(const QLineEdit* field)
+{
+    return field->text().toStdString();
+}
 
 // Runs an action of the user and shows any failure with the error caption;
 // no exception may leave a Qt event handler.
@@ -232,15 +235,15 @@ void CMainDialog::moveStage(int step)
 
 void CMainDialog::build()
 {
-    if (passwordField_->text().isEmpty()
-        && !maker::askOkCancel(this, "編集パスワードが指定されていません。\nパスワード無しでデータを作成します。", true))
+    if (passwordField_->text().isEmpty() &&
+        !maker::askOkCancel(this, "編集パスワードが指定されていません。\nパスワード無しでデータを作成します。", true))
         return;
     if (titleField_->text().isEmpty()) {
         maker::warn(this, "タイトル画像が指定されていません。");
         return;
     }
-    if (authorField_->text().isEmpty()
-        && !maker::askOkCancel(this, "作成者名が入力されていません。\n作者不明でデータを作成します。", true))
+    if (authorField_->text().isEmpty() &&
+        !maker::askOkCancel(this, "作成者名が入力されていません。\n作者不明でデータを作成します。", true))
         return;
     if (stages_.empty()) {
         maker::warn(this, "データが1つも指定されていません。");

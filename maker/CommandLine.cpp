@@ -4,7 +4,6 @@
 #include <optional>
 #include <ostream>
 
-#include "support/ArchiveText.h"
 #include "maker/PackageBuilder.h"
 #include "maker/PackageReader.h"
 #include "maker/PasswordSource.h"
@@ -12,6 +11,7 @@
 #include "maker/PictureLoadError.h"
 #include "maker/Project.h"
 #include "support/Air.h"
+#include "support/ArchiveText.h"
 #include "support/DataStream.h"
 #include "support/Error.h"
 #include "support/File.h"
@@ -44,8 +44,12 @@ struct Arguments {
 Arguments parseArguments(const std::vector<std::string>& args, size_t from)
 {
     static const std::map<std::string, bool> known = {
-        {"-o", true}, {"--output", true}, {"--password-file", true}, {"--password-env", true},
-        {"--no-password", false}, {"--password-prompt", false},
+        {"-o", true},
+        {"--output", true},
+        {"--password-file", true},
+        {"--password-env", true},
+        {"--no-password", false},
+        {"--password-prompt", false},
     };
     Arguments parsed;
     for (size_t i = from; i < args.size(); ++i) {
@@ -137,9 +141,9 @@ int build(const Arguments& a, std::ostream& out, std::ostream& err)
     for (const Project::Stage& s : project.stages)
         plan.stages.push_back({resolved(s.picture, folder), readText(resolved(s.start, folder)),
                                readText(resolved(s.clear, folder)), readText(resolved(s.pictureMessage, folder))});
-    const PasswordSource source = passwordOption(a).value_or(
-        project.password.empty() ? PasswordSource(PasswordSource::Kind::Prompt, {})
-                                 : PasswordSource::parse(project.password, folder));
+    const PasswordSource source =
+        passwordOption(a).value_or(project.password.empty() ? PasswordSource(PasswordSource::Kind::Prompt, {})
+                                                            : PasswordSource::parse(project.password, folder));
     plan.password = source.obtain(true);
     if (plan.password.empty() && source.kind() != PasswordSource::Kind::None)
         throw tovi::Error("編集パスワードが空です。パスワード無しで作成するには --no-password か "
@@ -226,9 +230,10 @@ int extract(const Arguments& a, std::ostream& out)
 {
     expectPositional(a, 2, "extract PACKAGE.ZUDA FOLDER");
     PackageReader reader(a.positional[0]);
-    const PasswordSource source = passwordOption(a).value_or(
-        passwordFormOf(reader.passwordField()) == PasswordForm::None ? PasswordSource()
-                                                                     : PasswordSource(PasswordSource::Kind::Prompt, {}));
+    const PasswordSource source =
+        passwordOption(a).value_or(passwordFormOf(reader.passwordField()) == PasswordForm::None
+                                       ? PasswordSource()
+                                       : PasswordSource(PasswordSource::Kind::Prompt, {}));
     if (!reader.unlock(source.obtain(false)))
         throw tovi::Error(PackageReader::kPasswordMismatch);
 
@@ -245,8 +250,8 @@ int extract(const Arguments& a, std::ostream& out)
     for (size_t i = 0; i < contents.stages.size(); ++i) {
         const StageRecord& s = contents.stages[i];
         const std::string stem = "messages/stage" + std::to_string(i + 1);
-        const Project::Stage files{relativeTo(s.picturePath, folder.path()), stem + "-start.txt",
-                                   stem + "-clear.txt", stem + "-picture.txt"};
+        const Project::Stage files{relativeTo(s.picturePath, folder.path()), stem + "-start.txt", stem + "-clear.txt",
+                                   stem + "-picture.txt"};
         writeText(folder.path() + "/" + files.start, s.startMessage + "\n");
         writeText(folder.path() + "/" + files.clear, s.clearMessage + "\n");
         writeText(folder.path() + "/" + files.pictureMessage, s.pictureMessage + "\n");

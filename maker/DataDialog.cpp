@@ -25,8 +25,8 @@ constexpr size_t kPathLimit = 259;
 QFont messageFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"),
-                      QStringLiteral("VL Gothic"), QStringLiteral("monospace")});
+    font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("VL Gothic"),
+                      QStringLiteral("monospace")});
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(16);
@@ -96,7 +96,10 @@ std::string& DataDialog::message(int tab)
     return *messages[tab];
 }
 
-void DataDialog::storeShownMessage() { message(shownTab_) = messageField_->toPlainText().toStdString(); }
+void DataDialog::storeShownMessage()
+{
+    message(shownTab_) = messageField_->toPlainText().toStdString();
+}
 
 void DataDialog::showTab(int tab)
 {

@@ -20,8 +20,8 @@ public:
         const QFontMetrics metrics(font);
         // The average over the 52 Latin letters, rounded, as dialog
         // templates have always measured it.
-        const int letters = metrics.horizontalAdvance(
-            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        const int letters =
+            metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
         baseX_ = (letters / 26 + 1) / 2;
         baseY_ = metrics.height();
     }
@@ -33,10 +33,7 @@ public:
     {
         return {x(left), y(top), x(left + w) - x(left), y(top + h) - y(top)};
     }
-    void place(QWidget* widget, int left, int top, int w, int h) const
-    {
-        widget->setGeometry(rect(left, top, w, h));
-    }
+    void place(QWidget* widget, int left, int top, int w, int h) const { widget->setGeometry(rect(left, top, w, h)); }
     // A label keeps its place but is never cut short: a wider text runs on
     // into the gap that the layout leaves before the next control.
     void placeLabel(QWidget* label, int left, int top, int w, int h) const

@@ -37,8 +37,10 @@ void paintPicture(QPainter& p)
 // The cover cells still standing over the picture's upper right part.
 void paintCover(QPainter& p)
 {
-    static constexpr bool kStanding[4][4] = {
-        {false, true, true, true}, {false, false, true, true}, {false, false, false, true}, {false, false, false, false}};
+    static constexpr bool kStanding[4][4] = {{false, true, true, true},
+                                             {false, false, true, true},
+                                             {false, false, false, true},
+                                             {false, false, false, false}};
     p.setPen(QPen(QColor(0xb0, 0xb8, 0xc8), 0.8));
     p.setBrush(QColor(255, 255, 255, 235));
     for (int row = 0; row < 4; ++row)

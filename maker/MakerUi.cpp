@@ -13,7 +13,10 @@
 namespace maker {
 namespace {
 
-QString caption(const char* kind) { return QString::fromUtf8(kind) + " [" + QString::fromUtf8(kAppName) + "]"; }
+QString caption(const char* kind)
+{
+    return QString::fromUtf8(kind) + " [" + QString::fromUtf8(kAppName) + "]";
+}
 
 int showBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, const std::string& text,
             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
@@ -70,8 +73,7 @@ protected:
 bool askOkCancel(QWidget* owner, const std::string& text, bool cancelIsDefault)
 {
     return showBox(owner, QMessageBox::Question, caption("確認"), text, QMessageBox::Ok | QMessageBox::Cancel,
-                   cancelIsDefault ? QMessageBox::Cancel : QMessageBox::Ok)
-        == QMessageBox::Ok;
+                   cancelIsDefault ? QMessageBox::Cancel : QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 void warn(QWidget* owner, const std::string& text)
@@ -123,8 +125,8 @@ QString savePackageFile(QWidget* owner)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilters({QStringLiteral("データファイル(*.ZUDA) (*.ZUDA *.zuda)"),
-                           QStringLiteral("全てのファイル(*.*) (*)")});
+    dialog.setNameFilters(
+        {QStringLiteral("データファイル(*.ZUDA) (*.ZUDA *.zuda)"), QStringLiteral("全てのファイル(*.*) (*)")});
     dialog.setDefaultSuffix(QStringLiteral("ZUDA"));
     return runFileDialog(dialog);
 }
@@ -156,6 +158,9 @@ void setTabOrder(std::initializer_list<QWidget*> widgets)
     }
 }
 
-QString fileTitle(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName(); }
+QString fileTitle(const std::string& path)
+{
+    return QFileInfo(QString::fromStdString(path)).fileName();
+}
 
 } // namespace maker

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "support/ArchiveText.h"
 #include "maker/Manifest.h"
 #include "maker/PasswordVerifier.h"
 #include "maker/PictureData.h"
 #include "maker/ReplacingFile.h"
 #include "maker/UniqueNameSet.h"
 #include "support/AirWriter.h"
+#include "support/ArchiveText.h"
 #include "support/Cp932.h"
 #include "support/Error.h"
 #include "support/FileStream.h"

@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "support/ArchiveText.h"
 #include "maker/Password.h"
 #include "maker/PasswordVerifier.h"
 #include "maker/UniqueNameSet.h"
+#include "support/ArchiveText.h"
 #include "support/Cp932.h"
 #include "support/DataStream.h"
 #include "support/Error.h"
@@ -66,7 +66,10 @@ PackageReader::PackageReader(std::unique_ptr<tovi::DataReadStream> stream, const
     open(std::move(stream));
 }
 
-std::string PackageReader::damagedMessage() const { return "データが正しくありません。\n\n" + path_; }
+std::string PackageReader::damagedMessage() const
+{
+    return "データが正しくありません。\n\n" + path_;
+}
 
 template <typename Step>
 auto PackageReader::translated(Step step) const

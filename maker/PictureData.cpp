@@ -59,9 +59,15 @@ tovi::ImageType typeOfContent(const std::vector<uint8_t>& bytes, tovi::ImageType
 void decode(tovi::ImageType type, tovi::DataReadStream& in, tovi::Image& image)
 {
     switch (type) {
-    case tovi::kBmpImage: tovi::ImageLoaderBMP(in).load(image); break;
-    case tovi::kPngImage: tovi::ImageLoaderPNG(in).load(image); break;
-    default: tovi::ImageLoaderJPEG(in).load(image); break;
+    case tovi::kBmpImage:
+        tovi::ImageLoaderBMP(in).load(image);
+        break;
+    case tovi::kPngImage:
+        tovi::ImageLoaderPNG(in).load(image);
+        break;
+    default:
+        tovi::ImageLoaderJPEG(in).load(image);
+        break;
     }
 }
 

@@ -21,7 +21,10 @@ std::string trimmed(const std::string& text)
 class LineError {
 public:
     LineError(const std::string& fileName, int line) : where_(fileName + " の " + std::to_string(line) + " 行目: ") {}
-    [[noreturn]] void fail(const std::string& what) const { throw tovi::Error("プロジェクトファイル " + where_ + what); }
+    [[noreturn]] void fail(const std::string& what) const
+    {
+        throw tovi::Error("プロジェクトファイル " + where_ + what);
+    }
 
 private:
     std::string where_;
@@ -52,8 +55,10 @@ std::string* projectField(Project& project, const std::string& key)
 
 void checkComplete(const Project::Stage& stage, size_t number, const std::string& fileName)
 {
-    for (const auto& [value, key] : {std::pair{&stage.picture, "picture"}, {&stage.start, "start"},
-                                     {&stage.clear, "clear"}, {&stage.pictureMessage, "picture-message"}}) {
+    for (const auto& [value, key] : {std::pair{&stage.picture, "picture"},
+                                     {&stage.start, "start"},
+                                     {&stage.clear, "clear"},
+                                     {&stage.pictureMessage, "picture-message"}}) {
         if (value->empty())
             throw tovi::Error("プロジェクトファイル " + fileName + " のステージ" + std::to_string(number) + "に " +
                               key + " がありません。");

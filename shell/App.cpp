@@ -20,7 +20,8 @@ App* theApp = nullptr;
 
 constexpr Colour kWindowBackground = 0xFFFFFFFF;
 
-WindowMessage message(MessageType type) {
+WindowMessage message(MessageType type)
+{
     WindowMessage m;
     m.type = type;
     return m;
@@ -28,43 +29,63 @@ WindowMessage message(MessageType type) {
 
 } // namespace
 
-App::App() { theApp = this; }
+App::App()
+{
+    theApp = this;
+}
 
-App::~App() {
+App::~App()
+{
     menuBar_.reset();
     painter_.reset();
     device_.reset();
-    if (window_) SDL_DestroyWindow(window_);
+    if (window_)
+        SDL_DestroyWindow(window_);
     lock_.reset();
     theApp = nullptr;
     menu_.reset();
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (videoStarted_)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-App* App::instance() { return theApp; }
+App* App::instance()
+{
+    return theApp;
+}
 
-Device* App::device() { return device_.get(); }
+Device* App::device()
+{
+    return device_.get();
+}
 
-int App::stripHeight() const { return menuBar_ ? menuBar_->height() : 0; }
+int App::stripHeight() const
+{
+    return menuBar_ ? menuBar_->height() : 0;
+}
 
 void App::create(const std::string& title, int width, int height, bool windowed, bool keepIme, int menuId,
-                 DeviceKind kind) {
+                 DeviceKind kind)
+{
     lock_ = std::make_unique<InstanceLock>(title);
     width_ = width;
     height_ = height;
     windowed_ = windowed;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Exception("ウィンドウクラスの登録に失敗", kFail);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw Exception("ウィンドウクラスの登録に失敗", kFail);
     videoStarted_ = true;
     const std::string driver = SDL_GetCurrentVideoDriver();
     pollingDriver_ = driver == "offscreen" || driver == "dummy";
-    if (menuId != 0 && !(menu_ = Menu::load(menuId))) throw Exception("メニューのロードに失敗", 0);
+    if (menuId != 0 && !(menu_ = Menu::load(menuId)))
+        throw Exception("メニューのロードに失敗", 0);
     // No sizing border and no maximise box: the game area has one size.
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
                                SDL_WINDOW_HIDDEN);
-    if (window_ == nullptr) throw Exception("メインウィンドウの作成に失敗", kFail);
+    if (window_ == nullptr)
+        throw Exception("メインウィンドウの作成に失敗", kFail);
     device_ = std::make_unique<SdlDevice>(window_, kind == DeviceKind::Software);
     painter_ = std::make_unique<UiPainter>(*device_);
-    if (menu_) menuBar_ = std::make_unique<MenuBar>(*menu_, *painter_);
+    if (menu_)
+        menuBar_ = std::make_unique<MenuBar>(*menu_, *painter_);
     SDL_SetWindowSize(window_, width, height + stripHeight());
     SDL_ShowWindow(window_);
     SDL_GetWindowPosition(window_, &creationRect_.left, &creationRect_.top);
@@ -77,17 +98,20 @@ void App::create(const std::string& title, int width, int height, bool windowed,
     repaint();
     onDeviceCreated();
     // The game window takes no text input: keys arrive as keys only.
-    if (!keepIme) SDL_StopTextInput();
+    if (!keepIme)
+        SDL_StopTextInput();
 }
 
-int App::run(int acceleratorId) {
+int App::run(int acceleratorId)
+{
     if (acceleratorId != 0 && !(accelerators_ = loadAccelerators(acceleratorId)))
         throw Exception("アクセラレータのロードに失敗", 0);
     onStart();
     clock_.reset();
     running_ = true;
     while (!quit_) {
-        if (nextMessage(false)) continue;
+        if (nextMessage(false))
+            continue;
         if (clock_.paused())
             nextMessage(true);
         else
@@ -98,7 +122,8 @@ int App::run(int acceleratorId) {
     return quitCode_;
 }
 
-bool App::nextMessage(bool wait) {
+bool App::nextMessage(bool wait)
+{
     if (!posted_.empty()) {
         const WindowMessage m = posted_.front();
         posted_.pop_front();
@@ -106,7 +131,8 @@ bool App::nextMessage(bool wait) {
         return true;
     }
     SDL_Event event;
-    if (!(wait ? waitEvent(event) : SDL_PollEvent(&event))) return false;
+    if (!(wait ? waitEvent(event) : SDL_PollEvent(&event)))
+        return false;
     handleEvent(event);
     return true;
 }
@@ -114,22 +140,28 @@ bool App::nextMessage(bool wait) {
 // SDL blocks in its wait only where the video driver can be woken (X11,
 // Wayland); elsewhere (the headless offscreen and dummy drivers) it polls
 // every millisecond, so poll ten times less often ourselves.
-bool App::waitEvent(SDL_Event& event) {
-    if (!pollingDriver_) return SDL_WaitEvent(&event) != 0;
-    while (!SDL_PollEvent(&event)) SDL_Delay(10);
+bool App::waitEvent(SDL_Event& event)
+{
+    if (!pollingDriver_)
+        return SDL_WaitEvent(&event) != 0;
+    while (!SDL_PollEvent(&event))
+        SDL_Delay(10);
     return true;
 }
 
-void App::runFrame() {
+void App::runFrame()
+{
     try {
         if (deviceLost_) {
             clock_.pause();
             SDL_Delay(100);
             restoreLostDevice();
             clock_.resume();
-            if (deviceLost_) return;
+            if (deviceLost_)
+                return;
         }
-        if (const uint32_t elapsed = clock_.elapsed(); elapsed != 0) update(elapsed);
+        if (const uint32_t elapsed = clock_.elapsed(); elapsed != 0)
+            update(elapsed);
         if (device_) {
             render();
             present();
@@ -143,25 +175,31 @@ void App::runFrame() {
 // Presenting waits for the display where vsync works; where it does not
 // (software and headless renderers) the loop waits out the rest of the
 // display's frame itself instead of burning a core.
-void App::paceFrame() {
+void App::paceFrame()
+{
     const uint64_t now = SDL_GetTicks64();
     if (lastPresent_ != 0 && now - lastPresent_ < framePeriod_)
         SDL_Delay(static_cast<uint32_t>(framePeriod_ - (now - lastPresent_)));
     lastPresent_ = SDL_GetTicks64();
 }
 
-Result App::render() {
-    if (device_) device_->clear(kOpaqueBlack);
+Result App::render()
+{
+    if (device_)
+        device_->clear(kOpaqueBlack);
     return kOk;
 }
 
-void App::present() {
+void App::present()
+{
     drawOverlays();
     device_->present();
 }
 
-void App::repaint() {
-    if (!device_ || windowGone_) return;
+void App::repaint()
+{
+    if (!device_ || windowGone_)
+        return;
     if (running_)
         render();
     else
@@ -169,7 +207,8 @@ void App::repaint() {
     present();
 }
 
-void App::paintStartupText() {
+void App::paintStartupText()
+{
     device_->clear(kWindowBackground);
     device_->selectGameArea();
     const std::string text = "初期化中・・・";
@@ -178,24 +217,28 @@ void App::paintStartupText() {
                        ui::kText);
 }
 
-void App::drawOverlays() {
+void App::drawOverlays()
+{
     if (menuBar_ && (windowed_ || menuShown_ || menuBar_->state() != MenuBar::State::Closed)) {
         device_->selectWholeOutput();
         painter_->setOrigin(0, 0);
         menuBar_->paint(*painter_, width_);
     }
     device_->selectGameArea();
-    for (ModalDialog* dialog : dialogs_) drawDialog(*dialog);
+    for (ModalDialog* dialog : dialogs_)
+        drawDialog(*dialog);
 }
 
-Rect App::dialogClient(const ModalDialog& dialog) {
+Rect App::dialogClient(const ModalDialog& dialog)
+{
     const int caption = painter_->lineHeight() + 10;
     const int x = (width_ - dialog.clientWidth()) / 2;
     const int y = (height_ - dialog.clientHeight() - caption) / 2 + caption;
     return {x, y, x + dialog.clientWidth(), y + dialog.clientHeight()};
 }
 
-void App::drawDialog(ModalDialog& dialog) {
+void App::drawDialog(ModalDialog& dialog)
+{
     const Rect client = dialogClient(dialog);
     const int caption = painter_->lineHeight() + 10;
     painter_->setOrigin(0, 0);
@@ -209,40 +252,52 @@ void App::drawDialog(ModalDialog& dialog) {
     painter_->setOrigin(0, 0);
 }
 
-void App::enterModal() {
-    if (modalDepth_++ == 0) clock_.pause();
+void App::enterModal()
+{
+    if (modalDepth_++ == 0)
+        clock_.pause();
 }
 
-void App::leaveModal() {
-    if (modalDepth_ == 0) return;
-    if (--modalDepth_ == 0) clock_.resume();
+void App::leaveModal()
+{
+    if (modalDepth_ == 0)
+        return;
+    if (--modalDepth_ == 0)
+        clock_.resume();
 }
 
-int App::runModal(ModalDialog& dialog) {
+int App::runModal(ModalDialog& dialog)
+{
     dialogs_.push_back(&dialog);
     enterModal();
     repaint();
-    while (!dialog.ended() && !quit_ && window()) nextMessage(true);
+    while (!dialog.ended() && !quit_ && window())
+        nextMessage(true);
     dialogs_.pop_back();
     leaveModal();
     repaint();
-    if (!dialog.ended()) dialog.end(dialog.cancelResult());
+    if (!dialog.ended())
+        dialog.end(dialog.cancelResult());
     return dialog.result();
 }
 
-void App::showMenuBar() {
+void App::showMenuBar()
+{
     enterModal();
     menuShown_ = true;
     repaint();
 }
 
-void App::hideMenuBar() {
+void App::hideMenuBar()
+{
     menuShown_ = false;
     leaveModal();
-    if (clock_.paused()) repaint();
+    if (clock_.paused())
+        repaint();
 }
 
-void App::applyDisplayMode() {
+void App::applyDisplayMode()
+{
     if (!windowed_) {
         if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
             device_->placeGameArea(width_, height_, 0, true);
@@ -259,11 +314,15 @@ void App::applyDisplayMode() {
     device_->placeGameArea(width_, height_, stripHeight(), false);
 }
 
-void App::toggleScreenMode() {
-    if (!device_) return;
+void App::toggleScreenMode()
+{
+    if (!device_)
+        return;
     clock_.pause();
-    if (menuBar_ && menuBar_->state() != MenuBar::State::Closed) applyMenu(menuBar_->close());
-    if (menuShown_) hideMenuBar();
+    if (menuBar_ && menuBar_->state() != MenuBar::State::Closed)
+        applyMenu(menuBar_->close());
+    if (menuShown_)
+        hideMenuBar();
     windowed_ = !windowed_;
     applyDisplayMode();
     if (failed(resetDevice())) {
@@ -273,33 +332,51 @@ void App::toggleScreenMode() {
     clock_.resume();
 }
 
-Result App::resetDevice() {
-    if (const Result r = onLostDevice(); failed(r)) return r;
-    if (device_) device_->placeGameArea(width_, height_, windowed_ ? stripHeight() : 0, !windowed_);
-    if (const Result r = onResetDevice(); failed(r)) return r;
+Result App::resetDevice()
+{
+    if (const Result r = onLostDevice(); failed(r))
+        return r;
+    if (device_)
+        device_->placeGameArea(width_, height_, windowed_ ? stripHeight() : 0, !windowed_);
+    if (const Result r = onResetDevice(); failed(r))
+        return r;
     return kOk;
 }
 
-void App::restoreLostDevice() {
-    if (!device_) return;
+void App::restoreLostDevice()
+{
+    if (!device_)
+        return;
     device_->restoreTextures();
-    if (const Result r = resetDevice(); failed(r)) throw Exception("ロストしたデバイスの復帰失敗", r);
+    if (const Result r = resetDevice(); failed(r))
+        throw Exception("ロストしたデバイスの復帰失敗", r);
     deviceLost_ = false;
 }
 
-void App::postMessage(const WindowMessage& m) { posted_.push_back(m); }
+void App::postMessage(const WindowMessage& m)
+{
+    posted_.push_back(m);
+}
 
-void App::postClose() { postMessage(message(MessageType::Close)); }
+void App::postClose()
+{
+    postMessage(message(MessageType::Close));
+}
 
-void App::postCommand(int command) {
+void App::postCommand(int command)
+{
     WindowMessage m = message(MessageType::Command);
     m.command = command;
     postMessage(m);
 }
 
-MessageResult App::windowProc(const WindowMessage& m) { return defaultProc(m); }
+MessageResult App::windowProc(const WindowMessage& m)
+{
+    return defaultProc(m);
+}
 
-MessageResult App::defaultProc(const WindowMessage& m) {
+MessageResult App::defaultProc(const WindowMessage& m)
+{
     switch (m.type) {
     case MessageType::Destroy:
         quit_ = true;
@@ -307,7 +384,8 @@ MessageResult App::defaultProc(const WindowMessage& m) {
         windowGone_ = true;
         break;
     case MessageType::Close:
-        if (window_) SDL_HideWindow(window_);
+        if (window_)
+            SDL_HideWindow(window_);
         dispatch(message(MessageType::Destroy));
         break;
     case MessageType::Size:
@@ -321,22 +399,27 @@ MessageResult App::defaultProc(const WindowMessage& m) {
             clock_.pause();
         break;
     case MessageType::Paint:
-        if (!running_ || clock_.paused()) repaint();
+        if (!running_ || clock_.paused())
+            repaint();
         break;
     case MessageType::EnterMenuLoop:
-        if (windowed_ && running_) clock_.pause();
+        if (windowed_ && running_)
+            clock_.pause();
         break;
     case MessageType::ExitMenuLoop:
-        if (windowed_ && running_) clock_.resume();
+        if (windowed_ && running_)
+            clock_.resume();
         break;
     case MessageType::KeyDown:
     case MessageType::KeyUp:
-    case MessageType::Command: break;
+    case MessageType::Command:
+        break;
     }
     return 0;
 }
 
-void App::handleEvent(const SDL_Event& event) {
+void App::handleEvent(const SDL_Event& event)
+{
     switch (event.type) {
     case SDL_QUIT:
         if (dialogs_.empty())
@@ -344,35 +427,51 @@ void App::handleEvent(const SDL_Event& event) {
         else
             dialogs_.back()->onClose();
         break;
-    case SDL_WINDOWEVENT: handleWindowEvent(event); break;
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(event);
+        break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: handleKey(event); break;
+    case SDL_KEYUP:
+        handleKey(event);
+        break;
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEWHEEL: handleMouse(event); break;
+    case SDL_MOUSEWHEEL:
+        handleMouse(event);
+        break;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: deviceLost_ = true; break;
-    default: break;
+    case SDL_RENDER_DEVICE_RESET:
+        deviceLost_ = true;
+        break;
+    default:
+        break;
     }
 }
 
 // Activation follows the focus, and a minimised window counts as inactive;
 // only real changes reach the program, so every pause meets its resume.
-void App::setActive() {
+void App::setActive()
+{
     const bool active = focused_ && !minimised_;
-    if (active == active_) return;
+    if (active == active_)
+        return;
     active_ = active;
     WindowMessage m = message(MessageType::Activate);
     m.active = active;
     dispatch(m);
 }
 
-void App::handleWindowEvent(const SDL_Event& event) {
+void App::handleWindowEvent(const SDL_Event& event)
+{
     WindowMessage size = message(MessageType::Size);
     switch (event.window.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; setActive(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        focused_ = true;
+        setActive();
+        break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        if (menuBar_ && menuBar_->state() != MenuBar::State::Closed) applyMenu(menuBar_->close());
+        if (menuBar_ && menuBar_->state() != MenuBar::State::Closed)
+            applyMenu(menuBar_->close());
         focused_ = false;
         setActive();
         break;
@@ -392,24 +491,30 @@ void App::handleWindowEvent(const SDL_Event& event) {
         size.size = SizeType::Maximized;
         dispatch(size);
         break;
-    case SDL_WINDOWEVENT_EXPOSED: dispatch(message(MessageType::Paint)); break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        dispatch(message(MessageType::Paint));
+        break;
     case SDL_WINDOWEVENT_CLOSE:
         if (dialogs_.empty())
             dispatch(message(MessageType::Close));
         else
             dialogs_.back()->onClose();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
-bool App::translateAccelerator(int key, int modifiers, bool repeat) {
-    if (!accelerators_) return false;
+bool App::translateAccelerator(int key, int modifiers, bool repeat)
+{
+    if (!accelerators_)
+        return false;
     for (const Accelerator& a : *accelerators_) {
         if (a.key != key || a.alt != ((modifiers & KMOD_ALT) != 0) || a.ctrl != ((modifiers & KMOD_CTRL) != 0) ||
             a.shift != ((modifiers & KMOD_SHIFT) != 0))
             continue;
-        if (menuBar_) menuBar_->cancelAlt();
+        if (menuBar_)
+            menuBar_->cancelAlt();
         // Holding the keys down must not switch back and forth.
         if (!repeat) {
             WindowMessage m = message(MessageType::Command);
@@ -421,7 +526,8 @@ bool App::translateAccelerator(int key, int modifiers, bool repeat) {
     return false;
 }
 
-void App::applyMenu(const MenuBar::Outcome& outcome) {
+void App::applyMenu(const MenuBar::Outcome& outcome)
+{
     if (outcome.entered) {
         if (!windowed_ && !menuShown_) {
             showMenuBar();
@@ -433,11 +539,14 @@ void App::applyMenu(const MenuBar::Outcome& outcome) {
         dispatch(message(MessageType::ExitMenuLoop));
         if (barByKeyboard_) {
             barByKeyboard_ = false;
-            if (menuShown_) hideMenuBar();
+            if (menuShown_)
+                hideMenuBar();
         }
     }
-    if (outcome.command != 0) postCommand(outcome.command);
-    if (outcome.changed && clock_.paused()) repaint();
+    if (outcome.command != 0)
+        postCommand(outcome.command);
+    if (outcome.changed && clock_.paused())
+        repaint();
 }
 
 namespace {
@@ -445,7 +554,8 @@ namespace {
 // Sets SDL's modifier state for the length of a scope and restores it after.
 class ModifiersAsOf {
 public:
-    explicit ModifiersAsOf(int modifiers) : pumped_(SDL_GetModState()) {
+    explicit ModifiersAsOf(int modifiers) : pumped_(SDL_GetModState())
+    {
         SDL_SetModState(static_cast<SDL_Keymod>(modifiers));
     }
     ~ModifiersAsOf() { SDL_SetModState(pumped_); }
@@ -458,12 +568,14 @@ private:
 
 } // namespace
 
-void App::handleKey(const SDL_Event& event) {
+void App::handleKey(const SDL_Event& event)
+{
     const int key = virtualKeyFromSdl(event.key.keysym.sym, event.key.keysym.scancode);
     const bool down = event.type == SDL_KEYDOWN;
     const bool repeat = event.key.repeat != 0;
     const int modifiers = event.key.keysym.mod;
-    if (key == 0) return;
+    if (key == 0)
+        return;
     if (!dialogs_.empty()) {
         if (down) {
             dialogs_.back()->onKey(key, repeat);
@@ -475,10 +587,12 @@ void App::handleKey(const SDL_Event& event) {
         applyMenu(down ? menuBar_->keyDown(key, (modifiers & KMOD_ALT) != 0) : menuBar_->keyUp(key));
         return;
     }
-    if (down && translateAccelerator(key, modifiers, repeat)) return;
+    if (down && translateAccelerator(key, modifiers, repeat))
+        return;
     // F10, Alt and anything pressed with Alt belong to the menu, not the program.
     if (key == vk::F10 || key == vk::Menu || (modifiers & KMOD_ALT) != 0) {
-        if (menuBar_) applyMenu(down ? menuBar_->keyDown(key, true) : menuBar_->keyUp(key));
+        if (menuBar_)
+            applyMenu(down ? menuBar_->keyDown(key, true) : menuBar_->keyUp(key));
         return;
     }
     WindowMessage m = message(down ? MessageType::KeyDown : MessageType::KeyUp);
@@ -491,7 +605,8 @@ void App::handleKey(const SDL_Event& event) {
     dispatch(m);
 }
 
-void App::handleMouse(const SDL_Event& event) {
+void App::handleMouse(const SDL_Event& event)
+{
     const bool button = event.type == SDL_MOUSEBUTTONDOWN;
     const bool motion = event.type == SDL_MOUSEMOTION;
     const int x = button ? event.button.x : motion ? event.motion.x : event.wheel.mouseX;
@@ -500,7 +615,8 @@ void App::handleMouse(const SDL_Event& event) {
         handleDialogMouse(event, x, y);
         return;
     }
-    if (!menuBar_) return;
+    if (!menuBar_)
+        return;
     if (!windowed_ && running_ && event.type == SDL_MOUSEMOTION) {
         // In full screen the bar shows while the mouse is on the top row or on the bar.
         if (!menuShown_ && y <= 0)
@@ -509,14 +625,16 @@ void App::handleMouse(const SDL_Event& event) {
                  !menuBar_->contains(x, y))
             hideMenuBar();
     }
-    if (!windowed_ && !menuShown_) return;
+    if (!windowed_ && !menuShown_)
+        return;
     if (button && event.button.button == SDL_BUTTON_LEFT)
         applyMenu(menuBar_->mouseDown(x, y));
     else if (event.type == SDL_MOUSEMOTION)
         applyMenu(menuBar_->mouseMove(x, y));
 }
 
-void App::handleDialogMouse(const SDL_Event& event, int x, int y) {
+void App::handleDialogMouse(const SDL_Event& event, int x, int y)
+{
     ModalDialog& dialog = *dialogs_.back();
     const Rect client = dialogClient(dialog);
     const int gameY = windowed_ ? y - stripHeight() : y;

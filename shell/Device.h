@@ -29,7 +29,10 @@ struct Rect {
 using Result = int32_t;
 inline constexpr Result kOk = 0;
 inline constexpr Result kFail = -1;
-inline bool failed(Result r) { return r < 0; }
+inline bool failed(Result r)
+{
+    return r < 0;
+}
 
 class Texture {
 public:

@@ -12,30 +12,36 @@
 
 namespace tovi::dx {
 
-std::string InstanceLock::pathFor(const std::string& name) {
+std::string InstanceLock::pathFor(const std::string& name)
+{
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::filesystem::path folder = runtime && *runtime ? std::filesystem::path(runtime)
-                                                      : std::filesystem::temp_directory_path();
+    std::filesystem::path folder =
+        runtime && *runtime ? std::filesystem::path(runtime) : std::filesystem::temp_directory_path();
     // The title is the program's own text, but keep it a single file name.
     std::string file = name;
     for (char& c : file)
-        if (c == '/') c = '_';
+        if (c == '/')
+            c = '_';
     return (folder / (file + ".lock")).string();
 }
 
-InstanceLock::InstanceLock(const std::string& name) {
+InstanceLock::InstanceLock(const std::string& name)
+{
     fd_ = ::open(pathFor(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ < 0) throw Exception("多重起動防止機能のエラー", 0);
+    if (fd_ < 0)
+        throw Exception("多重起動防止機能のエラー", 0);
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd_);
         fd_ = -1;
-        if (error == EWOULDBLOCK) throw Exception("同じアプリケーションが既に起動しています", 0);
+        if (error == EWOULDBLOCK)
+            throw Exception("同じアプリケーションが既に起動しています", 0);
         throw Exception("多重起動防止機能のエラー", 0);
     }
 }
 
-InstanceLock::~InstanceLock() {
+InstanceLock::~InstanceLock()
+{
     if (fd_ >= 0) {
         ::flock(fd_, LOCK_UN);
         ::close(fd_);

@@ -6,8 +6,10 @@ namespace tovi::dx {
 
 Menu::Menu(std::vector<MenuPopup> popups) : popups_(std::move(popups)) {}
 
-std::unique_ptr<Menu> Menu::load(int resourceId) {
-    if (resourceId != kGameMenu) return nullptr;
+std::unique_ptr<Menu> Menu::load(int resourceId)
+{
+    if (resourceId != kGameMenu)
+        return nullptr;
     // "データ変更" starts greyed: the game enables it while its title screen waits.
     return std::make_unique<Menu>(std::vector<MenuPopup>{
         {"ゲーム(&G)", {{kCommandStart, "開始(&S)", "", true}, {kCommandExit, "終了(&X)", "", true}}},
@@ -17,29 +19,39 @@ std::unique_ptr<Menu> Menu::load(int resourceId) {
     });
 }
 
-MenuItem* Menu::findItem(int id) {
+MenuItem* Menu::findItem(int id)
+{
     for (auto& popup : popups_)
         for (auto& item : popup.items)
-            if (item.id == id) return &item;
+            if (item.id == id)
+                return &item;
     return nullptr;
 }
 
-const MenuItem* Menu::find(int id) const { return const_cast<Menu*>(this)->findItem(id); }
+const MenuItem* Menu::find(int id) const
+{
+    return const_cast<Menu*>(this)->findItem(id);
+}
 
-bool Menu::enableItem(int id, bool enabled) {
+bool Menu::enableItem(int id, bool enabled)
+{
     MenuItem* item = findItem(id);
-    if (item == nullptr) return false;
+    if (item == nullptr)
+        return false;
     item->enabled = enabled;
     return true;
 }
 
-bool Menu::isEnabled(int id) const {
+bool Menu::isEnabled(int id) const
+{
     const MenuItem* item = find(id);
     return item != nullptr && item->enabled;
 }
 
-std::optional<std::vector<Accelerator>> loadAccelerators(int resourceId) {
-    if (resourceId != kGameAccelerators) return std::nullopt;
+std::optional<std::vector<Accelerator>> loadAccelerators(int resourceId)
+{
+    if (resourceId != kGameAccelerators)
+        return std::nullopt;
     return std::vector<Accelerator>{{vk::Return, true, false, false, kCommandScreenMode}};
 }
 

@@ -14,14 +14,21 @@ constexpr int kItemPadding = 4;
 constexpr int kItemIndent = 20;
 constexpr int kShortcutGap = 32;
 
-bool inside(const Rect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+bool inside(const Rect& r, int x, int y)
+{
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
 } // namespace
 
 MenuBar::MenuBar(Menu& menu, UiPainter& painter) : menu_(menu), painter_(painter) {}
 
-int MenuBar::height() const { return painter_.lineHeight() + 2 * kItemPadding; }
+int MenuBar::height() const
+{
+    return painter_.lineHeight() + 2 * kItemPadding;
+}
 
-MenuBar::Layout MenuBar::layout() const {
+MenuBar::Layout MenuBar::layout() const
+{
     Layout l;
     const auto& popups = menu_.popups();
     int x = 2;
@@ -30,7 +37,8 @@ MenuBar::Layout MenuBar::layout() const {
         l.titles.push_back({x, 0, x + w, height()});
         x += w;
     }
-    if (state_ != State::Open || popup_ < 0 || popup_ >= static_cast<int>(popups.size())) return l;
+    if (state_ != State::Open || popup_ < 0 || popup_ >= static_cast<int>(popups.size()))
+        return l;
     const auto& items = popups[static_cast<size_t>(popup_)].items;
     int width = 0;
     for (const auto& item : items) {
@@ -46,24 +54,31 @@ MenuBar::Layout MenuBar::layout() const {
     return l;
 }
 
-int MenuBar::titleAt(const Layout& l, int x, int y) const {
+int MenuBar::titleAt(const Layout& l, int x, int y) const
+{
     for (size_t i = 0; i < l.titles.size(); ++i)
-        if (inside(l.titles[i], x, y)) return static_cast<int>(i);
+        if (inside(l.titles[i], x, y))
+            return static_cast<int>(i);
     return -1;
 }
 
-int MenuBar::itemAt(const Layout& l, int x, int y) const {
+int MenuBar::itemAt(const Layout& l, int x, int y) const
+{
     for (size_t i = 0; i < l.items.size(); ++i)
-        if (inside(l.items[i], x, y)) return static_cast<int>(i);
+        if (inside(l.items[i], x, y))
+            return static_cast<int>(i);
     return -1;
 }
 
-bool MenuBar::contains(int x, int y) const {
-    if (y >= 0 && y < height()) return true;
+bool MenuBar::contains(int x, int y) const
+{
+    if (y >= 0 && y < height())
+        return true;
     return state_ == State::Open && inside(layout().box, x, y);
 }
 
-MenuBar::Outcome MenuBar::enter(State state, int popup) {
+MenuBar::Outcome MenuBar::enter(State state, int popup)
+{
     Outcome out;
     out.entered = state_ == State::Closed;
     out.consumed = out.changed = true;
@@ -73,17 +88,20 @@ MenuBar::Outcome MenuBar::enter(State state, int popup) {
     return out;
 }
 
-MenuBar::Outcome MenuBar::close() {
+MenuBar::Outcome MenuBar::close()
+{
     Outcome out;
     altAlone_ = false;
-    if (state_ == State::Closed) return out;
+    if (state_ == State::Closed)
+        return out;
     state_ = State::Closed;
     item_ = -1;
     out.consumed = out.changed = out.left = true;
     return out;
 }
 
-MenuBar::Outcome MenuBar::choose() {
+MenuBar::Outcome MenuBar::choose()
+{
     const auto& items = menu_.popups()[static_cast<size_t>(popup_)].items;
     if (item_ < 0 || item_ >= static_cast<int>(items.size()) || !items[static_cast<size_t>(item_)].enabled)
         return {true};
@@ -93,36 +111,46 @@ MenuBar::Outcome MenuBar::choose() {
     return out;
 }
 
-int MenuBar::popupByMnemonic(int key) const {
+int MenuBar::popupByMnemonic(int key) const
+{
     const auto& popups = menu_.popups();
     for (size_t i = 0; i < popups.size(); ++i)
-        if (key != 0 && mnemonicKey(popups[i].title) == key) return static_cast<int>(i);
+        if (key != 0 && mnemonicKey(popups[i].title) == key)
+            return static_cast<int>(i);
     return -1;
 }
 
-void MenuBar::moveItem(int step) {
+void MenuBar::moveItem(int step)
+{
     const int n = static_cast<int>(menu_.popups()[static_cast<size_t>(popup_)].items.size());
-    if (n == 0) return;
+    if (n == 0)
+        return;
     item_ = item_ < 0 ? (step > 0 ? 0 : n - 1) : (item_ + step + n) % n;
 }
 
-MenuBar::Outcome MenuBar::keyDown(int key, bool alt) {
-    if (state_ == State::Selected) return keyOnBar(key);
-    if (state_ == State::Open) return keyInPopup(key);
-    if (key == vk::F10) return enter(State::Selected, 0);
+MenuBar::Outcome MenuBar::keyDown(int key, bool alt)
+{
+    if (state_ == State::Selected)
+        return keyOnBar(key);
+    if (state_ == State::Open)
+        return keyInPopup(key);
+    if (key == vk::F10)
+        return enter(State::Selected, 0);
     if (key == vk::Menu) {
         altAlone_ = true;
         return {true};
     }
     altAlone_ = false;
     const int p = alt ? popupByMnemonic(key) : -1;
-    if (p < 0) return {};
+    if (p < 0)
+        return {};
     Outcome out = enter(State::Open, p);
     item_ = 0;
     return out;
 }
 
-MenuBar::Outcome MenuBar::keyUp(int key) {
+MenuBar::Outcome MenuBar::keyUp(int key)
+{
     if (key == vk::Menu && altAlone_) {
         altAlone_ = false;
         return state_ == State::Closed ? enter(State::Selected, 0) : close();
@@ -130,12 +158,17 @@ MenuBar::Outcome MenuBar::keyUp(int key) {
     return {state_ != State::Closed};
 }
 
-MenuBar::Outcome MenuBar::keyOnBar(int key) {
+MenuBar::Outcome MenuBar::keyOnBar(int key)
+{
     const int n = static_cast<int>(menu_.popups().size());
     Outcome out{true, false, false, 0, true};
     switch (key) {
-    case vk::Left: popup_ = (popup_ + n - 1) % n; return out;
-    case vk::Right: popup_ = (popup_ + 1) % n; return out;
+    case vk::Left:
+        popup_ = (popup_ + n - 1) % n;
+        return out;
+    case vk::Right:
+        popup_ = (popup_ + 1) % n;
+        return out;
     case vk::Up:
     case vk::Down:
     case vk::Return:
@@ -143,9 +176,13 @@ MenuBar::Outcome MenuBar::keyOnBar(int key) {
         item_ = 0;
         return out;
     case vk::Escape:
-    case vk::F10: return close();
-    case vk::Menu: altAlone_ = true; return {true};
-    default: break;
+    case vk::F10:
+        return close();
+    case vk::Menu:
+        altAlone_ = true;
+        return {true};
+    default:
+        break;
     }
     if (const int p = popupByMnemonic(key); p >= 0) {
         popup_ = p;
@@ -156,22 +193,38 @@ MenuBar::Outcome MenuBar::keyOnBar(int key) {
     return {true};
 }
 
-MenuBar::Outcome MenuBar::keyInPopup(int key) {
+MenuBar::Outcome MenuBar::keyInPopup(int key)
+{
     const int n = static_cast<int>(menu_.popups().size());
     Outcome out{true, false, false, 0, true};
     switch (key) {
-    case vk::Up: moveItem(-1); return out;
-    case vk::Down: moveItem(1); return out;
-    case vk::Left: popup_ = (popup_ + n - 1) % n; item_ = 0; return out;
-    case vk::Right: popup_ = (popup_ + 1) % n; item_ = 0; return out;
-    case vk::Return: return choose();
+    case vk::Up:
+        moveItem(-1);
+        return out;
+    case vk::Down:
+        moveItem(1);
+        return out;
+    case vk::Left:
+        popup_ = (popup_ + n - 1) % n;
+        item_ = 0;
+        return out;
+    case vk::Right:
+        popup_ = (popup_ + 1) % n;
+        item_ = 0;
+        return out;
+    case vk::Return:
+        return choose();
     case vk::Escape:
         state_ = State::Selected;
         item_ = -1;
         return out;
-    case vk::F10: return close();
-    case vk::Menu: altAlone_ = true; return {true};
-    default: break;
+    case vk::F10:
+        return close();
+    case vk::Menu:
+        altAlone_ = true;
+        return {true};
+    default:
+        break;
     }
     const auto& items = menu_.popups()[static_cast<size_t>(popup_)].items;
     for (size_t i = 0; i < items.size(); ++i)
@@ -182,22 +235,27 @@ MenuBar::Outcome MenuBar::keyInPopup(int key) {
     return {true};
 }
 
-MenuBar::Outcome MenuBar::mouseDown(int x, int y) {
+MenuBar::Outcome MenuBar::mouseDown(int x, int y)
+{
     const Layout l = layout();
     if (const int t = titleAt(l, x, y); t >= 0) {
-        if (state_ == State::Open && popup_ == t) return close();
+        if (state_ == State::Open && popup_ == t)
+            return close();
         return enter(State::Open, t);
     }
     if (state_ == State::Open && inside(l.box, x, y)) {
         item_ = itemAt(l, x, y);
         return choose();
     }
-    if (state_ != State::Closed) return close();
+    if (state_ != State::Closed)
+        return close();
     return {y >= 0 && y < height()};
 }
 
-MenuBar::Outcome MenuBar::mouseMove(int x, int y) {
-    if (state_ != State::Open) return {contains(x, y)};
+MenuBar::Outcome MenuBar::mouseMove(int x, int y)
+{
+    if (state_ != State::Open)
+        return {contains(x, y)};
     const Layout l = layout();
     Outcome out{contains(x, y)};
     if (const int t = titleAt(l, x, y); t >= 0 && t != popup_) {
@@ -212,25 +270,29 @@ MenuBar::Outcome MenuBar::mouseMove(int x, int y) {
     return out;
 }
 
-void MenuBar::paint(UiPainter& p, int width) {
+void MenuBar::paint(UiPainter& p, int width)
+{
     const Layout l = layout();
     p.fillRect({0, 0, width, height()}, ui::kFace);
     p.fillRect({0, height() - 1, width, height()}, ui::kBorder);
     const auto& popups = menu_.popups();
     for (size_t i = 0; i < popups.size(); ++i) {
         const bool lit = state_ != State::Closed && static_cast<int>(i) == popup_;
-        if (lit) p.fillRect(l.titles[i], ui::kHighlight);
+        if (lit)
+            p.fillRect(l.titles[i], ui::kHighlight);
         p.drawLabel(popups[i].title, l.titles[i].left + kTitlePadding, kItemPadding,
                     lit ? ui::kHighlightText : ui::kText);
     }
-    if (state_ != State::Open) return;
+    if (state_ != State::Open)
+        return;
     p.fillRect(l.box, ui::kFace);
     p.frameRect(l.box, ui::kBorder);
     const auto& items = popups[static_cast<size_t>(popup_)].items;
     for (size_t i = 0; i < items.size(); ++i) {
         const Rect& r = l.items[i];
         const bool lit = static_cast<int>(i) == item_;
-        if (lit) p.fillRect(r, ui::kHighlight);
+        if (lit)
+            p.fillRect(r, ui::kHighlight);
         const Colour colour = !items[i].enabled ? ui::kGreyText : lit ? ui::kHighlightText : ui::kText;
         p.drawLabel(items[i].text, r.left + kItemIndent, r.top + kItemPadding, colour);
         if (!items[i].shortcut.empty())

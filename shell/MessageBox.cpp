@@ -12,7 +12,8 @@ namespace tovi::dx {
 
 namespace {
 
-int systemBox(const std::string& text, const std::string& caption, MessageBoxButtons kind) {
+int systemBox(const std::string& text, const std::string& caption, MessageBoxButtons kind)
+{
     std::vector<SDL_MessageBoxButtonData> buttons;
     switch (kind) {
     case MessageBoxButtons::Ok:
@@ -27,18 +28,21 @@ int systemBox(const std::string& text, const std::string& caption, MessageBoxBut
                    {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kIdNo, "いいえ"}};
         break;
     }
-    const SDL_MessageBoxData data{SDL_MESSAGEBOX_ERROR, nullptr, caption.c_str(), text.c_str(),
-                                  static_cast<int>(buttons.size()), buttons.data(), nullptr};
+    const SDL_MessageBoxData data{
+        SDL_MESSAGEBOX_ERROR, nullptr, caption.c_str(), text.c_str(), static_cast<int>(buttons.size()),
+        buttons.data(),       nullptr};
     int chosen = buttons.back().buttonid;
     // Where no box can be shown (no display), the text on stderr is all there
     // is, and the answer is the cautious one.
-    if (SDL_ShowMessageBox(&data, &chosen) != 0) return buttons.back().buttonid;
+    if (SDL_ShowMessageBox(&data, &chosen) != 0)
+        return buttons.back().buttonid;
     return chosen;
 }
 
 } // namespace
 
-int messageBox(App* owner, const std::string& text, const std::string& caption, MessageBoxButtons buttons) {
+int messageBox(App* owner, const std::string& text, const std::string& caption, MessageBoxButtons buttons)
+{
     std::cerr << caption << ": " << text << std::endl;
     if (owner == nullptr || owner->window() == nullptr || owner->painter() == nullptr)
         return systemBox(text, caption, buttons);

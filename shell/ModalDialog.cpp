@@ -2,16 +2,19 @@
 
 namespace tovi::dx {
 
-void DialogButton::paint(DialogPainter& painter, bool focused) const {
+void DialogButton::paint(DialogPainter& painter, bool focused) const
+{
     painter.fillRect(rect, ui::kFace);
     painter.frameRect(rect, focused ? ui::kText : ui::kBorder);
-    if (focused) painter.frameRect({rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1}, ui::kText);
+    if (focused)
+        painter.frameRect({rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1}, ui::kText);
     const int x = rect.left + (rect.width() - painter.textWidth(text)) / 2;
     const int y = rect.top + (rect.height() - painter.lineHeight()) / 2;
     painter.drawText(text, x, y, enabled ? ui::kText : ui::kGreyText);
 }
 
-bool DialogButton::hit(int x, int y) const {
+bool DialogButton::hit(int x, int y) const
+{
     return enabled && x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
 }
 

@@ -69,7 +69,8 @@ public:
     virtual int cancelResult() const { return 2; }
 
     // Ends the nested loop with the given result.
-    void end(int result) {
+    void end(int result)
+    {
         ended_ = true;
         result_ = result;
     }

@@ -7,12 +7,16 @@ namespace tovi::dx {
 class RecordingDevice::RecordedTexture : public LockableTexture {
 public:
     RecordedTexture(int width, int height)
-        : width_(width), height_(height), texels_(static_cast<size_t>(width) * height, 0u) {}
+        : width_(width), height_(height), texels_(static_cast<size_t>(width) * height, 0u)
+    {
+    }
     int width() const override { return width_; }
     int height() const override { return height_; }
-    Result lock(const Rect* rect, LockedRect& out) override {
+    Result lock(const Rect* rect, LockedRect& out) override
+    {
         const Rect r = rect ? *rect : Rect{0, 0, width_, height_};
-        if (locked_ || r.left < 0 || r.top < 0 || r.right > width_ || r.bottom > height_) return kFail;
+        if (locked_ || r.left < 0 || r.top < 0 || r.right > width_ || r.bottom > height_)
+            return kFail;
         locked_ = true;
         out.bits = reinterpret_cast<uint8_t*>(texels_.data() + static_cast<size_t>(r.top) * width_ + r.left);
         out.pitch = width_ * 4;
@@ -34,7 +38,8 @@ public:
     explicit RecordingBatch(RecordingDevice& device) : device_(device) {}
     Result begin() override { return kOk; }
     void draw(const Texture& texture, const Rect* source, const Vec3* centre, const Vec3* position,
-              Colour colour) override {
+              Colour colour) override
+    {
         RecordingDevice::DrawCall call;
         call.texture = &texture;
         call.source = source ? *source : Rect{0, 0, texture.width(), texture.height()};
@@ -58,7 +63,8 @@ private:
 class RecordingFont : public Font {
 public:
     explicit RecordingFont(RecordingDevice& device) : device_(device) {}
-    int drawText(SpriteBatch& batch, std::string_view cp932, int x, int y, Colour colour) override {
+    int drawText(SpriteBatch& batch, std::string_view cp932, int x, int y, Colour colour) override
+    {
         device_.record(RecordingDevice::TextCall{std::string(cp932), x, y, colour, batch.transform()});
         return 0;
     }
@@ -72,9 +78,13 @@ private:
 RecordingDevice::RecordingDevice() = default;
 RecordingDevice::~RecordingDevice() = default;
 
-void RecordingDevice::clear(Colour colour) { clears_.push_back(colour); }
+void RecordingDevice::clear(Colour colour)
+{
+    clears_.push_back(colour);
+}
 
-Result RecordingDevice::beginScene() {
+Result RecordingDevice::beginScene()
+{
     if (failBeginScene_) {
         failBeginScene_ = false;
         return kFail;
@@ -83,9 +93,13 @@ Result RecordingDevice::beginScene() {
     return kOk;
 }
 
-Result RecordingDevice::endScene() { return kOk; }
+Result RecordingDevice::endScene()
+{
+    return kOk;
+}
 
-Result RecordingDevice::createTextureFromMemory(const uint8_t* bytes, size_t size, std::unique_ptr<Texture>& out) {
+Result RecordingDevice::createTextureFromMemory(const uint8_t* bytes, size_t size, std::unique_ptr<Texture>& out)
+{
     out.reset();
     const auto header = readImageHeader(bytes, size);
     if (!header || header->width <= 0 || header->height <= 0 || header->width > kMaxImageSide ||
@@ -95,17 +109,23 @@ Result RecordingDevice::createTextureFromMemory(const uint8_t* bytes, size_t siz
     return kOk;
 }
 
-std::unique_ptr<LockableTexture> RecordingDevice::createLockableTexture(int width, int height) {
+std::unique_ptr<LockableTexture> RecordingDevice::createLockableTexture(int width, int height)
+{
     return std::make_unique<RecordedTexture>(width, height);
 }
 
-std::unique_ptr<SpriteBatch> RecordingDevice::createSpriteBatch() { return std::make_unique<RecordingBatch>(*this); }
+std::unique_ptr<SpriteBatch> RecordingDevice::createSpriteBatch()
+{
+    return std::make_unique<RecordingBatch>(*this);
+}
 
-std::unique_ptr<Font> RecordingDevice::createFont(const FontDescription&) {
+std::unique_ptr<Font> RecordingDevice::createFont(const FontDescription&)
+{
     return std::make_unique<RecordingFont>(*this);
 }
 
-void RecordingDevice::clearLog() {
+void RecordingDevice::clearLog()
+{
     clears_.clear();
     draws_.clear();
     texts_.clear();

@@ -14,12 +14,12 @@ class RecordingDevice : public Device {
 public:
     struct DrawCall {
         const Texture* texture = nullptr;
-        Rect source;         // the whole texture when none was given
+        Rect source; // the whole texture when none was given
         bool hasCentre = false;
-        Vec3 centre;         // zero when none was given
+        Vec3 centre; // zero when none was given
         bool hasPosition = false;
-        Vec3 position;       // zero when none was given
-        Matrix transform;    // the batch's transform at the draw
+        Vec3 position;    // zero when none was given
+        Matrix transform; // the batch's transform at the draw
         Colour colour = 0;
     };
     struct TextCall {

@@ -17,16 +17,19 @@ namespace {
 
 // Only the PNG and JPEG decoders ever see picture bytes: add-on packages are
 // anyone's files, and the format-sniffing loader would try a dozen others.
-SDL_Surface* decode(const uint8_t* bytes, size_t size) {
+SDL_Surface* decode(const uint8_t* bytes, size_t size)
+{
     const auto header = readImageHeader(bytes, size);
     if (!header || header->width <= 0 || header->height <= 0 || header->width > kMaxImageSide ||
         header->height > kMaxImageSide)
         return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-    if (rw == nullptr) return nullptr;
+    if (rw == nullptr)
+        return nullptr;
     SDL_Surface* image = header->format == ImageFormat::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
     SDL_RWclose(rw);
-    if (image == nullptr) return nullptr;
+    if (image == nullptr)
+        return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(image);
     return argb;
@@ -34,9 +37,11 @@ SDL_Surface* decode(const uint8_t* bytes, size_t size) {
 
 } // namespace
 
-SdlDevice::SdlDevice(SDL_Window* window, bool softwareOnly) {
+SdlDevice::SdlDevice(SDL_Window* window, bool softwareOnly)
+{
     // Otherwise SDL may present a software window through OpenGL behind our back.
-    if (softwareOnly) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (softwareOnly)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!softwareOnly)
         renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ == nullptr)
@@ -47,37 +52,50 @@ SdlDevice::SdlDevice(SDL_Window* window, bool softwareOnly) {
     }
 }
 
-std::unique_ptr<SdlDevice> SdlDevice::offscreen(int width, int height) {
+std::unique_ptr<SdlDevice> SdlDevice::offscreen(int width, int height)
+{
     std::unique_ptr<SdlDevice> device(new SdlDevice());
     device->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (device->surface_) device->renderer_ = SDL_CreateSoftwareRenderer(device->surface_);
-    if (device->renderer_ == nullptr) throw Exception("デバイスの作成に失敗", kFail);
+    if (device->surface_)
+        device->renderer_ = SDL_CreateSoftwareRenderer(device->surface_);
+    if (device->renderer_ == nullptr)
+        throw Exception("デバイスの作成に失敗", kFail);
     device->placeGameArea(width, height, 0, false);
     return device;
 }
 
-SdlDevice::~SdlDevice() {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
+SdlDevice::~SdlDevice()
+{
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
+    if (surface_)
+        SDL_FreeSurface(surface_);
 }
 
-void SdlDevice::clear(Colour colour) {
+void SdlDevice::clear(Colour colour)
+{
     SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
                            static_cast<Uint8>(colour), static_cast<Uint8>(colour >> 24));
     SDL_RenderClear(renderer_);
 }
 
-Result SdlDevice::beginScene() {
+Result SdlDevice::beginScene()
+{
     selectGameArea();
     return kOk;
 }
 
-Result SdlDevice::endScene() { return SDL_RenderFlush(renderer_) == 0 ? kOk : kFail; }
+Result SdlDevice::endScene()
+{
+    return SDL_RenderFlush(renderer_) == 0 ? kOk : kFail;
+}
 
-Result SdlDevice::createTextureFromMemory(const uint8_t* bytes, size_t size, std::unique_ptr<Texture>& out) {
+Result SdlDevice::createTextureFromMemory(const uint8_t* bytes, size_t size, std::unique_ptr<Texture>& out)
+{
     out.reset();
     SDL_Surface* image = decode(bytes, size);
-    if (image == nullptr) return kFail;
+    if (image == nullptr)
+        return kFail;
     try {
         auto texture = std::make_unique<SdlTexture>(*this, image->w, image->h);
         texture->assign(image->pixels, image->pitch);
@@ -90,17 +108,23 @@ Result SdlDevice::createTextureFromMemory(const uint8_t* bytes, size_t size, std
     return kOk;
 }
 
-std::unique_ptr<LockableTexture> SdlDevice::createLockableTexture(int width, int height) {
+std::unique_ptr<LockableTexture> SdlDevice::createLockableTexture(int width, int height)
+{
     return std::make_unique<SdlTexture>(*this, width, height);
 }
 
-std::unique_ptr<SpriteBatch> SdlDevice::createSpriteBatch() { return std::make_unique<SdlSpriteBatch>(renderer_); }
+std::unique_ptr<SpriteBatch> SdlDevice::createSpriteBatch()
+{
+    return std::make_unique<SdlSpriteBatch>(renderer_);
+}
 
-std::unique_ptr<Font> SdlDevice::createFont(const FontDescription& description) {
+std::unique_ptr<Font> SdlDevice::createFont(const FontDescription& description)
+{
     return std::make_unique<SdlFont>(*this, description);
 }
 
-void SdlDevice::placeGameArea(int width, int height, int top, bool letterBox) {
+void SdlDevice::placeGameArea(int width, int height, int top, bool letterBox)
+{
     gameWidth_ = width;
     gameHeight_ = height;
     gameTop_ = top;
@@ -110,7 +134,8 @@ void SdlDevice::placeGameArea(int width, int height, int top, bool letterBox) {
     selectGameArea();
 }
 
-void SdlDevice::selectGameArea() {
+void SdlDevice::selectGameArea()
+{
     if (letterBox_) {
         SDL_RenderSetViewport(renderer_, nullptr);
         return;
@@ -119,15 +144,24 @@ void SdlDevice::selectGameArea() {
     SDL_RenderSetViewport(renderer_, &area);
 }
 
-void SdlDevice::selectWholeOutput() { SDL_RenderSetViewport(renderer_, nullptr); }
-
-void SdlDevice::present() { SDL_RenderPresent(renderer_); }
-
-void SdlDevice::restoreTextures() {
-    for (SdlTexture* texture : textures_) texture->restore();
+void SdlDevice::selectWholeOutput()
+{
+    SDL_RenderSetViewport(renderer_, nullptr);
 }
 
-SdlDevice::Pixels SdlDevice::readPixels() {
+void SdlDevice::present()
+{
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlDevice::restoreTextures()
+{
+    for (SdlTexture* texture : textures_)
+        texture->restore();
+}
+
+SdlDevice::Pixels SdlDevice::readPixels()
+{
     selectGameArea();
     SDL_Rect area{};
     SDL_RenderGetViewport(renderer_, &area);
@@ -141,17 +175,25 @@ SdlDevice::Pixels SdlDevice::readPixels() {
     return pixels;
 }
 
-bool SdlDevice::savePng(const std::string& path) {
+bool SdlDevice::savePng(const std::string& path)
+{
     Pixels pixels = readPixels();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.argb.data(), pixels.width, pixels.height, 32,
                                                               pixels.width * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (surface == nullptr) return false;
+    if (surface == nullptr)
+        return false;
     const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     return saved;
 }
 
-void SdlDevice::attach(SdlTexture* texture) { textures_.insert(texture); }
-void SdlDevice::detach(SdlTexture* texture) { textures_.erase(texture); }
+void SdlDevice::attach(SdlTexture* texture)
+{
+    textures_.insert(texture);
+}
+void SdlDevice::detach(SdlTexture* texture)
+{
+    textures_.erase(texture);
+}
 
 } // namespace tovi::dx

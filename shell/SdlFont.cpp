@@ -14,20 +14,24 @@ namespace tovi::dx {
 
 namespace {
 
-std::string fontFileFor(const FontDescription& description) {
+std::string fontFileFor(const FontDescription& description)
+{
     std::string file = findFontFile(description.face);
     return file.empty() ? findFontFile(kFixedPitchFace) : file;
 }
 
 // Calls f(line) for each line; CR LF, LF and CR end a line.
 template <typename F>
-int forEachLine(std::string_view text, F f) {
+int forEachLine(std::string_view text, F f)
+{
     int lines = 0;
     size_t start = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
+        if (i < text.size() && text[i] != '\r' && text[i] != '\n')
+            continue;
         f(text.substr(start, i - start), lines++);
-        if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
+        if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n')
+            ++i;
         start = i + 1;
     }
     return lines;
@@ -35,9 +39,11 @@ int forEachLine(std::string_view text, F f) {
 
 } // namespace
 
-SdlFont::SdlFont(SdlDevice& device, const FontDescription& description) : device_(device) {
+SdlFont::SdlFont(SdlDevice& device, const FontDescription& description) : device_(device)
+{
     const std::string file = fontFileFor(description);
-    if (file.empty() || TTF_Init() != 0) throw Exception("フォントの作成に失敗", kFail);
+    if (file.empty() || TTF_Init() != 0)
+        throw Exception("フォントの作成に失敗", kFail);
     font_ = TTF_OpenFont(file.c_str(), description.height);
     if (font_ == nullptr) {
         std::cerr << "SDL_ttf: " << TTF_GetError() << '\n';
@@ -46,41 +52,55 @@ SdlFont::SdlFont(SdlDevice& device, const FontDescription& description) : device
     }
     // The height asked for is the whole character cell, ascent plus descent.
     const int cell = TTF_FontHeight(font_);
-    if (cell > 0 && cell != description.height) TTF_SetFontSize(font_, description.height * description.height / cell);
-    TTF_SetFontStyle(font_, (description.weight >= 700 ? TTF_STYLE_BOLD : 0) |
-                                (description.italic ? TTF_STYLE_ITALIC : 0));
+    if (cell > 0 && cell != description.height)
+        TTF_SetFontSize(font_, description.height * description.height / cell);
+    TTF_SetFontStyle(font_,
+                     (description.weight >= 700 ? TTF_STYLE_BOLD : 0) | (description.italic ? TTF_STYLE_ITALIC : 0));
 }
 
-SdlFont::~SdlFont() {
+SdlFont::~SdlFont()
+{
     cache_.clear();
     TTF_CloseFont(font_);
     TTF_Quit();
 }
 
-int SdlFont::lineHeight() const { return TTF_FontLineSkip(font_); }
+int SdlFont::lineHeight() const
+{
+    return TTF_FontLineSkip(font_);
+}
 
-int SdlFont::ascent() const { return TTF_FontAscent(font_); }
+int SdlFont::ascent() const
+{
+    return TTF_FontAscent(font_);
+}
 
-int SdlFont::textWidth(std::string_view utf8) const {
+int SdlFont::textWidth(std::string_view utf8) const
+{
     int w = 0, h = 0;
     const std::string text(utf8);
-    if (text.empty() || TTF_SizeUTF8(font_, text.c_str(), &w, &h) != 0) return 0;
+    if (text.empty() || TTF_SizeUTF8(font_, text.c_str(), &w, &h) != 0)
+        return 0;
     return w;
 }
 
-const SdlTexture* SdlFont::line(const std::string& key) {
+const SdlTexture* SdlFont::line(const std::string& key)
+{
     if (auto it = cache_.find(key); it != cache_.end()) {
         recent_.splice(recent_.begin(), recent_, it->second.use);
         return it->second.texture.get();
     }
     // Keys start with 'c' for CP932 text and 'u' for UTF-8 text.
     std::string utf8 = key.substr(1);
-    if (key[0] == 'c') utf8 = cp932ToUtf8ForDisplay(utf8);
+    if (key[0] == 'c')
+        utf8 = cp932ToUtf8ForDisplay(utf8);
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{255, 255, 255, 255});
-    if (rendered == nullptr) return nullptr;
+    if (rendered == nullptr)
+        return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rendered);
-    if (argb == nullptr) return nullptr;
+    if (argb == nullptr)
+        return nullptr;
     auto texture = std::make_unique<SdlTexture>(device_, argb->w, argb->h);
     texture->assign(argb->pixels, argb->pitch);
     SDL_FreeSurface(argb);
@@ -97,10 +117,12 @@ const SdlTexture* SdlFont::line(const std::string& key) {
     return entry.texture.get();
 }
 
-int SdlFont::drawLines(SpriteBatch& batch, char encoding, std::string_view text, int x, int y, Colour colour) {
+int SdlFont::drawLines(SpriteBatch& batch, char encoding, std::string_view text, int x, int y, Colour colour)
+{
     const int skip = lineHeight();
     const int lines = forEachLine(text, [&](std::string_view part, int row) {
-        if (part.empty()) return;
+        if (part.empty())
+            return;
         if (const SdlTexture* t = line(encoding + std::string(part))) {
             const Vec3 position{static_cast<float>(x), static_cast<float>(y + row * skip), 0.0f};
             batch.draw(*t, nullptr, nullptr, &position, colour);
@@ -109,11 +131,13 @@ int SdlFont::drawLines(SpriteBatch& batch, char encoding, std::string_view text,
     return lines * skip;
 }
 
-int SdlFont::drawText(SpriteBatch& batch, std::string_view cp932, int x, int y, Colour colour) {
+int SdlFont::drawText(SpriteBatch& batch, std::string_view cp932, int x, int y, Colour colour)
+{
     return drawLines(batch, 'c', cp932, x, y, colour);
 }
 
-int SdlFont::drawUtf8(SpriteBatch& batch, std::string_view utf8, int x, int y, Colour colour) {
+int SdlFont::drawUtf8(SpriteBatch& batch, std::string_view utf8, int x, int y, Colour colour)
+{
     return drawLines(batch, 'u', utf8, x, y, colour);
 }
 

@@ -6,7 +6,8 @@ namespace tovi::dx {
 
 SdlSpriteBatch::SdlSpriteBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-Result SdlSpriteBatch::begin() {
+Result SdlSpriteBatch::begin()
+{
     vertices_.clear();
     indices_.clear();
     pending_ = nullptr;
@@ -15,18 +16,23 @@ Result SdlSpriteBatch::begin() {
 
 namespace {
 
-SDL_Color tintOf(Colour colour) {
+SDL_Color tintOf(Colour colour)
+{
     return {static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8), static_cast<Uint8>(colour),
             static_cast<Uint8>(colour >> 24)};
 }
 
 // Scaled and moved but neither turned nor mirrored.
-bool axisAligned(const Matrix& m) { return m.m[0][1] == 0 && m.m[1][0] == 0 && m.m[0][0] > 0 && m.m[1][1] > 0; }
+bool axisAligned(const Matrix& m)
+{
+    return m.m[0][1] == 0 && m.m[1][0] == 0 && m.m[0][0] > 0 && m.m[1][1] > 0;
+}
 
 } // namespace
 
 void SdlSpriteBatch::draw(const Texture& texture, const Rect* source, const Vec3* centre, const Vec3* position,
-                          Colour colour) {
+                          Colour colour)
+{
     const Rect src = source ? *source : Rect{0, 0, texture.width(), texture.height()};
     const Vec3 c = centre ? *centre : Vec3{};
     const Vec3 p = position ? *position : Vec3{};
@@ -45,7 +51,8 @@ void SdlSpriteBatch::draw(const Texture& texture, const Rect* source, const Vec3
         SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(handle, tint.a);
         // Blending an opaque picture changes nothing but costs a full-screen pass.
-        SDL_SetTextureBlendMode(handle, sdlTexture.opaque() && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(handle,
+                                sdlTexture.opaque() && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopyF(renderer_, handle, &from, &to);
         return;
     }
@@ -65,10 +72,12 @@ void SdlSpriteBatch::draw(const Texture& texture, const Rect* source, const Vec3
             const Vec3 out = transform_.apply({xs[i] - c.x + p.x, ys[j] - c.y + p.y, p.z});
             vertices_.push_back({{out.x, out.y}, tint, {(src.left + xs[i]) / tw, (src.top + ys[j]) / th}});
         }
-    for (int k : {0, 1, 2, 1, 3, 2}) indices_.push_back(first + k);
+    for (int k : {0, 1, 2, 1, 3, 2})
+        indices_.push_back(first + k);
 }
 
-void SdlSpriteBatch::flush() {
+void SdlSpriteBatch::flush()
+{
     if (pending_ && !indices_.empty())
         SDL_RenderGeometry(renderer_, pending_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
@@ -76,7 +85,8 @@ void SdlSpriteBatch::flush() {
     indices_.clear();
 }
 
-Result SdlSpriteBatch::end() {
+Result SdlSpriteBatch::end()
+{
     flush();
     pending_ = nullptr;
     return kOk;

@@ -11,32 +11,43 @@
 namespace tovi::dx {
 
 SdlTexture::SdlTexture(SdlDevice& device, int width, int height)
-    : device_(device), width_(width), height_(height), texels_(static_cast<size_t>(width) * height, 0u) {
+    : device_(device), width_(width), height_(height), texels_(static_cast<size_t>(width) * height, 0u)
+{
     restore();
-    if (texture_ == nullptr) throw Exception("テクスチャの作成に失敗", kFail);
+    if (texture_ == nullptr)
+        throw Exception("テクスチャの作成に失敗", kFail);
     device_.attach(this);
 }
 
-SdlTexture::~SdlTexture() {
+SdlTexture::~SdlTexture()
+{
     device_.detach(this);
-    if (texture_) SDL_DestroyTexture(texture_);
+    if (texture_)
+        SDL_DestroyTexture(texture_);
 }
 
-void SdlTexture::restore() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(device_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
-    if (texture_ == nullptr) return;
+void SdlTexture::restore()
+{
+    if (texture_)
+        SDL_DestroyTexture(texture_);
+    texture_ =
+        SDL_CreateTexture(device_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    if (texture_ == nullptr)
+        return;
     // Sprites blend source-alpha over destination; magnified texels stay sharp.
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     upload();
 }
 
-void SdlTexture::upload() {
-    if (texture_) SDL_UpdateTexture(texture_, nullptr, texels_.data(), width_ * 4);
+void SdlTexture::upload()
+{
+    if (texture_)
+        SDL_UpdateTexture(texture_, nullptr, texels_.data(), width_ * 4);
 }
 
-Result SdlTexture::lock(const Rect* rect, LockedRect& out) {
+Result SdlTexture::lock(const Rect* rect, LockedRect& out)
+{
     const Rect whole{0, 0, width_, height_};
     const Rect r = rect ? *rect : whole;
     if (locked_ || r.left < 0 || r.top < 0 || r.right > width_ || r.bottom > height_ || r.left > r.right ||
@@ -49,13 +60,16 @@ Result SdlTexture::lock(const Rect* rect, LockedRect& out) {
     return kOk;
 }
 
-void SdlTexture::unlock() {
-    if (!locked_) return;
+void SdlTexture::unlock()
+{
+    if (!locked_)
+        return;
     locked_ = false;
     upload();
 }
 
-void SdlTexture::assign(const void* argb, int pitch) {
+void SdlTexture::assign(const void* argb, int pitch)
+{
     const auto* src = static_cast<const uint8_t*>(argb);
     for (int y = 0; y < height_; ++y)
         std::memcpy(texels_.data() + static_cast<size_t>(y) * width_, src + static_cast<size_t>(y) * pitch,

@@ -27,20 +27,25 @@ private:
     Mix_Chunk* chunk_;
 };
 
-Mix_Chunk* chunkOf(const SoundSlot* slot) {
+Mix_Chunk* chunkOf(const SoundSlot* slot)
+{
     return slot && slot->segment ? static_cast<const MixSegment&>(*slot->segment).chunk() : nullptr;
 }
 
 constexpr int kMixRate = 22050;
 
-void reportMixer(const char* step) { std::cerr << "SDL_mixer: " << step << ": " << Mix_GetError() << '\n'; }
+void reportMixer(const char* step)
+{
+    std::cerr << "SDL_mixer: " << step << ": " << Mix_GetError() << '\n';
+}
 
 } // namespace
 
 // The audio device and the mixer, open for as long as this lives.
 class SoundSet::Mixer : public SegmentLoader {
 public:
-    Mixer() {
+    Mixer()
+    {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             reportMixer("audio");
             throw Exception("サウンドカードがありません", kFail);
@@ -63,12 +68,14 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    Result loadSegment(const uint8_t* bytes, size_t size, std::unique_ptr<Segment>& out) override {
+    Result loadSegment(const uint8_t* bytes, size_t size, std::unique_ptr<Segment>& out) override
+    {
         out.reset();
         SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
         // Closed here: the mixer does not free it when it refuses the data.
         Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
-        if (rw) SDL_RWclose(rw);
+        if (rw)
+            SDL_RWclose(rw);
         if (chunk == nullptr) {
             reportMixer("load");
             return kFail;
@@ -78,7 +85,8 @@ public:
     }
 
 private:
-    static void close(bool opened) {
+    static void close(bool opened)
+    {
         if (opened) {
             Mix_HaltChannel(-1);
             Mix_CloseAudio();
@@ -90,67 +98,94 @@ private:
 
 SoundSet::SoundSet(int count) : slots_(static_cast<size_t>(count < 0 ? 0 : count)) {}
 
-SoundSet::~SoundSet() {
+SoundSet::~SoundSet()
+{
     stopSound();
     slots_.clear();
     mixer_.reset();
 }
 
-void SoundSet::startUp() {
+void SoundSet::startUp()
+{
     stopSound();
-    for (auto& slot : slots_) slot = SoundSlot{};
+    for (auto& slot : slots_)
+        slot = SoundSlot{};
     mixer_.reset();
     mixer_ = std::make_unique<Mixer>();
 }
 
-bool SoundSet::started() const { return mixer_ != nullptr; }
+bool SoundSet::started() const
+{
+    return mixer_ != nullptr;
+}
 
-SegmentLoader& SoundSet::loader() {
-    if (!mixer_) throw Exception("サウンドロード失敗", kFail);
+SegmentLoader& SoundSet::loader()
+{
+    if (!mixer_)
+        throw Exception("サウンドロード失敗", kFail);
     return *mixer_;
 }
 
-void SoundSet::load(const AirX& archive, uint32_t entry, int slot) {
-    if (slot < 0 || slot >= count()) throw Exception("サウンドロード失敗", kFail);
+void SoundSet::load(const AirX& archive, uint32_t entry, int slot)
+{
+    if (slot < 0 || slot >= count())
+        throw Exception("サウンドロード失敗", kFail);
     // Load beside the slot first, so that a failure keeps the old sound.
     SoundSlot fresh;
     const Result result = archive.segment(entry, loader(), fresh.segment, fresh.data);
-    if (failed(result)) throw Exception("サウンドロード失敗", result);
+    if (failed(result))
+        throw Exception("サウンドロード失敗", result);
     std::swap(slots_[static_cast<size_t>(slot)], fresh);
 }
 
-const SoundSlot* SoundSet::slotAt(int slot) const {
-    if (!mixer_ || slot < 0 || slot >= count()) return nullptr;
+const SoundSlot* SoundSet::slotAt(int slot) const
+{
+    if (!mixer_ || slot < 0 || slot >= count())
+        return nullptr;
     return &slots_[static_cast<size_t>(slot)];
 }
 
-bool SoundSet::loaded(int slot) const { return chunkOf(slotAt(slot)) != nullptr; }
-
-void SoundSet::playEffect(int slot) {
-    if (Mix_Chunk* chunk = chunkOf(slotAt(slot))) Mix_PlayChannel(-1, chunk, 0);
+bool SoundSet::loaded(int slot) const
+{
+    return chunkOf(slotAt(slot)) != nullptr;
 }
 
-void SoundSet::playMusic(int slot) {
-    if (Mix_Chunk* chunk = chunkOf(slotAt(slot))) Mix_PlayChannel(kMusicChannel, chunk, -1);
+void SoundSet::playEffect(int slot)
+{
+    if (Mix_Chunk* chunk = chunkOf(slotAt(slot)))
+        Mix_PlayChannel(-1, chunk, 0);
 }
 
-void SoundSet::stopSound(int slot) {
+void SoundSet::playMusic(int slot)
+{
+    if (Mix_Chunk* chunk = chunkOf(slotAt(slot)))
+        Mix_PlayChannel(kMusicChannel, chunk, -1);
+}
+
+void SoundSet::stopSound(int slot)
+{
     Mix_Chunk* chunk = chunkOf(slotAt(slot));
-    if (chunk == nullptr) return;
+    if (chunk == nullptr)
+        return;
     for (int channel = 0; channel < kChannels; ++channel)
-        if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) Mix_HaltChannel(channel);
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk)
+            Mix_HaltChannel(channel);
 }
 
-void SoundSet::stopSound() {
-    if (mixer_) Mix_HaltChannel(-1);
+void SoundSet::stopSound()
+{
+    if (mixer_)
+        Mix_HaltChannel(-1);
 }
 
-int SoundSet::playingInstances(int slot) const {
+int SoundSet::playingInstances(int slot) const
+{
     Mix_Chunk* chunk = chunkOf(slotAt(slot));
     int n = 0;
     if (chunk)
         for (int channel = 0; channel < kChannels; ++channel)
-            if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) ++n;
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk)
+                ++n;
     return n;
 }
 

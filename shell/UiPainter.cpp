@@ -13,13 +13,15 @@ namespace tovi::dx {
 
 namespace {
 
-void setColour(SDL_Renderer* r, Colour c) {
+void setColour(SDL_Renderer* r, Colour c)
+{
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c),
                            static_cast<Uint8>(c >> 24));
 }
 
-std::unique_ptr<SdlFont> uiFont(SdlDevice& device) {
+std::unique_ptr<SdlFont> uiFont(SdlDevice& device)
+{
     FontDescription description;
     description.height = UiPainter::kFontHeight;
     description.face = kProportionalFace;
@@ -32,59 +34,75 @@ std::unique_ptr<SdlFont> uiFont(SdlDevice& device) {
 
 } // namespace
 
-std::string stripMnemonic(std::string_view label, size_t* mnemonicAt) {
+std::string stripMnemonic(std::string_view label, size_t* mnemonicAt)
+{
     std::string out;
-    if (mnemonicAt) *mnemonicAt = std::string::npos;
+    if (mnemonicAt)
+        *mnemonicAt = std::string::npos;
     for (size_t i = 0; i < label.size(); ++i) {
         if (label[i] == '&' && i + 1 < label.size()) {
             ++i;
-            if (label[i] != '&' && mnemonicAt) *mnemonicAt = out.size();
+            if (label[i] != '&' && mnemonicAt)
+                *mnemonicAt = out.size();
         }
         out += label[i];
     }
     return out;
 }
 
-int mnemonicKey(std::string_view label) {
+int mnemonicKey(std::string_view label)
+{
     size_t at = 0;
     const std::string text = stripMnemonic(label, &at);
-    if (at == std::string::npos) return 0;
+    if (at == std::string::npos)
+        return 0;
     return std::toupper(static_cast<unsigned char>(text[at]));
 }
 
-UiPainter::UiPainter(SdlDevice& device)
-    : device_(device), font_(uiFont(device)), batch_(device.createSpriteBatch()) {}
+UiPainter::UiPainter(SdlDevice& device) : device_(device), font_(uiFont(device)), batch_(device.createSpriteBatch()) {}
 
 UiPainter::~UiPainter() = default;
 
-void UiPainter::fillRect(const Rect& rect, Colour colour) {
+void UiPainter::fillRect(const Rect& rect, Colour colour)
+{
     setColour(device_.renderer(), colour);
     const SDL_Rect r{rect.left + originX_, rect.top + originY_, rect.width(), rect.height()};
     SDL_RenderFillRect(device_.renderer(), &r);
 }
 
-void UiPainter::frameRect(const Rect& rect, Colour colour) {
+void UiPainter::frameRect(const Rect& rect, Colour colour)
+{
     setColour(device_.renderer(), colour);
     const SDL_Rect r{rect.left + originX_, rect.top + originY_, rect.width(), rect.height()};
     SDL_RenderDrawRect(device_.renderer(), &r);
 }
 
-void UiPainter::drawText(std::string_view utf8, int x, int y, Colour colour) {
-    if (!font_ || utf8.empty()) return;
+void UiPainter::drawText(std::string_view utf8, int x, int y, Colour colour)
+{
+    if (!font_ || utf8.empty())
+        return;
     batch_->begin();
     font_->drawUtf8(*batch_, utf8, x + originX_, y + originY_, colour);
     batch_->end();
 }
 
-int UiPainter::textWidth(std::string_view utf8) { return font_ ? font_->textWidth(utf8) : 0; }
+int UiPainter::textWidth(std::string_view utf8)
+{
+    return font_ ? font_->textWidth(utf8) : 0;
+}
 
-int UiPainter::lineHeight() { return font_ ? font_->lineHeight() : kFontHeight; }
+int UiPainter::lineHeight()
+{
+    return font_ ? font_->lineHeight() : kFontHeight;
+}
 
-void UiPainter::drawLabel(std::string_view label, int x, int y, Colour colour) {
+void UiPainter::drawLabel(std::string_view label, int x, int y, Colour colour)
+{
     size_t at = 0;
     const std::string text = stripMnemonic(label, &at);
     drawText(text, x, y, colour);
-    if (at == std::string::npos) return;
+    if (at == std::string::npos)
+        return;
     const int left = x + textWidth(text.substr(0, at));
     const int right = x + textWidth(text.substr(0, at + 1));
     // Just below the baseline, clear of the letter itself.
@@ -92,6 +110,9 @@ void UiPainter::drawLabel(std::string_view label, int x, int y, Colour colour) {
     fillRect({left, under, right, under + 1}, colour);
 }
 
-int UiPainter::labelWidth(std::string_view label) { return textWidth(stripMnemonic(label)); }
+int UiPainter::labelWidth(std::string_view label)
+{
+    return textWidth(stripMnemonic(label));
+}
 
 } // namespace tovi::dx

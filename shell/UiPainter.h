@@ -17,7 +17,8 @@ public:
     ~UiPainter() override;
 
     // Client coordinates are relative to this point.
-    void setOrigin(int x, int y) {
+    void setOrigin(int x, int y)
+    {
         originX_ = x;
         originY_ = y;
     }

@@ -12,56 +12,76 @@ struct KeyPair {
 };
 
 constexpr KeyPair kKeys[] = {
-    {SDLK_BACKSPACE, vk::Back}, {SDLK_TAB, vk::Tab},         {SDLK_RETURN, vk::Return},
-    {SDLK_KP_ENTER, vk::Return}, {SDLK_LSHIFT, vk::Shift},   {SDLK_RSHIFT, vk::Shift},
-    {SDLK_LCTRL, vk::Control},  {SDLK_RCTRL, vk::Control},   {SDLK_LALT, vk::Menu},
-    {SDLK_RALT, vk::Menu},      {SDLK_ESCAPE, vk::Escape},   {SDLK_SPACE, vk::Space},
-    {SDLK_PAGEUP, vk::PageUp},  {SDLK_PAGEDOWN, vk::PageDown}, {SDLK_END, vk::End},
-    {SDLK_HOME, vk::Home},      {SDLK_LEFT, vk::Left},       {SDLK_UP, vk::Up},
-    {SDLK_RIGHT, vk::Right},    {SDLK_DOWN, vk::Down},       {SDLK_DELETE, vk::Delete},
-    {SDLK_COMMA, vk::Comma},    {SDLK_PERIOD, vk::Period},
+    {SDLK_BACKSPACE, vk::Back},  {SDLK_TAB, vk::Tab},           {SDLK_RETURN, vk::Return},
+    {SDLK_KP_ENTER, vk::Return}, {SDLK_LSHIFT, vk::Shift},      {SDLK_RSHIFT, vk::Shift},
+    {SDLK_LCTRL, vk::Control},   {SDLK_RCTRL, vk::Control},     {SDLK_LALT, vk::Menu},
+    {SDLK_RALT, vk::Menu},       {SDLK_ESCAPE, vk::Escape},     {SDLK_SPACE, vk::Space},
+    {SDLK_PAGEUP, vk::PageUp},   {SDLK_PAGEDOWN, vk::PageDown}, {SDLK_END, vk::End},
+    {SDLK_HOME, vk::Home},       {SDLK_LEFT, vk::Left},         {SDLK_UP, vk::Up},
+    {SDLK_RIGHT, vk::Right},     {SDLK_DOWN, vk::Down},         {SDLK_DELETE, vk::Delete},
+    {SDLK_COMMA, vk::Comma},     {SDLK_PERIOD, vk::Period},
 };
 
 // The code of the US layout's digit, letter, comma or period key at a
 // scancode, 0 for any other key.
-int placedKey(int scancode) {
-    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return 'A' + (scancode - SDL_SCANCODE_A);
-    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return '1' + (scancode - SDL_SCANCODE_1);
-    if (scancode == SDL_SCANCODE_0) return '0';
-    if (scancode == SDL_SCANCODE_COMMA) return vk::Comma;
-    if (scancode == SDL_SCANCODE_PERIOD) return vk::Period;
+int placedKey(int scancode)
+{
+    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
+        return 'A' + (scancode - SDL_SCANCODE_A);
+    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9)
+        return '1' + (scancode - SDL_SCANCODE_1);
+    if (scancode == SDL_SCANCODE_0)
+        return '0';
+    if (scancode == SDL_SCANCODE_COMMA)
+        return vk::Comma;
+    if (scancode == SDL_SCANCODE_PERIOD)
+        return vk::Period;
     return 0;
 }
 
-bool isPlacedCode(int code) {
+bool isPlacedCode(int code)
+{
     return (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9') || code == vk::Comma || code == vk::Period;
 }
 
 } // namespace
 
-int virtualKeyFromSdl(int key, int scancode) {
-    if (scancode == SDL_SCANCODE_UNKNOWN) return virtualKeyFromSdl(key);
-    if (const int placed = placedKey(scancode)) return placed;
+int virtualKeyFromSdl(int key, int scancode)
+{
+    if (scancode == SDL_SCANCODE_UNKNOWN)
+        return virtualKeyFromSdl(key);
+    if (const int placed = placedKey(scancode))
+        return placed;
     const int typed = virtualKeyFromSdl(key);
     return isPlacedCode(typed) ? 0 : typed;
 }
 
-int virtualKeyFromSdl(int key) {
-    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
-    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
-    if (key >= SDLK_F1 && key <= SDLK_F12) return vk::F1 + (key - SDLK_F1);
+int virtualKeyFromSdl(int key)
+{
+    if (key >= SDLK_a && key <= SDLK_z)
+        return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return '0' + (key - SDLK_0);
+    if (key >= SDLK_F1 && key <= SDLK_F12)
+        return vk::F1 + (key - SDLK_F1);
     for (const auto& k : kKeys)
-        if (k.sdl == key) return k.vk;
+        if (k.sdl == key)
+            return k.vk;
     return 0;
 }
 
-bool isKeyHeld(int virtualKey) {
+bool isKeyHeld(int virtualKey)
+{
     const SDL_Keymod mods = SDL_GetModState();
     switch (virtualKey) {
-    case vk::Shift: return (mods & KMOD_SHIFT) != 0;
-    case vk::Control: return (mods & KMOD_CTRL) != 0;
-    case vk::Menu: return (mods & KMOD_ALT) != 0;
-    default: break;
+    case vk::Shift:
+        return (mods & KMOD_SHIFT) != 0;
+    case vk::Control:
+        return (mods & KMOD_CTRL) != 0;
+    case vk::Menu:
+        return (mods & KMOD_ALT) != 0;
+    default:
+        break;
     }
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);

@@ -20,10 +20,14 @@ bool recordValid(const AirRecord& r, uint32_t firstOffset)
     if (r.size < 1 || r.offset < firstOffset)
         return false;
     switch (r.type) {
-    case kDataEntry: return r.subtype == 0 && r.packedSize % 4 == 0;
-    case kPictureEntry: return r.subtype <= 1 && r.packedSize == 0;
-    case kSoundEntry: return (r.subtype == 0 && r.packedSize == 0) || (r.subtype == 1 && r.packedSize % 4 == 0);
-    default: return false;
+    case kDataEntry:
+        return r.subtype == 0 && r.packedSize % 4 == 0;
+    case kPictureEntry:
+        return r.subtype <= 1 && r.packedSize == 0;
+    case kSoundEntry:
+        return (r.subtype == 0 && r.packedSize == 0) || (r.subtype == 1 && r.packedSize % 4 == 0);
+    default:
+        return false;
     }
 }
 
@@ -50,7 +54,10 @@ AirRecord readRecord(DataReadStream& stream)
 
 Air::Air() = default;
 
-Air::Air(DataReadStream& stream, uint32_t key) : key_(key), stream_(&stream) { load(stream); }
+Air::Air(DataReadStream& stream, uint32_t key) : key_(key), stream_(&stream)
+{
+    load(stream);
+}
 
 Air::Air(std::unique_ptr<DataReadStream> stream, uint32_t key)
     : key_(key), stream_(stream.get()), owned_(std::move(stream))
@@ -119,9 +126,15 @@ const AirRecord& Air::checkedRecord(uint32_t index) const
     return directory_[index];
 }
 
-uint32_t Air::subtype(uint32_t index) const { return checkedRecord(index).subtype; }
+uint32_t Air::subtype(uint32_t index) const
+{
+    return checkedRecord(index).subtype;
+}
 
-uint32_t Air::size(uint32_t index) const { return checkedRecord(index).size; }
+uint32_t Air::size(uint32_t index) const
+{
+    return checkedRecord(index).size;
+}
 
 std::vector<uint8_t> Air::readStored(const AirRecord& record) const
 {

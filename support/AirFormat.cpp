@@ -40,9 +40,15 @@ uint32_t runKey(uint8_t* words, uint32_t length, uint32_t k)
 
 } // namespace
 
-uint32_t scrambleWords(uint8_t* words, uint32_t length, uint32_t k) { return runKey<false>(words, length, k); }
+uint32_t scrambleWords(uint8_t* words, uint32_t length, uint32_t k)
+{
+    return runKey<false>(words, length, k);
+}
 
-uint32_t unscrambleWords(uint8_t* words, uint32_t length, uint32_t k) { return runKey<true>(words, length, k); }
+uint32_t unscrambleWords(uint8_t* words, uint32_t length, uint32_t k)
+{
+    return runKey<true>(words, length, k);
+}
 
 void encodeRecord(const AirRecord& r, uint8_t out[kAirRecordSize])
 {

@@ -27,14 +27,26 @@ inline constexpr uint32_t kAirRecordSize = 16;
 extern const uint32_t kAirKey;
 extern const uint32_t kSeedMultiplier;
 
-inline constexpr uint32_t roundUpToWord(uint32_t n) { return (n + 3u) & ~3u; }
+inline constexpr uint32_t roundUpToWord(uint32_t n)
+{
+    return (n + 3u) & ~3u;
+}
 
 // Bytes an entry occupies in the file.
-inline uint32_t storedLength(const AirRecord& r) { return r.packedSize != 0 ? r.packedSize : roundUpToWord(r.size); }
+inline uint32_t storedLength(const AirRecord& r)
+{
+    return r.packedSize != 0 ? r.packedSize : roundUpToWord(r.size);
+}
 
-inline uint32_t startKey(uint8_t scramble, uint32_t archiveKey) { return (scramble * kSeedMultiplier) ^ archiveKey; }
+inline uint32_t startKey(uint8_t scramble, uint32_t archiveKey)
+{
+    return (scramble * kSeedMultiplier) ^ archiveKey;
+}
 
-inline uint8_t checkByteOf(uint32_t k) { return static_cast<uint8_t>(k ^ (k >> 8) ^ (k >> 16) ^ (k >> 24)); }
+inline uint8_t checkByteOf(uint32_t k)
+{
+    return static_cast<uint8_t>(k ^ (k >> 8) ^ (k >> 16) ^ (k >> 24));
+}
 
 // The running key over stored words, in place. Each returns the final key,
 // from which the check byte comes. length is a multiple of 4.

@@ -31,8 +31,7 @@ std::vector<uint8_t> paddedCopy(const uint8_t* bytes, uint32_t length)
 
 // Stores the content compressed when deflate does not make it longer (a result
 // of exactly length bytes counts as not longer), otherwise as it is.
-void writeCompressible(AirRecord& record, DataWriteStream& stream, const uint8_t* bytes, uint32_t length,
-                       uint32_t key)
+void writeCompressible(AirRecord& record, DataWriteStream& stream, const uint8_t* bytes, uint32_t length, uint32_t key)
 {
     std::vector<uint8_t> packed(roundUpToWord(length), 0);
     uLongf packedLength = length;
@@ -56,8 +55,8 @@ void writeEntryData(AirRecord& record, DataWriteStream& stream, uint8_t* words, 
     stream.write(words, length);
 }
 
-void writeDataEntry(AirRecord& record, DataWriteStream& stream, const uint8_t* bytes, uint32_t length,
-                    Random& random, uint32_t key)
+void writeDataEntry(AirRecord& record, DataWriteStream& stream, const uint8_t* bytes, uint32_t length, Random& random,
+                    uint32_t key)
 {
     beginRecord(record, stream, kDataEntry, 0, length, random);
     writeCompressible(record, stream, bytes, length, key);
@@ -71,8 +70,8 @@ void writePictureEntry(AirRecord& record, DataWriteStream& stream, const uint8_t
     writeEntryData(record, stream, words.data(), key);
 }
 
-void writeSoundEntry(AirRecord& record, DataWriteStream& stream, const uint8_t* bytes, uint32_t length,
-                     uint8_t subtype, Random& random, uint32_t key)
+void writeSoundEntry(AirRecord& record, DataWriteStream& stream, const uint8_t* bytes, uint32_t length, uint8_t subtype,
+                     Random& random, uint32_t key)
 {
     beginRecord(record, stream, kSoundEntry, subtype, length, random);
     if (subtype == 1) {

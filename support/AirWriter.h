@@ -16,16 +16,16 @@ class Random;
 void writeEntryData(AirRecord& record, DataWriteStream& stream, uint8_t* words, uint32_t key = kAirKey);
 
 // A type-0 entry of length bytes, compressed when that does not make it longer.
-void writeDataEntry(AirRecord& record, DataWriteStream& stream, const uint8_t* bytes, uint32_t length,
-                    Random& random, uint32_t key = kAirKey);
+void writeDataEntry(AirRecord& record, DataWriteStream& stream, const uint8_t* bytes, uint32_t length, Random& random,
+                    uint32_t key = kAirKey);
 
 // A picture entry: subtype 0 for a PNG file, 1 for a JPEG file; never compressed.
 void writePictureEntry(AirRecord& record, DataWriteStream& stream, const uint8_t* bytes, uint32_t length,
                        uint8_t subtype, Random& random, uint32_t key = kAirKey);
 
 // A sound entry: subtype 0 stored as it is, subtype 1 compressed where that pays.
-void writeSoundEntry(AirRecord& record, DataWriteStream& stream, const uint8_t* bytes, uint32_t length,
-                     uint8_t subtype, Random& random, uint32_t key = kAirKey);
+void writeSoundEntry(AirRecord& record, DataWriteStream& stream, const uint8_t* bytes, uint32_t length, uint8_t subtype,
+                     Random& random, uint32_t key = kAirKey);
 
 // Writes a whole archive of a known number of entries to a stream positioned at
 // its start. Entries are added in index order; finish() writes the directory.

@@ -42,13 +42,19 @@ std::optional<std::string> convert(const std::string& text, const char* to, cons
 
 } // namespace
 
-std::optional<std::string> cp932ToUtf8(const std::string& cp932) { return convert(cp932, "UTF-8", "CP932"); }
+std::optional<std::string> cp932ToUtf8(const std::string& cp932)
+{
+    return convert(cp932, "UTF-8", "CP932");
+}
 
 std::string cp932ToUtf8ForDisplay(const std::string& cp932)
 {
     return convert(cp932, "UTF-8", "CP932", "\xEF\xBF\xBD").value_or(std::string());
 }
 
-std::optional<std::string> utf8ToCp932(const std::string& utf8) { return convert(utf8, "CP932", "UTF-8"); }
+std::optional<std::string> utf8ToCp932(const std::string& utf8)
+{
+    return convert(utf8, "CP932", "UTF-8");
+}
 
 } // namespace tovi

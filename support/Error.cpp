@@ -13,12 +13,8 @@ const std::array<std::string, 3> kGenericTexts = {
 };
 
 const std::array<std::string, 6> kAirTexts = {
-    "AiRデータではありません。",
-    "非対応のバージョンです。",
-    "データに異常があります。",
-    "データ型が一致しません。",
-    "データ番号が異常です。",
-    "処理対象外のデータです。",
+    "AiRデータではありません。", "非対応のバージョンです。", "データに異常があります。",
+    "データ型が一致しません。",  "データ番号が異常です。",   "処理対象外のデータです。",
 };
 
 // Texts that a name is appended to end with two line feeds, so the name stands
@@ -35,20 +31,13 @@ const std::array<std::string, 8> kFileTexts = {
 };
 
 const std::array<std::string, 14> kStreamTexts = {
-    "ファイルのオープンに失敗しました。\n\n",
-    "ファイルが見つかりません。\n\n",
-    "ファイルの読み込みに失敗しました。\n\n",
-    "ファイル操作に失敗しました。\n\n",
-    "入力に必要なデータが足りません。",
-    "ストリームのシークに失敗しました。",
-    "ファイルの書き込みに失敗しました。\n\n",
-    "出力に必要なデータ領域がありません。",
-    "この機能はサポートされていません。",
-    "データの入出力に何らかのエラーが発生しました。",
-    "無効なストリームを使用しました。。",
-    "圧縮ライブラリの初期化に失敗しました。",
-    "データの圧縮に失敗しました。",
-    "データの展開に失敗しました。",
+    "ファイルのオープンに失敗しました。\n\n", "ファイルが見つかりません。\n\n",
+    "ファイルの読み込みに失敗しました。\n\n", "ファイル操作に失敗しました。\n\n",
+    "入力に必要なデータが足りません。",       "ストリームのシークに失敗しました。",
+    "ファイルの書き込みに失敗しました。\n\n", "出力に必要なデータ領域がありません。",
+    "この機能はサポートされていません。",     "データの入出力に何らかのエラーが発生しました。",
+    "無効なストリームを使用しました。。",     "圧縮ライブラリの初期化に失敗しました。",
+    "データの圧縮に失敗しました。",           "データの展開に失敗しました。",
 };
 
 const std::array<std::string, 17> kImageTexts = {
@@ -90,11 +79,26 @@ boost::format imageFormat(int32_t code)
 
 } // namespace
 
-const std::string& genericErrorText(int32_t code) { return lookup(kGenericTexts, code); }
-const std::string& airErrorText(int32_t code) { return lookup(kAirTexts, code); }
-const std::string& fileErrorText(int32_t code) { return lookup(kFileTexts, code); }
-const std::string& streamErrorText(int32_t code) { return lookup(kStreamTexts, code); }
-const std::string& imageErrorText(int32_t code) { return lookup(kImageTexts, code); }
+const std::string& genericErrorText(int32_t code)
+{
+    return lookup(kGenericTexts, code);
+}
+const std::string& airErrorText(int32_t code)
+{
+    return lookup(kAirTexts, code);
+}
+const std::string& fileErrorText(int32_t code)
+{
+    return lookup(kFileTexts, code);
+}
+const std::string& streamErrorText(int32_t code)
+{
+    return lookup(kStreamTexts, code);
+}
+const std::string& imageErrorText(int32_t code)
+{
+    return lookup(kImageTexts, code);
+}
 
 Error::Error(std::string text) : Error(2, kGenericCategory, std::move(text)) {}
 
@@ -125,18 +129,14 @@ ImageError::ImageError(int32_t code, int32_t value)
 }
 
 ImageError::ImageError(int32_t code, int32_t width, int32_t height)
-    : Error(code, kImageCategory, (imageFormat(code) % width % height).str()),
-      width_(width), height_(height)
+    : Error(code, kImageCategory, (imageFormat(code) % width % height).str()), width_(width), height_(height)
 {
 }
 
 AirError::AirError(int32_t code) : Error(code, kAirCategory, airErrorText(code)) {}
 
 namespace dx {
-Exception::Exception(std::string text, int32_t hresult)
-    : Error(0, kDxCategory, std::move(text)), hresult_(hresult)
-{
-}
+Exception::Exception(std::string text, int32_t hresult) : Error(0, kDxCategory, std::move(text)), hresult_(hresult) {}
 } // namespace dx
 
 } // namespace tovi

@@ -15,7 +15,10 @@
 namespace tovi {
 namespace {
 
-bool statPath(const std::string& path, struct stat& st) { return ::stat(path.c_str(), &st) == 0; }
+bool statPath(const std::string& path, struct stat& st)
+{
+    return ::stat(path.c_str(), &st) == 0;
+}
 
 bool isDirectory(const std::string& path)
 {
@@ -23,7 +26,10 @@ bool isDirectory(const std::string& path)
     return statPath(path, st) && S_ISDIR(st.st_mode);
 }
 
-bool isRoot(const std::string& path) { return path == "/"; }
+bool isRoot(const std::string& path)
+{
+    return path == "/";
+}
 
 FileTime utcTimeOf(const struct timespec& ts)
 {
@@ -115,9 +121,15 @@ File::File(const std::string& name, bool createParent) : FileBase(name)
     }
 }
 
-void File::create() const { parent().create(); }
+void File::create() const
+{
+    parent().create();
+}
 
-void File::remove() const { removeEntry(path()); }
+void File::remove() const
+{
+    removeEntry(path());
+}
 
 void File::verify() const
 {
@@ -132,7 +144,10 @@ Dir::Dir(const std::string& name, bool create) : FileBase(name)
         this->create();
 }
 
-void Dir::create() const { createFor(path()); }
+void Dir::create() const
+{
+    createFor(path());
+}
 
 void Dir::createFor(const std::string& requested) const
 {

@@ -98,8 +98,8 @@ bool FileIterator::currentIsDirectory() const
     struct stat st {};
     if (::lstat((directory_ + current_).c_str(), &st) != 0)
         return true;
-    return S_ISDIR(st.st_mode) || (S_ISLNK(st.st_mode) && ::stat((directory_ + current_).c_str(), &st) == 0 &&
-                                   S_ISDIR(st.st_mode));
+    return S_ISDIR(st.st_mode) ||
+           (S_ISLNK(st.st_mode) && ::stat((directory_ + current_).c_str(), &st) == 0 && S_ISDIR(st.st_mode));
 }
 
 void FileIterator::skipToFile()

@@ -15,9 +15,12 @@ namespace {
 int whenceOf(int origin)
 {
     switch (origin) {
-    case kSeekBegin: return SEEK_SET;
-    case kSeekCurrent: return SEEK_CUR;
-    default: return SEEK_END;
+    case kSeekBegin:
+        return SEEK_SET;
+    case kSeekCurrent:
+        return SEEK_CUR;
+    default:
+        return SEEK_END;
     }
 }
 
@@ -44,8 +47,7 @@ int openLocked(const std::string& name, bool forWriting)
 
 } // namespace
 
-FileStreamBase::FileStreamBase(const std::string& name, Mode mode)
-    : fd_(openLocked(name, mode == Mode::Write))
+FileStreamBase::FileStreamBase(const std::string& name, Mode mode) : fd_(openLocked(name, mode == Mode::Write))
 {
     try {
         path_ = fullPath(name);
@@ -54,7 +56,10 @@ FileStreamBase::FileStreamBase(const std::string& name, Mode mode)
     }
 }
 
-FileStreamBase::~FileStreamBase() { close(); }
+FileStreamBase::~FileStreamBase()
+{
+    close();
+}
 
 void FileStreamBase::close()
 {

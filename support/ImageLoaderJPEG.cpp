@@ -1,9 +1,9 @@
 #include "support/ImageLoaderJPEG.h"
 
 // jpeglib.h needs size_t and FILE declared first.
+#include <csetjmp>
 #include <cstddef>
 #include <cstdio>
-#include <csetjmp>
 #include <exception>
 
 #include <jpeglib.h>
@@ -39,7 +39,10 @@ struct JpegDecoder {
     static JpegDecoder& of(j_decompress_ptr c) { return *static_cast<JpegDecoder*>(c->client_data); }
 };
 
-void onFatal(j_common_ptr c) { std::longjmp(JpegDecoder::of(c).jump, 1); }
+void onFatal(j_common_ptr c)
+{
+    std::longjmp(JpegDecoder::of(c).jump, 1);
+}
 void onOutput(j_common_ptr) {}
 
 void initSource(j_decompress_ptr) {}

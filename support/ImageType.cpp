@@ -11,7 +11,7 @@ namespace {
 const std::map<std::string, ImageType>& extensionTable()
 {
     static const std::map<std::string, ImageType> table = {
-        {".bmp", kBmpImage}, {".png", kPngImage},   {".jpg", kJpegImage}, {".jpeg", kJpegImage},
+        {".bmp", kBmpImage},  {".png", kPngImage},   {".jpg", kJpegImage}, {".jpeg", kJpegImage},
         {".tif", kTiffImage}, {".tiff", kTiffImage}, {".gif", kGifImage},
     };
     return table;
@@ -34,8 +34,9 @@ ImageType imageTypeOf(const std::string& path)
     std::string extension = extensionOf(File(path).path());
     // Only ASCII letters change: the bytes of multibyte UTF-8 characters are all
     // above 0x7F and stay as they are.
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : static_cast<char>(c); });
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : static_cast<char>(c);
+    });
     const auto found = extensionTable().find(extension);
     return found == extensionTable().end() ? kUnknownImage : found->second;
 }

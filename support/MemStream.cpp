@@ -30,10 +30,7 @@ uint32_t memorySeekTarget(uint32_t position, uint32_t length, int32_t offset, in
     }
 }
 
-MemReadStream::MemReadStream(const void* data, uint32_t size)
-    : data_(static_cast<const uint8_t*>(data)), size_(size)
-{
-}
+MemReadStream::MemReadStream(const void* data, uint32_t size) : data_(static_cast<const uint8_t*>(data)), size_(size) {}
 
 MemReadStream::MemReadStream(std::vector<uint8_t> owned)
     : owned_(std::move(owned)), data_(owned_.data()), size_(static_cast<uint32_t>(owned_.size()))
@@ -137,7 +134,10 @@ void MemWriteStream::write(const void* buffer, uint32_t count)
     size_ = std::max(size_, position_);
 }
 
-void MemWriteStream::flush() { requireOpen(); }
+void MemWriteStream::flush()
+{
+    requireOpen();
+}
 
 void MemWriteStream::seek(int32_t offset, int origin)
 {

@@ -6,10 +6,16 @@
 namespace tovi {
 namespace {
 
-void onError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void onError(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
 void onWarning(png_structp, png_const_charp) {}
 
-PngIo& ioOf(png_structp png) { return *static_cast<PngIo*>(png_get_io_ptr(png)); }
+PngIo& ioOf(png_structp png)
+{
+    return *static_cast<PngIo*>(png_get_io_ptr(png));
+}
 
 void readData(png_structp png, png_bytep data, size_t length)
 {
@@ -56,7 +62,10 @@ PngReadStruct::PngReadStruct(PngIo& io)
     png_set_read_fn(png, &io, readData);
 }
 
-PngReadStruct::~PngReadStruct() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+PngReadStruct::~PngReadStruct()
+{
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+}
 
 PngWriteStruct::PngWriteStruct(PngIo& io)
 {
@@ -70,7 +79,10 @@ PngWriteStruct::PngWriteStruct(PngIo& io)
     png_set_write_fn(png, &io, writeData, flushData);
 }
 
-PngWriteStruct::~PngWriteStruct() { png_destroy_write_struct(&png, info ? &info : nullptr); }
+PngWriteStruct::~PngWriteStruct()
+{
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+}
 
 void throwPngFailure(const PngIo& io, int imageErrorCode)
 {

@@ -41,7 +41,10 @@ Random::Random()
     seed(static_cast<uint32_t>(std::time(nullptr)), [] { return std::rand(); });
 }
 
-Random::Random(uint32_t time, const std::function<int()>& rand) { seed(time, rand); }
+Random::Random(uint32_t time, const std::function<int()>& rand)
+{
+    seed(time, rand);
+}
 
 Random& Random::global()
 {

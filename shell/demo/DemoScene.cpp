@@ -20,7 +20,8 @@ constexpr Rect kBall{200, 0, 232, 32};
 constexpr Rect kBar{200, 40, 264, 56};
 
 // Encodes a surface as PNG or JPEG in memory, as archive entries hold them.
-std::vector<uint8_t> encode(SDL_Surface* surface, bool jpeg) {
+std::vector<uint8_t> encode(SDL_Surface* surface, bool jpeg)
+{
     std::vector<uint8_t> buffer(8u << 20);
     SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
     const int result = jpeg ? IMG_SaveJPG_RW(surface, rw, 0, 90) : IMG_SavePNG_RW(surface, rw, 0);
@@ -30,11 +31,18 @@ std::vector<uint8_t> encode(SDL_Surface* surface, bool jpeg) {
     return buffer;
 }
 
-SDL_Surface* canvas(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
+SDL_Surface* canvas(int w, int h)
+{
+    return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+}
 
-void put(SDL_Surface* s, int x, int y, uint32_t argb) { static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = argb; }
+void put(SDL_Surface* s, int x, int y, uint32_t argb)
+{
+    static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = argb;
+}
 
-std::vector<uint8_t> atlasPng() {
+std::vector<uint8_t> atlasPng()
+{
     SDL_Surface* s = canvas(512, 512);
     for (int y = kDoor.top; y < kDoor.bottom; ++y)
         for (int x = kDoor.left; x < kDoor.right; ++x) {
@@ -49,23 +57,31 @@ std::vector<uint8_t> atlasPng() {
             put(s, kBall.left + x, y, alpha << 24 | 0xFFFFFF);
         }
     for (int y = kBar.top; y < kBar.bottom; ++y)
-        for (int x = kBar.left; x < kBar.right; ++x) put(s, x, y, x < kBar.left + 16 ? 0xFFFF4040 : 0xFFFFFFFF);
+        for (int x = kBar.left; x < kBar.right; ++x)
+            put(s, x, y, x < kBar.left + 16 ? 0xFFFF4040 : 0xFFFFFFFF);
     return encode(s, false);
 }
 
-std::vector<uint8_t> pictureJpeg() {
+std::vector<uint8_t> pictureJpeg()
+{
     SDL_Surface* s = canvas(640, 480);
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x)
-            put(s, x, y, 0xFF000000u | static_cast<uint32_t>(x * 255 / 639) << 16 | static_cast<uint32_t>(y * 255 / 479) << 8 | 0x80);
+            put(s, x, y,
+                0xFF000000u | static_cast<uint32_t>(x * 255 / 639) << 16 | static_cast<uint32_t>(y * 255 / 479) << 8 |
+                    0x80);
     return encode(s, true);
 }
 
-std::string cp932(const std::string& utf8) { return utf8ToCp932(utf8).value_or("?"); }
+std::string cp932(const std::string& utf8)
+{
+    return utf8ToCp932(utf8).value_or("?");
+}
 
 } // namespace
 
-DemoScene::DemoScene(Device& device) : device_(device) {
+DemoScene::DemoScene(Device& device) : device_(device)
+{
     const auto atlas = atlasPng();
     const auto picture = pictureJpeg();
     if (failed(device.createTextureFromMemory(atlas.data(), atlas.size(), atlas_)) ||
@@ -79,8 +95,9 @@ DemoScene::DemoScene(Device& device) : device_(device) {
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 46; ++x) {
                 const int wear = (x * 7 + y * 13) % 5;
-                reinterpret_cast<uint32_t*>(locked.bits + y * locked.pitch)[x] =
-                    wear == 0 ? 0x00FFFFFF : wear == 1 ? 0x80FFFFFF : 0xFFFFFFFF;
+                reinterpret_cast<uint32_t*>(locked.bits + y * locked.pitch)[x] = wear == 0   ? 0x00FFFFFF
+                                                                                 : wear == 1 ? 0x80FFFFFF
+                                                                                             : 0xFFFFFFFF;
             }
         grid_->unlock();
     }
@@ -92,15 +109,18 @@ DemoScene::DemoScene(Device& device) : device_(device) {
 
 DemoScene::~DemoScene() = default;
 
-void DemoScene::drawEmpty() {
+void DemoScene::drawEmpty()
+{
     device_.clear(kOpaqueBlack);
     device_.beginScene();
     device_.endScene();
 }
 
-void DemoScene::draw(uint32_t timeMs) {
+void DemoScene::draw(uint32_t timeMs)
+{
     device_.clear(kOpaqueBlack);
-    if (failed(device_.beginScene())) return;
+    if (failed(device_.beginScene()))
+        return;
     batch_->begin();
     batch_->draw(*picture_, nullptr, nullptr, nullptr, kWhite);
     drawGrid();
@@ -111,14 +131,16 @@ void DemoScene::draw(uint32_t timeMs) {
     device_.endScene();
 }
 
-void DemoScene::drawGrid() {
+void DemoScene::drawGrid()
+{
     const Rect cells{0, 0, 46, 20};
     batch_->setTransform(scaling(14, 14, 1) * translation(-2, 0, 0));
     batch_->draw(*grid_, &cells, nullptr, nullptr, kWhite);
     batch_->setTransform(Matrix::identity());
 }
 
-void DemoScene::drawDoors(uint32_t timeMs) {
+void DemoScene::drawDoors(uint32_t timeMs)
+{
     const float open = 60.0f * (1.0f + std::sin(static_cast<float>(timeMs) / 700.0f));
     const float xs[4] = {-36 - open, 124 - open, 320 + open, 480 + open};
     for (float x : xs) {
@@ -127,7 +149,8 @@ void DemoScene::drawDoors(uint32_t timeMs) {
     }
 }
 
-void DemoScene::drawSprites(uint32_t timeMs) {
+void DemoScene::drawSprites(uint32_t timeMs)
+{
     const float t = static_cast<float>(timeMs) / 1000.0f;
     const Vec3 ballCentre{16, 16, 0}, barCentre{32, 8, 0};
     for (int i = 0; i < 60; ++i) {
@@ -147,7 +170,8 @@ void DemoScene::drawSprites(uint32_t timeMs) {
     }
 }
 
-void DemoScene::drawText() {
+void DemoScene::drawText()
+{
     static const std::string pages[2] = {
         cp932("初期化中・・・のあとに\n最初のステージが始まります。\nスペースキーで次のページへ。"),
         cp932("Ｑ　Ｗ　Ｅ　Ｒ　Ｔ　Ｙ\n1234567890,.\n画面の下から弾が飛びます。"),

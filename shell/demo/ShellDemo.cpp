@@ -34,11 +34,13 @@ public:
 protected:
     void onDeviceCreated() override { scene_ = std::make_unique<DemoScene>(*device()); }
     void update(uint32_t elapsedMs) override { time_ += elapsedMs; }
-    Result render() override {
+    Result render() override
+    {
         scene_->draw(time_);
         return kOk;
     }
-    MessageResult windowProc(const WindowMessage& m) override {
+    MessageResult windowProc(const WindowMessage& m) override
+    {
         if (m.type == MessageType::Command && m.command == kCommandScreenMode) {
             toggleScreenMode();
             return 0;
@@ -66,7 +68,8 @@ class Script {
 public:
     Script(DemoApp& app, std::filesystem::path folder) : app_(app), folder_(std::move(folder)) {}
 
-    void run() {
+    void run()
+    {
         pause(1200);
         shot("1-window");
         key(SDLK_F10);
@@ -100,7 +103,8 @@ public:
 private:
     static void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-    void key(SDL_Keycode k, Uint16 mod = KMOD_NONE) {
+    void key(SDL_Keycode k, Uint16 mod = KMOD_NONE)
+    {
         for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
             SDL_Event e{};
             e.type = type;
@@ -112,7 +116,8 @@ private:
         pause(60);
     }
 
-    void mouse(int x, int y) {
+    void mouse(int x, int y)
+    {
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;
         e.motion.windowID = SDL_GetWindowID(app_.window());
@@ -122,7 +127,8 @@ private:
     }
 
     // The whole display as the player sees it, taken by the X server.
-    void shot(const std::string& name) {
+    void shot(const std::string& name)
+    {
         const std::string path = (folder_ / ("shell-demo-" + name + ".png")).string();
         std::string program = "import";
         std::string window = "-window";
@@ -130,7 +136,8 @@ private:
         char* argv[] = {program.data(), window.data(), root.data(), const_cast<char*>(path.c_str()), nullptr};
         pid_t pid = 0;
         int status = -1;
-        if (posix_spawnp(&pid, "import", nullptr, nullptr, argv, environ) == 0) waitpid(pid, &status, 0);
+        if (posix_spawnp(&pid, "import", nullptr, nullptr, argv, environ) == 0)
+            waitpid(pid, &status, 0);
         std::cout << (status == 0 ? "saved " : "could not save ") << path << std::endl;
     }
 
@@ -140,7 +147,8 @@ private:
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const std::filesystem::path folder = argc > 1 ? argv[1] : ".";
     std::filesystem::create_directories(folder);
     DemoApp app;

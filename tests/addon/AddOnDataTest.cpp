@@ -155,10 +155,15 @@ TEST_F(AddOnDataTest, ALoadErrorIsReportedAndLeavesTheStandardData)
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"data-title", [&](const std::string&) { files.raw("data-title.ZUDA", {manifest, text, text}); },
+        {"data-title",
+         [&](const std::string&) {
+             files.raw("data-title.ZUDA", {manifest, text, text});
+         },
          tovi::AirError(3).message()},
         {"bad-picture",
-         [&](const std::string&) { files.raw("bad-picture.ZUDA", {manifest, PackageFiles::picture({1, 2, 3, 4}), text}); },
+         [&](const std::string&) {
+             files.raw("bad-picture.ZUDA", {manifest, PackageFiles::picture({1, 2, 3, 4}), text});
+         },
          "画像のロードに失敗"},
         {"cut-directory",
          [&](const std::string& path) {
@@ -202,7 +207,9 @@ TEST_F(AddOnDataTest, APackageRemovedAfterListingIsReported)
     const std::string path = files.build("gone.ZUDA");
     const AddOnList list(folders);
     std::filesystem::remove(path);
-    AddOnData(game, folders).apply(Dialog::Decide, &list.packages()[0], [&](const std::string& m) { reports.push_back(m); });
+    AddOnData(game, folders).apply(Dialog::Decide, &list.packages()[0], [&](const std::string& m) {
+        reports.push_back(m);
+    });
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find(path), std::string::npos);
     expectStandardData();

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <map>
 
-#include "PackageFiles.h"
 #include "ImageFixtures.h"
+#include "PackageFiles.h"
 #include "game/AddOnList.h"
 #include "game/DataSelectDialog.h"
 #include "game/PexoApp.h"
@@ -40,7 +40,8 @@ Pixels decodePicture(const std::vector<uint8_t>& bytes)
     SDL_FreeSurface(loaded);
     Pixels pixels{surface->w, surface->h, {}};
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
         pixels.argb.insert(pixels.argb.end(), row, row + surface->w);
     }
     SDL_FreeSurface(surface);
@@ -66,7 +67,8 @@ double bottomBandMatch(const Pixels& screen, const Pixels& picture)
             const uint32_t a = screen.at(x, y), b = picture.at(x, y);
             bool near = true;
             for (int shift = 0; shift < 24; shift += 8)
-                near = near && std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) <= 8;
+                near = near &&
+                       std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) <= 8;
             shown += near;
         }
     return static_cast<double>(shown) / samples;
@@ -85,7 +87,10 @@ void pushKey(SDL_Window* window, SDL_Keycode sym, SDL_Scancode scancode)
     }
 }
 
-bool controlHeld(int key) { return key == vk::Control; }
+bool controlHeld(int key)
+{
+    return key == vk::Control;
+}
 
 // Closes whatever is open, again and again, should a run get stuck in a
 // dialog (where no game time passes).
@@ -116,8 +121,8 @@ class AddOnPlayer : public PexoApp {
 public:
     using PexoApp::PexoApp;
 
-    int packageRow = 0;          // where the package is in the dialog's list
-    bool packageBroken = false;  // then a double-click chooses it, OK answers the error and the run ends
+    int packageRow = 0;         // where the package is in the dialog's list
+    bool packageBroken = false; // then a double-click chooses it, OK answers the error and the run ends
     bool addOnAfterError = true;
     bool testPlayAfterError = false;
     std::map<std::string, Pixels> shots;

@@ -32,7 +32,8 @@ protected:
 
 TEST_F(AddOnListTest, ListsPackagesOfBothFoldersOnceWithTheUserFolderWinning)
 {
-    for (const char* name : {"a.b.ZUDA", "lower.zuda", "Mixed.ZuDa", "shared.ZUDA", "notes.txt", "ZUDA", ".ZUDA", "x.ZUDA.bak"})
+    for (const char* name :
+         {"a.b.ZUDA", "lower.zuda", "Mixed.ZuDa", "shared.ZUDA", "notes.txt", "ZUDA", ".ZUDA", "x.ZUDA.bak"})
         touch(program, name);
     tovi::Dir(program.path() + "/folder.ZUDA", true);
     touch(user, "shared.ZUDA");
@@ -40,8 +41,8 @@ TEST_F(AddOnListTest, ListsPackagesOfBothFoldersOnceWithTheUserFolderWinning)
 
     const auto byName = listed({user.path(), program.path()});
     const std::map<std::string, std::string> expected{
-        {"a.b", program.path() + "/a.b.ZUDA"},      {"lower", program.path() + "/lower.zuda"},
-        {"Mixed", program.path() + "/Mixed.ZuDa"},  {"shared", user.path() + "/shared.ZUDA"},
+        {"a.b", program.path() + "/a.b.ZUDA"},     {"lower", program.path() + "/lower.zuda"},
+        {"Mixed", program.path() + "/Mixed.ZuDa"}, {"shared", user.path() + "/shared.ZUDA"},
         {"mine", user.path() + "/mine.ZUDA"},
     };
     EXPECT_EQ(byName, expected);
@@ -102,8 +103,7 @@ TEST_F(UserFolderTest, FollowsTheBaseDirectoryRules)
         set("XDG_DATA_HOME", c.dataHome);
         set("HOME", c.home);
         EXPECT_EQ(AddOnList::userFolder(), c.expected) << c.dataHome.value_or("(unset)");
-        EXPECT_EQ(AddOnList::folders("/opt/kerbloom/bin"),
-                  (std::vector<std::string>{c.expected, "/opt/kerbloom/bin"}));
+        EXPECT_EQ(AddOnList::folders("/opt/kerbloom/bin"), (std::vector<std::string>{c.expected, "/opt/kerbloom/bin"}));
     }
 }
 

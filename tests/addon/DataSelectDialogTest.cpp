@@ -43,7 +43,10 @@ std::vector<std::string> numbered(int count)
 }
 
 // The middle of item row `row` (0 = top visible row) and of a button.
-int rowY(int row) { return Dialog::kListRect.top + 2 + row * Dialog::kRowHeight + Dialog::kRowHeight / 2; }
+int rowY(int row)
+{
+    return Dialog::kListRect.top + 2 + row * Dialog::kRowHeight + Dialog::kRowHeight / 2;
+}
 constexpr int kRowX = Dialog::kListRect.left + 20;
 void click(Dialog& dialog, int id, int clicks = 1)
 {
@@ -173,9 +176,8 @@ TEST(DataSelectDialog, LongListScrollsWithTheSelection)
         int selected, top;
     };
     const Step steps[] = {
-        {vk::End, 29, lastTop},  {vk::Up, 28, lastTop},    {vk::Home, 0, 0},
-        {vk::PageDown, 8, 0},    {vk::PageDown, 16, 8},    {vk::PageUp, 8, 8},
-        {vk::Down, 9, 8},        {vk::PageUp, 1, 1},
+        {vk::End, 29, lastTop}, {vk::Up, 28, lastTop}, {vk::Home, 0, 0}, {vk::PageDown, 8, 0},
+        {vk::PageDown, 16, 8},  {vk::PageUp, 8, 8},    {vk::Down, 9, 8}, {vk::PageUp, 1, 1},
     };
     for (const Step& s : steps) {
         dialog.onKey(s.key, false);

@@ -22,7 +22,7 @@ std::vector<uint8_t> PackageFiles::pngPicture()
 }
 
 std::string PackageFiles::build(const std::string& name, const std::string& password, int stages,
-                                 const std::string& author)
+                                const std::string& author)
 {
     maker::PackagePlan plan{maker::Password(password), picturePath_, author, {}};
     for (int s = 1; s <= stages; ++s) {

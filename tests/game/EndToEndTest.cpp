@@ -35,7 +35,8 @@ Pixels decodeEntry(const tovi::Air& archive, uint32_t index)
     pixels.width = surface->w;
     pixels.height = surface->h;
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
         pixels.argb.insert(pixels.argb.end(), row, row + surface->w);
     }
     SDL_FreeSurface(surface);

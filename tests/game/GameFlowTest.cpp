@@ -118,7 +118,8 @@ TEST_F(GameFlow, ReadySignBlinksFourTimesThenFades)
 TEST_F(GameFlow, SoundsAndMusicOfAWonStageAndTheStaffRoll)
 {
     startGame({"c", {simpleStage(0)}});
-    EXPECT_EQ(heardWalkingTo(Task::StageEnter), (std::vector<Event>{effect(0), music(11), stop(11), effect(3), effect(1)}));
+    EXPECT_EQ(heardWalkingTo(Task::StageEnter),
+              (std::vector<Event>{effect(0), music(11), stop(11), effect(3), effect(1)}));
     EXPECT_EQ(heardWalkingTo(Task::StageIntro), std::vector<Event>{music(12)});
     EXPECT_EQ(heardWalkingTo(Task::Play), (std::vector<Event>{effect(4), stop(12), music(13)}));
     game.taskList.nextScene = Task::Cleared;
@@ -186,23 +187,23 @@ TEST_F(GameFlow, StaffRollShowsTheDataSetCreditInRowSeven)
 
 struct DrawRow {
     Task::SceneID scene;
-    bool doors;   // door panels, moving or closed
-    bool frame;   // message frame
-    bool gauges;  // gauge panel
-    bool cursor;  // the text page's advance cursor
+    bool doors;  // door panels, moving or closed
+    bool frame;  // message frame
+    bool gauges; // gauge panel
+    bool cursor; // the text page's advance cursor
 };
 
 TEST_F(GameFlow, WhatEachSceneDraws)
 {
     const DrawRow table[] = {
-        {Task::Title, false, false, false, false},        {Task::StageEnter, true, false, false, false},
-        {Task::StageIntro, true, true, false, true},      {Task::Ready, true, true, true, false},
-        {Task::Play, true, true, true, false},            {Task::Cleared, true, true, true, false},
-        {Task::ClearMessage, true, true, false, true},    {Task::DoorsOpen, true, false, false, false},
-        {Task::PictureView, false, false, false, true},   {Task::PictureMessage, false, true, false, true},
-        {Task::StageEnter, true, false, false, false},    {Task::StageIntro, true, true, false, true},
-        {Task::Play, true, true, true, false},            {Task::Failed, true, true, true, false},
-        {Task::FailedMessage, true, true, true, true},    {Task::Title, false, false, false, false},
+        {Task::Title, false, false, false, false},      {Task::StageEnter, true, false, false, false},
+        {Task::StageIntro, true, true, false, true},    {Task::Ready, true, true, true, false},
+        {Task::Play, true, true, true, false},          {Task::Cleared, true, true, true, false},
+        {Task::ClearMessage, true, true, false, true},  {Task::DoorsOpen, true, false, false, false},
+        {Task::PictureView, false, false, false, true}, {Task::PictureMessage, false, true, false, true},
+        {Task::StageEnter, true, false, false, false},  {Task::StageIntro, true, true, false, true},
+        {Task::Play, true, true, true, false},          {Task::Failed, true, true, true, false},
+        {Task::FailedMessage, true, true, true, true},  {Task::Title, false, false, false, false},
     };
     startGame({"c", {simpleStage(0), simpleStage(1)}});
     for (const DrawRow& row : table) {

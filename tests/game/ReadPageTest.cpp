@@ -46,19 +46,20 @@ std::string repeat(const std::string& s, int n)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadPageCases,
-    ::testing::Values(
-        PageCase{"empty", "", {""}},
-        PageCase{"thirtyTwoThenLineFeedIsOneLine", kA32 + "\nb", {kA32 + "\nb"}},
-        PageCase{"thirtyTwoThenCrLfIsOneLine", kA32 + "\r\nb", {kA32 + "\nb"}},
-        PageCase{"thirtyThreeWraps", kA32 + "b", {kA32 + "\nb"}},
-        PageCase{"carriageReturnsDropped", "x\r\ny\r\n", {"x\ny\n"}},
-        PageCase{"doubleByteStartingInColumn31GivesThirtyThree", std::string(31, 'a') + kKanji + "c",
-                 {std::string(31, 'a') + kKanji + "\nc"}},
-        PageCase{"leadWithoutTrailIsSingleByte", std::string("\x88") + "\x20" + "z", {std::string("\x88 z")}},
-        PageCase{"leadAtEndIsSingleByte", std::string("\x88"), {std::string("\x88")}},
-        PageCase{"fifthLineStartsPageTwo", "1\n2\n3\n4\n5", {"1\n2\n3\n4\n", "5"}},
-        PageCase{"wrapCanEndThePage", repeat(kA32, 5), {repeat(kA32 + "\n", 4), kA32 + "\n"}},
-        PageCase{"sixteenKanjiFillALine", repeat(kKanji, 17), {repeat(kKanji, 16) + "\n" + kKanji}}),
+    ::testing::Values(PageCase{"empty", "", {""}},
+                      PageCase{"thirtyTwoThenLineFeedIsOneLine", kA32 + "\nb", {kA32 + "\nb"}},
+                      PageCase{"thirtyTwoThenCrLfIsOneLine", kA32 + "\r\nb", {kA32 + "\nb"}},
+                      PageCase{"thirtyThreeWraps", kA32 + "b", {kA32 + "\nb"}},
+                      PageCase{"carriageReturnsDropped", "x\r\ny\r\n", {"x\ny\n"}},
+                      PageCase{"doubleByteStartingInColumn31GivesThirtyThree",
+                               std::string(31, 'a') + kKanji + "c",
+                               {std::string(31, 'a') + kKanji + "\nc"}},
+                      PageCase{
+                          "leadWithoutTrailIsSingleByte", std::string("\x88") + "\x20" + "z", {std::string("\x88 z")}},
+                      PageCase{"leadAtEndIsSingleByte", std::string("\x88"), {std::string("\x88")}},
+                      PageCase{"fifthLineStartsPageTwo", "1\n2\n3\n4\n5", {"1\n2\n3\n4\n", "5"}},
+                      PageCase{"wrapCanEndThePage", repeat(kA32, 5), {repeat(kA32 + "\n", 4), kA32 + "\n"}},
+                      PageCase{"sixteenKanjiFillALine", repeat(kKanji, 17), {repeat(kKanji, 16) + "\n" + kKanji}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadPage, StopsAtTheTerminatorAndLeavesTheCursorThere)

@@ -96,8 +96,8 @@ TEST_F(TaskListTest, RequestMadeWhileDeliveringIsDeliveredInTheSameUpdate)
     };
     list.nextScene = Task::StageEnter;
     frame(7);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a:scene1@0", "b:scene1@0", "a:scene12@1", "b:scene12@1",
-                                                 "a:update7", "b:update7"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:scene1@0", "b:scene1@0", "a:scene12@1", "b:scene12@1", "a:update7",
+                                                 "b:update7"}));
     EXPECT_EQ(kerbloom::currentScene, Task::StaffRoll);
 }
 

@@ -13,7 +13,7 @@ std::vector<uint8_t> pngBytes(int width, int height);
 std::vector<uint8_t> wavBytes();
 
 struct StageTexts {
-    std::string start;   // CP932, stored with its terminating zero
+    std::string start; // CP932, stored with its terminating zero
     std::string clear;
     std::string picture;
 };
@@ -21,8 +21,8 @@ struct StageTexts {
 struct DataSet {
     std::string credit = "Test credit";
     std::vector<StageTexts> stages;
-    bool brokenTitlePicture = false; // a picture entry that is no image
-    bool brokenStartTexts = false;   // start messages stored as picture entries
+    bool brokenTitlePicture = false;  // a picture entry that is no image
+    bool brokenStartTexts = false;    // start messages stored as picture entries
     bool brokenStagePictures = false; // stage picture entries that are no image
 };
 

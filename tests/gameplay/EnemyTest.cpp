@@ -7,13 +7,13 @@
 
 #include "game/BirdEnemy.h"
 #include "game/CoverCells.h"
-#include "game/HitResolution.h"
-#include "support/Random.h"
 #include "game/EnemyTask.h"
+#include "game/HitResolution.h"
 #include "game/ItemEnemy0.h"
 #include "game/ItemEnemy1.h"
 #include "game/NormalEnemy.h"
 #include "game/NurseEnemy.h"
+#include "support/Random.h"
 
 namespace kerbloom::test {
 namespace {
@@ -120,8 +120,8 @@ TEST_F(Enemies, AfterTheUpdateItemsComeFirstAndWalkersLast)
     for (const auto& name : names)
         if (name == "personSheet" || name == "nurseSheet" || name == "birdSheet" || name == "itemBox")
             enemyNames.push_back(name);
-    EXPECT_EQ(enemyNames, (std::vector<std::string>{"personSheet", "personSheet", "nurseSheet", "birdSheet",
-                                                    "itemBox", "itemBox"}));
+    EXPECT_EQ(enemyNames, (std::vector<std::string>{"personSheet", "personSheet", "nurseSheet", "birdSheet", "itemBox",
+                                                    "itemBox"}));
 }
 
 TEST_F(Enemies, TimeStopFreezesPeopleAndBirdsButNotItems)

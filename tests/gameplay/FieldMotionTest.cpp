@@ -31,9 +31,9 @@ struct KeyCase {
 TEST(KeyLayout, PositionsAndBlocksOfTheRowEnds)
 {
     const KeyCase cases[] = {
-        {'1', 56, 56, 2, 2},    {'0', 560, 56, 38, 2},  {'Q', 84, 112, 4, 6},    {'P', 588, 112, 40, 6},
-        {'A', 98, 168, 5, 10},  {'L', 546, 168, 37, 10}, {'Z', 126, 224, 7, 14}, {190, 574, 224, 39, 14},
-        {188, 518, 224, 35, 14},
+        {'1', 56, 56, 2, 2},    {'0', 560, 56, 38, 2},   {'Q', 84, 112, 4, 6},
+        {'P', 588, 112, 40, 6}, {'A', 98, 168, 5, 10},   {'L', 546, 168, 37, 10},
+        {'Z', 126, 224, 7, 14}, {190, 574, 224, 39, 14}, {188, 518, 224, 35, 14},
     };
     for (const KeyCase& c : cases) {
         const int k = keyIndexOf(c.code);
@@ -78,9 +78,9 @@ struct PlacedCase {
 TEST(KeyLayout, KeyEventsGoByWhereTheKeyIs)
 {
     const PlacedCase cases[] = {
-        {'q', SDL_SCANCODE_Q, 'Q'},      {'a', SDL_SCANCODE_Q, 'Q'},        {'&', SDL_SCANCODE_1, '1'},
-        {',', SDL_SCANCODE_M, 'M'},      {'m', SDL_SCANCODE_SEMICOLON, 0},  {';', SDL_SCANCODE_COMMA, 188},
-        {' ', SDL_SCANCODE_SPACE, 32},   {'\r', SDL_SCANCODE_RETURN, 13},   {'q', SDL_SCANCODE_UNKNOWN, 'Q'},
+        {'q', SDL_SCANCODE_Q, 'Q'},      {'a', SDL_SCANCODE_Q, 'Q'},       {'&', SDL_SCANCODE_1, '1'},
+        {',', SDL_SCANCODE_M, 'M'},      {'m', SDL_SCANCODE_SEMICOLON, 0}, {';', SDL_SCANCODE_COMMA, 188},
+        {' ', SDL_SCANCODE_SPACE, 32},   {'\r', SDL_SCANCODE_RETURN, 13},  {'q', SDL_SCANCODE_UNKNOWN, 'Q'},
         {'.', SDL_SCANCODE_PERIOD, 190}, {'0', SDL_SCANCODE_0, '0'},
     };
     for (const PlacedCase& c : cases)
@@ -131,7 +131,7 @@ TEST(FieldMotion, FromTheMiddleEverySegmentIsReachable)
         int i = 0;
         while (f >= lengths[i])
             f -= lengths[i++];
-        const FieldPoint expected[8] = {{f + 12, 16},  {f + 320, 16}, {628, f + 16}, {628, f + 138},
+        const FieldPoint expected[8] = {{f + 12, 16},   {f + 320, 16}, {628, f + 16}, {628, f + 138},
                                         {f + 320, 260}, {f + 12, 260}, {12, f + 138}, {12, f + 16}};
         const FieldPoint p = perimeterPoint(336, 140);
         ASSERT_EQ(p.x, expected[i].x);
@@ -153,9 +153,17 @@ TEST(FieldMotion, HeadingTiltsEachRowTowardItsWalk)
 {
     const float tilt = std::atan2(1.0f, 10.0f);
     const HeadingCase cases[] = {
-        {0, 100, 0, 0.0f},  {0, -100, 2, 0.0f}, {100, 0, 1, 0.0f},  {-100, 0, 3, 0.0f},
-        {10, 100, 0, -tilt}, {-10, 100, 0, tilt}, {10, -100, 2, tilt}, {-10, -100, 2, -tilt},
-        {100, 10, 1, tilt},  {-100, 10, 3, -tilt}, {50, 50, 0, std::atan2(-50.0f, 50.0f)},
+        {0, 100, 0, 0.0f},
+        {0, -100, 2, 0.0f},
+        {100, 0, 1, 0.0f},
+        {-100, 0, 3, 0.0f},
+        {10, 100, 0, -tilt},
+        {-10, 100, 0, tilt},
+        {10, -100, 2, tilt},
+        {-10, -100, 2, -tilt},
+        {100, 10, 1, tilt},
+        {-100, 10, 3, -tilt},
+        {50, 50, 0, std::atan2(-50.0f, 50.0f)},
     };
     for (const HeadingCase& c : cases) {
         const Heading h = headingOf(300 + c.dx, 140 + c.dy, 300, 140);

@@ -23,7 +23,10 @@ void put32(Bytes& b, uint32_t v)
     put16(b, v >> 16);
 }
 
-void pngFail(png_structp, png_const_charp message) { throw std::runtime_error(message); }
+void pngFail(png_structp, png_const_charp message)
+{
+    throw std::runtime_error(message);
+}
 void pngAppend(png_structp png, png_bytep data, size_t length)
 {
     auto* out = static_cast<Bytes*>(png_get_io_ptr(png));
@@ -114,7 +117,8 @@ Bytes makePng(int width, int height, const PngLayout& layout, int seed)
     std::vector<png_color> palette;
     if (layout.colorType == PNG_COLOR_TYPE_PALETTE) {
         for (int i = 0; i < layout.paletteSize; ++i)
-            palette.push_back({static_cast<uint8_t>(i * 15), static_cast<uint8_t>(255 - i * 7), static_cast<uint8_t>(i)});
+            palette.push_back(
+                {static_cast<uint8_t>(i * 15), static_cast<uint8_t>(255 - i * 7), static_cast<uint8_t>(i)});
         png_set_PLTE(png, info, palette.data(), layout.paletteSize);
     }
     png_write_info(png, info);
@@ -130,7 +134,8 @@ Bytes makePng(int width, int height, const PngLayout& layout, int seed)
             for (int c = 0; c < channels; ++c) {
                 uint8_t v = samples[c];
                 if (channels == 1)
-                    v = layout.colorType == PNG_COLOR_TYPE_PALETTE ? static_cast<uint8_t>((x + y) % layout.paletteSize) : p.g;
+                    v = layout.colorType == PNG_COLOR_TYPE_PALETTE ? static_cast<uint8_t>((x + y) % layout.paletteSize)
+                                                                   : p.g;
                 for (int s = 0; s < sampleBytes; ++s)
                     rows[y][(static_cast<size_t>(x) * channels + c) * sampleBytes + s] = v;
             }

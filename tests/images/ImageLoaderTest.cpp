@@ -163,8 +163,7 @@ TEST_P(RefusedPngs, AreUnsupported)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RefusedPngs,
-                         testing::Values(RefusedPng{"grey", {.colorType = 0}},
-                                         RefusedPng{"rgb16", {.bitDepth = 16}},
+                         testing::Values(RefusedPng{"grey", {.colorType = 0}}, RefusedPng{"rgb16", {.bitDepth = 16}},
                                          RefusedPng{"rgba", {.colorType = 6}},
                                          RefusedPng{"palette4bit", {.colorType = 3, .bitDepth = 4}}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -286,11 +285,10 @@ TEST(Image, CreationChecks)
 TEST(ImageType, ByExtensionIgnoringCase)
 {
     const std::pair<const char*, tovi::ImageType> cases[] = {
-        {"/p/A.JPEG", tovi::kJpegImage}, {"/p/a.jpg", tovi::kJpegImage}, {"x.Bmp", tovi::kBmpImage},
-        {"/p/x.PNG", tovi::kPngImage},   {"/p/x.tif", tovi::kTiffImage}, {"/p/x.TIFF", tovi::kTiffImage},
-        {"/p/x.gif", tovi::kGifImage},   {"/p/x.bmp.txt", tovi::kUnknownImage},
-        {"/p/noext", tovi::kUnknownImage}, {"/p.png/noext", tovi::kUnknownImage},
-        {"/p/画像.Png", tovi::kPngImage},
+        {"/p/A.JPEG", tovi::kJpegImage},       {"/p/a.jpg", tovi::kJpegImage},        {"x.Bmp", tovi::kBmpImage},
+        {"/p/x.PNG", tovi::kPngImage},         {"/p/x.tif", tovi::kTiffImage},        {"/p/x.TIFF", tovi::kTiffImage},
+        {"/p/x.gif", tovi::kGifImage},         {"/p/x.bmp.txt", tovi::kUnknownImage}, {"/p/noext", tovi::kUnknownImage},
+        {"/p.png/noext", tovi::kUnknownImage}, {"/p/画像.Png", tovi::kPngImage},
     };
     for (const auto& [path, type] : cases)
         EXPECT_EQ(tovi::imageTypeOf(path), type) << path;

@@ -26,7 +26,10 @@ Outcome run(const std::vector<std::string>& args)
     return {code, out.str(), err.str()};
 }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 class CommandLine : public PackageFixture {
 protected:
@@ -37,9 +40,12 @@ protected:
         bmp("s1.bmp", 640, 480, 1);
         jpeg("s2.jpg", 2);
         fixtures::writeFile(path("pw.txt"), {'s', 'e', 'c', 'r', 'e', 't', '\n'});
-        const std::pair<const char*, std::string> texts[] = {
-            {"1s.txt", "\xEF\xBB\xBFはじめ\n二行目\n"}, {"1c.txt", "クリア\n"}, {"1p.txt", "絵"},
-            {"2s.txt", "次"}, {"2c.txt", "おわり\r\n"}, {"2p.txt", "絵2\n"}};
+        const std::pair<const char*, std::string> texts[] = {{"1s.txt", "\xEF\xBB\xBFはじめ\n二行目\n"},
+                                                             {"1c.txt", "クリア\n"},
+                                                             {"1p.txt", "絵"},
+                                                             {"2s.txt", "次"},
+                                                             {"2c.txt", "おわり\r\n"},
+                                                             {"2p.txt", "絵2\n"}};
         for (const auto& [name, text] : texts)
             fixtures::writeFile(path(name), fixtures::Bytes(text.begin(), text.end()));
         const std::string project = "# test\ntitle = title.png\nauthor = 作者\npassword = " + password +

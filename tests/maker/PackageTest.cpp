@@ -24,7 +24,10 @@ using fixtures::Bytes;
 
 namespace {
 
-std::string cp932(const std::string& utf8) { return tovi::utf8ToCp932(utf8).value(); }
+std::string cp932(const std::string& utf8)
+{
+    return tovi::utf8ToCp932(utf8).value();
+}
 
 // The manifest's strings, split at the NULs.
 std::vector<std::string> manifestOf(const std::string& package)
@@ -160,10 +163,17 @@ TEST(PasswordVerifier, ThreeFormsOfTheField)
         std::string typed, field;
         bool matches;
     } cases[] = {
-        {"", "", true},           {"x", "", false},          {"", "abc", false},
-        {"abc", "abc", true},     {"abd", "abc", false},     {"ab", "abc", false},
-        {twenty, twenty, true},   {"secret", verifier, true}, {"Secret", verifier, false},
-        {"", verifier, false},    {verifier, verifier, false},
+        {"", "", true},
+        {"x", "", false},
+        {"", "abc", false},
+        {"abc", "abc", true},
+        {"abd", "abc", false},
+        {"ab", "abc", false},
+        {twenty, twenty, true},
+        {"secret", verifier, true},
+        {"Secret", verifier, false},
+        {"", verifier, false},
+        {verifier, verifier, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(maker::passwordMatches(c.typed, c.field), c.matches) << c.typed << " / " << c.field;
@@ -206,9 +216,13 @@ TEST_F(PackageFixture, OlderPackageWithPasswordAsTypedStillOpens)
 {
     const Bytes picture = fixtures::readFile(png("t.png"));
     const std::string twenty = "abcdefghijklmnopqrst";
-    const std::string package = rawArchive(
-        "old.ZUDA", {manifest({twenty, "title.png", "s.png"}), {tovi::kPictureEntry, 0, picture}, text("a"),
-                     {tovi::kPictureEntry, 0, picture}, text("1"), text("2"), text("3")});
+    const std::string package = rawArchive("old.ZUDA", {manifest({twenty, "title.png", "s.png"}),
+                                                        {tovi::kPictureEntry, 0, picture},
+                                                        text("a"),
+                                                        {tovi::kPictureEntry, 0, picture},
+                                                        text("1"),
+                                                        text("2"),
+                                                        text("3")});
     EXPECT_EQ(errorOf([&] { reopen(package, "abcdefghijklmnopqrs"); }), "パスワードが一致しません。");
     const maker::PackageContents contents = reopen(package, twenty);
     EXPECT_EQ(contents.titlePath, path("old.ZUDA.d/title.png"));
@@ -219,10 +233,17 @@ TEST_F(PackageFixture, MissingNamesFallBackBySubtype)
 {
     const Bytes pngBytes = fixtures::readFile(png("t.png"));
     const Bytes jpegBytes = fixtures::readFile(jpeg("j.jpg"));
-    const std::string package =
-        rawArchive("bare.ZUDA", {manifest({""}), {tovi::kPictureEntry, 1, jpegBytes}, text("a"),
-                                 {tovi::kPictureEntry, 0, pngBytes}, text("1"), text("2"), text("3"),
-                                 {tovi::kPictureEntry, 1, jpegBytes}, text("1"), text("2"), text("3")});
+    const std::string package = rawArchive("bare.ZUDA", {manifest({""}),
+                                                         {tovi::kPictureEntry, 1, jpegBytes},
+                                                         text("a"),
+                                                         {tovi::kPictureEntry, 0, pngBytes},
+                                                         text("1"),
+                                                         text("2"),
+                                                         text("3"),
+                                                         {tovi::kPictureEntry, 1, jpegBytes},
+                                                         text("1"),
+                                                         text("2"),
+                                                         text("3")});
     const maker::PackageContents contents = reopen(package);
     EXPECT_EQ(filesIn(path("bare.ZUDA.d")), (std::vector<std::string>{"stage_1.png", "stage_2.jpg", "title.jpg"}));
     EXPECT_EQ(contents.stages[1].picturePath, path("bare.ZUDA.d/stage_2.jpg"));
@@ -233,7 +254,8 @@ TEST_F(PackageFixture, CraftedNamesExtractOnlyInsideTheFolder)
     const Bytes picture = fixtures::readFile(png("t.png"));
     std::vector<RawEntry> entries = {manifest({"", "../x", "/tmp/abs.png", "..", " a\\b.png ", cp932("ok名前.png"),
                                                "\x01.png", cp932("ok名前.png")}),
-                                     {tovi::kPictureEntry, 0, picture}, text("a")};
+                                     {tovi::kPictureEntry, 0, picture},
+                                     text("a")};
     for (int s = 0; s < 6; ++s)
         entries.insert(entries.end(), {{tovi::kPictureEntry, 0, picture}, text("1"), text("2"), text("3")});
     const std::string package = rawArchive("evil.ZUDA", entries);
@@ -271,19 +293,26 @@ TEST_F(PackageFixture, OnlyPackageEntryCountsAreAccepted)
 TEST_F(PackageFixture, DamagedOrMistypedEntriesAreRefused)
 {
     const Bytes picture = fixtures::readFile(png("t.png"));
-    const std::string textAsPicture = rawArchive(
-        "swap.ZUDA", {manifest({""}), text("not a picture"), text("a"), {tovi::kPictureEntry, 0, picture}, text("1"),
-                      text("2"), text("3")});
-    const std::string badText = rawArchive("sjis.ZUDA", {manifest({""}), {tovi::kPictureEntry, 0, picture},
-                                                          text("\x81"), {tovi::kPictureEntry, 0, picture},
-                                                          text("1"), text("2"), text("3")});
+    const std::string textAsPicture = rawArchive("swap.ZUDA", {manifest({""}),
+                                                               text("not a picture"),
+                                                               text("a"),
+                                                               {tovi::kPictureEntry, 0, picture},
+                                                               text("1"),
+                                                               text("2"),
+                                                               text("3")});
+    const std::string badText = rawArchive("sjis.ZUDA", {manifest({""}),
+                                                         {tovi::kPictureEntry, 0, picture},
+                                                         text("\x81"),
+                                                         {tovi::kPictureEntry, 0, picture},
+                                                         text("1"),
+                                                         text("2"),
+                                                         text("3")});
     Bytes notArchive(100, 'x');
     fixtures::writeFile(path("junk.ZUDA"), notArchive);
     for (const std::string& package : {textAsPicture, badText})
         EXPECT_EQ(errorOf([&] { reopen(package); }), "データが正しくありません。\n\n" + package);
     EXPECT_EQ(errorOf([&] { reopen(path("junk.ZUDA")); }), "データが正しくありません。\n\n" + path("junk.ZUDA"));
-    EXPECT_EQ(errorOf([&] { reopen(path("missing.ZUDA")); }),
-              "ファイルが見つかりません。\n\n" + path("missing.ZUDA"));
+    EXPECT_EQ(errorOf([&] { reopen(path("missing.ZUDA")); }), "ファイルが見つかりません。\n\n" + path("missing.ZUDA"));
 }
 
 TEST_F(PackageFixture, BuildRefusals)

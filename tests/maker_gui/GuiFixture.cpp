@@ -54,7 +54,7 @@ void MakerGui::addStages(const std::vector<maker::StageRecord>& stages)
 }
 
 void MakerGui::buildPackage(const std::string& password, const std::string& title, const std::string& author,
-                              const std::string& target)
+                            const std::string& target)
 {
     field("password")->setText(QString::fromStdString(password));
     field("titlePath")->setText(QString::fromStdString(title));

@@ -80,10 +80,18 @@ TEST_F(MainDialogTest, BuildChecksInOrderAndStopsWhereTheUserSays)
     const std::string title = picture("title.png");
     const Case cases[] = {
         {"no password, cancelled", "", true, "a", {QMessageBox::Cancel}, {kNoPassword}},
-        {"empty title stops before the author", "", false, "", {QMessageBox::Ok, QMessageBox::Ok},
+        {"empty title stops before the author",
+         "",
+         false,
+         "",
+         {QMessageBox::Ok, QMessageBox::Ok},
          {kNoPassword, kNoTitle}},
         {"no author, cancelled", "pw", true, "", {QMessageBox::Cancel}, {kNoAuthor}},
-        {"password, then author, then stages", "", true, "", {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok},
+        {"password, then author, then stages",
+         "",
+         true,
+         "",
+         {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok},
          {kNoPassword, kNoAuthor, kNoStages}},
         {"everything but stages", "pw", true, "a", {QMessageBox::Ok}, {kNoStages}},
     };

@@ -14,15 +14,18 @@ struct LoaderSpy : SegmentLoader {
     struct Made : Segment {};
     std::vector<std::vector<uint8_t>> given;
     Result result = kOk;
-    Result loadSegment(const uint8_t* bytes, size_t size, std::unique_ptr<Segment>& out) override {
+    Result loadSegment(const uint8_t* bytes, size_t size, std::unique_ptr<Segment>& out) override
+    {
         EXPECT_FALSE(out) << "the slot is emptied before the loader is asked";
         given.emplace_back(bytes, bytes + size);
-        if (result == kOk) out = std::make_unique<Made>();
+        if (result == kOk)
+            out = std::make_unique<Made>();
         return result;
     }
 };
 
-int airErrorCode(const std::function<void()>& f) {
+int airErrorCode(const std::function<void()>& f)
+{
     try {
         f();
     } catch (const tovi::AirError& e) {
@@ -44,7 +47,8 @@ protected:
     RecordingDevice device;
 };
 
-TEST_F(AirXTest, TextureFromAPictureEntry) {
+TEST_F(AirXTest, TextureFromAPictureEntry)
+{
     std::unique_ptr<Texture> slot;
     ASSERT_EQ(air->texture(1, device, slot), kOk);
     ASSERT_TRUE(slot);
@@ -52,7 +56,8 @@ TEST_F(AirXTest, TextureFromAPictureEntry) {
     EXPECT_EQ(slot->height(), 4);
 }
 
-TEST_F(AirXTest, ArchiveProblemsThrowAndLeaveTheSlotAlone) {
+TEST_F(AirXTest, ArchiveProblemsThrowAndLeaveTheSlotAlone)
+{
     std::unique_ptr<Texture> slot;
     air->texture(1, device, slot);
     const Texture* before = slot.get();
@@ -62,14 +67,16 @@ TEST_F(AirXTest, ArchiveProblemsThrowAndLeaveTheSlotAlone) {
     EXPECT_EQ(slot.get(), before);
 }
 
-TEST_F(AirXTest, AFailedTextureLeavesTheSlotEmpty) {
+TEST_F(AirXTest, AFailedTextureLeavesTheSlotEmpty)
+{
     std::unique_ptr<Texture> slot;
     air->texture(1, device, slot);
     EXPECT_LT(air->texture(3, device, slot), 0);
     EXPECT_FALSE(slot);
 }
 
-TEST_F(AirXTest, SegmentGetsTheDecompressedBytes) {
+TEST_F(AirXTest, SegmentGetsTheDecompressedBytes)
+{
     ASSERT_NE(air->record(2).packedSize, 0u) << "the fixture's sound should be stored compressed";
     LoaderSpy loader;
     std::unique_ptr<Segment> segment;
@@ -81,7 +88,8 @@ TEST_F(AirXTest, SegmentGetsTheDecompressedBytes) {
     EXPECT_EQ(loader.given[0], wav);
 }
 
-TEST_F(AirXTest, SegmentTwiceReplacesBufferAndSegment) {
+TEST_F(AirXTest, SegmentTwiceReplacesBufferAndSegment)
+{
     LoaderSpy loader;
     std::unique_ptr<Segment> segment;
     std::vector<uint8_t> buffer;
@@ -92,7 +100,8 @@ TEST_F(AirXTest, SegmentTwiceReplacesBufferAndSegment) {
     EXPECT_EQ(buffer, wav);
 }
 
-TEST_F(AirXTest, SegmentChecksIndexAndType) {
+TEST_F(AirXTest, SegmentChecksIndexAndType)
+{
     LoaderSpy loader;
     std::unique_ptr<Segment> segment;
     std::vector<uint8_t> buffer = {7};

@@ -20,7 +20,10 @@ using namespace tovi::dx;
 
 namespace {
 
-std::string uniqueTitle() { return "KerbloomShellTest-" + std::to_string(::getpid()); }
+std::string uniqueTitle()
+{
+    return "KerbloomShellTest-" + std::to_string(::getpid());
+}
 
 class TestApp : public App {
 public:
@@ -38,7 +41,8 @@ public:
     void open() { create(uniqueTitle(), 640, 480, true, false, kGameMenu, DeviceKind::Software); }
 
     void push(SDL_Event e) { SDL_PushEvent(&e); }
-    void key(SDL_Keycode k, bool down, bool repeat = false, Uint16 mod = KMOD_NONE) {
+    void key(SDL_Keycode k, bool down, bool repeat = false, Uint16 mod = KMOD_NONE)
+    {
         SDL_Event e{};
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.windowID = SDL_GetWindowID(window());
@@ -47,14 +51,16 @@ public:
         e.key.keysym.mod = mod;
         push(e);
     }
-    void windowEvent(Uint8 what) {
+    void windowEvent(Uint8 what)
+    {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
         e.window.windowID = SDL_GetWindowID(window());
         e.window.event = what;
         push(e);
     }
-    void mouse(Uint32 type, int x, int y) {
+    void mouse(Uint32 type, int x, int y)
+    {
         SDL_Event e{};
         e.type = type;
         if (type == SDL_MOUSEMOTION) {
@@ -70,36 +76,47 @@ public:
         }
         push(e);
     }
-    bool saw(MessageType type) const {
+    bool saw(MessageType type) const
+    {
         for (const auto& m : messages)
-            if (m.type == type) return true;
+            if (m.type == type)
+                return true;
         return false;
     }
 
 protected:
-    MessageResult windowProc(const WindowMessage& m) override {
+    MessageResult windowProc(const WindowMessage& m) override
+    {
         messages.push_back(m);
-        if (m.type == MessageType::EnterMenuLoop) log.push_back("enter");
-        if (m.type == MessageType::ExitMenuLoop) log.push_back("exit");
+        if (m.type == MessageType::EnterMenuLoop)
+            log.push_back("enter");
+        if (m.type == MessageType::ExitMenuLoop)
+            log.push_back("exit");
         if (m.type == MessageType::Command) {
             log.push_back("command " + std::to_string(m.command));
-            if (m.command == kCommandScreenMode && toggleOnCommand) toggleScreenMode();
+            if (m.command == kCommandScreenMode && toggleOnCommand)
+                toggleScreenMode();
             return 0;
         }
         return App::windowProc(m);
     }
-    void onStart() override {
-        if (start) start(*this);
+    void onStart() override
+    {
+        if (start)
+            start(*this);
     }
-    Result onLostDevice() override {
+    Result onLostDevice() override
+    {
         ++lost;
         return kOk;
     }
-    Result onResetDevice() override {
+    Result onResetDevice() override
+    {
         ++reset;
         return kOk;
     }
-    void update(uint32_t ms) override {
+    void update(uint32_t ms) override
+    {
         elapsed.push_back(ms);
         log.push_back("update");
         const size_t step = elapsed.size() - 1;
@@ -108,26 +125,30 @@ protected:
         else if (step == steps.size())
             postClose();
     }
-    Result render() override {
+    Result render() override
+    {
         ++renders;
         return App::render();
     }
 };
 
-TEST(App, RunsFramesWithElapsedTimeUntilClosed) {
+TEST(App, RunsFramesWithElapsedTimeUntilClosed)
+{
     TestApp app;
     app.open();
     app.steps.resize(3, [](TestApp&) {});
     EXPECT_EQ(app.run(kGameAccelerators), 0);
     EXPECT_GE(app.elapsed.size(), 4u);
-    for (uint32_t ms : app.elapsed) EXPECT_GE(ms, 1u) << "no update without a millisecond";
+    for (uint32_t ms : app.elapsed)
+        EXPECT_GE(ms, 1u) << "no update without a millisecond";
     EXPECT_GE(app.renders, 4);
     EXPECT_TRUE(app.saw(MessageType::Close));
     EXPECT_TRUE(app.saw(MessageType::Destroy));
     EXPECT_EQ(app.window(), nullptr);
 }
 
-TEST(App, AnErrorEscapingAFrameClosesTheWindowInOrder) {
+TEST(App, AnErrorEscapingAFrameClosesTheWindowInOrder)
+{
     TestApp app;
     app.open();
     app.steps = {[](TestApp&) { throw tovi::Error("boom"); }};
@@ -137,7 +158,8 @@ TEST(App, AnErrorEscapingAFrameClosesTheWindowInOrder) {
     EXPECT_TRUE(app.saw(MessageType::Destroy));
 }
 
-std::string createFailure(int menuId) {
+std::string createFailure(int menuId)
+{
     App app;
     try {
         app.create(uniqueTitle(), 640, 480, true, false, menuId, DeviceKind::Software);
@@ -147,12 +169,14 @@ std::string createFailure(int menuId) {
     return "";
 }
 
-TEST(App, CreateFailuresCarryTheirMessages) {
+TEST(App, CreateFailuresCarryTheirMessages)
+{
     EXPECT_EQ(createFailure(999), "メニューのロードに失敗");
     EXPECT_EQ(createFailure(0), "");
 }
 
-TEST(App, AnUnknownAcceleratorTableFailsRun) {
+TEST(App, AnUnknownAcceleratorTableFailsRun)
+{
     TestApp app;
     app.open();
     try {
@@ -163,7 +187,8 @@ TEST(App, AnUnknownAcceleratorTableFailsRun) {
     }
 }
 
-TEST(App, KeysCarryTheirVirtualCodeAndRepeatFlag) {
+TEST(App, KeysCarryTheirVirtualCodeAndRepeatFlag)
+{
     TestApp app;
     app.open();
     app.steps = {[](TestApp& a) {
@@ -177,14 +202,18 @@ TEST(App, KeysCarryTheirVirtualCodeAndRepeatFlag) {
     app.run(kGameAccelerators);
     std::vector<std::tuple<MessageType, int, bool>> keys;
     for (const auto& m : app.messages)
-        if (m.type == MessageType::KeyDown || m.type == MessageType::KeyUp) keys.emplace_back(m.type, m.key, m.repeat);
-    const std::vector<std::tuple<MessageType, int, bool>> want = {
-        {MessageType::KeyDown, 'Q', false}, {MessageType::KeyDown, 'Q', true}, {MessageType::KeyUp, 'Q', false},
-        {MessageType::KeyDown, vk::Comma, false}, {MessageType::KeyDown, vk::Space, false}};
+        if (m.type == MessageType::KeyDown || m.type == MessageType::KeyUp)
+            keys.emplace_back(m.type, m.key, m.repeat);
+    const std::vector<std::tuple<MessageType, int, bool>> want = {{MessageType::KeyDown, 'Q', false},
+                                                                  {MessageType::KeyDown, 'Q', true},
+                                                                  {MessageType::KeyUp, 'Q', false},
+                                                                  {MessageType::KeyDown, vk::Comma, false},
+                                                                  {MessageType::KeyDown, vk::Space, false}};
     EXPECT_EQ(keys, want);
 }
 
-TEST(App, MenuCommandsArriveAfterTheMenuLoopAndGameTimeStandsStillMeanwhile) {
+TEST(App, MenuCommandsArriveAfterTheMenuLoopAndGameTimeStandsStillMeanwhile)
+{
     TestApp app;
     app.open();
     app.toggleOnCommand = false;
@@ -201,7 +230,8 @@ TEST(App, MenuCommandsArriveAfterTheMenuLoopAndGameTimeStandsStillMeanwhile) {
     EXPECT_EQ(app.log, want);
 }
 
-TEST(App, GreyedItemsSendNothingAndEnabledOnesTheirCommand) {
+TEST(App, GreyedItemsSendNothingAndEnabledOnesTheirCommand)
+{
     TestApp app;
     app.open();
     app.toggleOnCommand = false;
@@ -212,15 +242,16 @@ TEST(App, GreyedItemsSendNothingAndEnabledOnesTheirCommand) {
         a.key(SDLK_ESCAPE, true);
         a.key(SDLK_ESCAPE, true);
     };
-    app.steps = {choose, [](TestApp& a) { a.menu()->enableItem(kCommandChangeData, true); }, choose,
-                 [](TestApp&) {}};
+    app.steps = {choose, [](TestApp& a) { a.menu()->enableItem(kCommandChangeData, true); }, choose, [](TestApp&) {}};
     app.run(kGameAccelerators);
     int changeData = 0;
-    for (const auto& entry : app.log) changeData += entry == "command 40004";
+    for (const auto& entry : app.log)
+        changeData += entry == "command 40004";
     EXPECT_EQ(changeData, 1);
 }
 
-TEST(App, AltReturnSwitchesToFullScreenAndBackToTheCreationPlace) {
+TEST(App, AltReturnSwitchesToFullScreenAndBackToTheCreationPlace)
+{
     TestApp app;
     app.open();
     int x0 = 0, y0 = 0, w0 = 0, h0 = 0;
@@ -250,7 +281,8 @@ TEST(App, AltReturnSwitchesToFullScreenAndBackToTheCreationPlace) {
     EXPECT_FALSE(app.saw(MessageType::KeyDown)) << "Alt combinations are the menu's";
 }
 
-TEST(App, TheMouseWorksTheMenuBarAboveTheGameArea) {
+TEST(App, TheMouseWorksTheMenuBarAboveTheGameArea)
+{
     TestApp app;
     app.open();
     app.toggleOnCommand = false;
@@ -268,7 +300,8 @@ TEST(App, TheMouseWorksTheMenuBarAboveTheGameArea) {
     EXPECT_EQ(app.log, want);
 }
 
-TEST(App, FullScreenMenuBarShowsAtTheTopRowAndStopsTheClock) {
+TEST(App, FullScreenMenuBarShowsAtTheTopRowAndStopsTheClock)
+{
     TestApp app;
     app.open();
     uint64_t shownAt = 0;
@@ -294,7 +327,8 @@ TEST(App, FullScreenMenuBarShowsAtTheTopRowAndStopsTheClock) {
     EXPECT_LT(app.elapsed[2], 150u) << "game time stood still while the bar was shown";
 }
 
-TEST(App, SwitchingWhileTheFullScreenBarIsShownHidesItAndBalancesItsPause) {
+TEST(App, SwitchingWhileTheFullScreenBarIsShownHidesItAndBalancesItsPause)
+{
     TestApp app;
     app.open();
     app.toggleScreenMode();
@@ -306,7 +340,8 @@ TEST(App, SwitchingWhileTheFullScreenBarIsShownHidesItAndBalancesItsPause) {
     EXPECT_FALSE(app.clock().paused());
 }
 
-TEST(App, FocusLossPausesAndTheInactiveTimeIsNotCounted) {
+TEST(App, FocusLossPausesAndTheInactiveTimeIsNotCounted)
+{
     TestApp app;
     app.open();
     int rendersAtFocusLoss = 0;
@@ -344,7 +379,8 @@ TEST(App, FocusLossPausesAndTheInactiveTimeIsNotCounted) {
     EXPECT_GE(rendersWhileInactive, 1) << "the exposed window was not painted";
 }
 
-TEST(App, MinimiseAndRestore) {
+TEST(App, MinimiseAndRestore)
+{
     TestApp app;
     app.open();
     app.steps = {[](TestApp& a) {
@@ -355,7 +391,8 @@ TEST(App, MinimiseAndRestore) {
     app.run(0);
     std::vector<std::pair<MessageType, bool>> seen;
     for (const auto& m : app.messages)
-        if (m.type == MessageType::Activate || m.type == MessageType::Size) seen.emplace_back(m.type, m.active);
+        if (m.type == MessageType::Activate || m.type == MessageType::Size)
+            seen.emplace_back(m.type, m.active);
     const std::vector<std::pair<MessageType, bool>> want = {{MessageType::Activate, false},
                                                             {MessageType::Size, false},
                                                             {MessageType::Size, false},
@@ -364,7 +401,8 @@ TEST(App, MinimiseAndRestore) {
     EXPECT_EQ(app.reset, 1) << "restoring resets the device";
 }
 
-TEST(App, LostDeviceIsRestoredBeforeTheNextFrame) {
+TEST(App, LostDeviceIsRestoredBeforeTheNextFrame)
+{
     TestApp app;
     app.open();
     int rendersBefore = 0;
@@ -384,7 +422,8 @@ TEST(App, LostDeviceIsRestoredBeforeTheNextFrame) {
     EXPECT_LT(app.elapsed[1], 100u) << "the 100 ms wait is not game time";
 }
 
-TEST(App, ModalBracketNestsAndPausesTheClock) {
+TEST(App, ModalBracketNestsAndPausesTheClock)
+{
     TestApp app;
     app.open();
     app.enterModal();
@@ -400,13 +439,15 @@ TEST(App, ModalBracketNestsAndPausesTheClock) {
     app.leaveModal();
 }
 
-TEST(App, StartupTextIsShownWhileOnStartRuns) {
+TEST(App, StartupTextIsShownWhileOnStartRuns)
+{
     TestApp app;
     int dark = 0, light = 0;
     app.start = [&](TestApp& a) {
         const auto p = a.sdlDevice()->readPixels();
         for (int y = 200; y < 280; ++y)
-            for (int x = 200; x < 440; ++x) (p.at(x, y) & 0xFF) < 0x80 ? ++dark : ++light;
+            for (int x = 200; x < 440; ++x)
+                (p.at(x, y) & 0xFF) < 0x80 ? ++dark : ++light;
         EXPECT_EQ(p.at(5, 5), 0xFFFFFFFFu);
     };
     app.open();
@@ -415,7 +456,8 @@ TEST(App, StartupTextIsShownWhileOnStartRuns) {
     EXPECT_GT(light, dark);
 }
 
-TEST(App, OwnedMessageBoxRunsInsideTheModalBracketAndAnswersEnter) {
+TEST(App, OwnedMessageBoxRunsInsideTheModalBracketAndAnswersEnter)
+{
     TestApp app;
     app.open();
     int answer = 0;
@@ -433,7 +475,8 @@ TEST(App, OwnedMessageBoxRunsInsideTheModalBracketAndAnswersEnter) {
     EXPECT_FALSE(app.saw(MessageType::KeyDown)) << "the box took the key";
 }
 
-TEST(App, MessageBoxButtonsWorkWithTheKeyboard) {
+TEST(App, MessageBoxButtonsWorkWithTheKeyboard)
+{
     TestApp app;
     app.open();
     std::vector<int> answers;
@@ -459,7 +502,8 @@ public:
     int clientWidth() const override { return 200; }
     int clientHeight() const override { return 100; }
     void paint(DialogPainter& p) override { p.fillRect({10, 10, 20, 20}, 0xFFFF0000); }
-    void onKey(int key, bool) override {
+    void onKey(int key, bool) override
+    {
         pixels = app_.sdlDevice()->readPixels();
         end(key);
     }
@@ -470,7 +514,8 @@ private:
     App& app_;
 };
 
-TEST(App, DialogsAreDrawnCentredOverTheGamesLastPicture) {
+TEST(App, DialogsAreDrawnCentredOverTheGamesLastPicture)
+{
     TestApp app;
     app.open();
     std::unique_ptr<LookingDialog> dialog;
@@ -492,7 +537,8 @@ TEST(App, DialogsAreDrawnCentredOverTheGamesLastPicture) {
     EXPECT_EQ(p.at(320, captionBottom - 5), ui::kHighlight) << "the caption bar";
 }
 
-TEST(MessageBox, WithoutAWindowTheTextGoesToStderr) {
+TEST(MessageBox, WithoutAWindowTheTextGoesToStderr)
+{
     // Where no display can be reached SDL shows nothing and returns at once.
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");

@@ -14,7 +14,8 @@ struct ClockFixture : ::testing::Test {
     FrameClock clock{[this] { return now; }};
 };
 
-TEST_F(ClockFixture, ElapsedCountsSinceLastCall) {
+TEST_F(ClockFixture, ElapsedCountsSinceLastCall)
+{
     now += 16;
     EXPECT_EQ(clock.elapsed(), 16u);
     EXPECT_EQ(clock.elapsed(), 0u);
@@ -22,7 +23,8 @@ TEST_F(ClockFixture, ElapsedCountsSinceLastCall) {
     EXPECT_EQ(clock.elapsed(), 5u);
 }
 
-TEST_F(ClockFixture, PausedTimeIsExcluded) {
+TEST_F(ClockFixture, PausedTimeIsExcluded)
+{
     now += 10;
     clock.pause();
     now += 5000;
@@ -31,7 +33,8 @@ TEST_F(ClockFixture, PausedTimeIsExcluded) {
     EXPECT_EQ(clock.elapsed(), 17u);
 }
 
-TEST_F(ClockFixture, TwoPausesNeedTwoResumesAndAThirdResumeDoesNothing) {
+TEST_F(ClockFixture, TwoPausesNeedTwoResumesAndAThirdResumeDoesNothing)
+{
     clock.pause();
     now += 100;
     clock.pause();
@@ -52,7 +55,8 @@ TEST_F(ClockFixture, TwoPausesNeedTwoResumesAndAThirdResumeDoesNothing) {
     EXPECT_EQ(clock.elapsed(), 0u);
 }
 
-TEST_F(ClockFixture, ResetForgetsPauses) {
+TEST_F(ClockFixture, ResetForgetsPauses)
+{
     clock.pause();
     clock.pause();
     now += 300;
@@ -62,20 +66,23 @@ TEST_F(ClockFixture, ResetForgetsPauses) {
     EXPECT_EQ(clock.elapsed(), 4u);
 }
 
-TEST_F(ClockFixture, SurvivesTheTickCounterWrapping) {
+TEST_F(ClockFixture, SurvivesTheTickCounterWrapping)
+{
     now = 0xFFFFFFF0u;
     clock.reset();
     now += 0x20;
     EXPECT_EQ(clock.elapsed(), 0x20u);
 }
 
-void expectNear(const Vec3& a, const Vec3& b) {
+void expectNear(const Vec3& a, const Vec3& b)
+{
     EXPECT_NEAR(a.x, b.x, 1e-4);
     EXPECT_NEAR(a.y, b.y, 1e-4);
     EXPECT_NEAR(a.z, b.z, 1e-4);
 }
 
-TEST(Matrix, RowVectorOrderScalesThenRotatesThenTranslates) {
+TEST(Matrix, RowVectorOrderScalesThenRotatesThenTranslates)
+{
     const float quarter = static_cast<float>(M_PI / 2);
     const Matrix m = scaling(2, 2, 1) * rotationZ(quarter) * translation(100, 50, 0);
     // (1, 0) -> scaled (2, 0) -> turned clockwise on screen (0, 2) -> moved.
@@ -83,7 +90,8 @@ TEST(Matrix, RowVectorOrderScalesThenRotatesThenTranslates) {
     expectNear(m.apply({0, 1, 0}), {98, 50, 0});
 }
 
-TEST(Matrix, IdentityAndProduct) {
+TEST(Matrix, IdentityAndProduct)
+{
     const Matrix t = translation(3, 4, 5);
     EXPECT_EQ(Matrix::identity() * t, t);
     EXPECT_EQ(t * Matrix::identity(), t);

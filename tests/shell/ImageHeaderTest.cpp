@@ -5,7 +5,8 @@
 
 using namespace tovi::dx;
 
-TEST(ImageHeader, ReadsPngAndJpegSizes) {
+TEST(ImageHeader, ReadsPngAndJpegSizes)
+{
     const auto png = shelltest::makePng(37, 21, [](int, int) { return 0xFF00FF00u; });
     const auto jpeg = shelltest::makeJpeg(50, 30, 0x336699);
     const auto p = readImageHeader(png.data(), png.size());
@@ -19,7 +20,8 @@ TEST(ImageHeader, ReadsPngAndJpegSizes) {
     EXPECT_EQ(j->height, 30);
 }
 
-TEST(ImageHeader, RefusesOtherFormatsAndCutHeaders) {
+TEST(ImageHeader, RefusesOtherFormatsAndCutHeaders)
+{
     const auto png = shelltest::makePng(4, 4, [](int, int) { return 0u; });
     const auto jpeg = shelltest::makeJpeg(8, 8, 0);
     const std::vector<uint8_t> bmp = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};

@@ -6,8 +6,10 @@
 #include "shell/MessageBox.h"
 #include "support/Error.h"
 
-int main(int argc, char** argv) {
-    if (argc < 2) return 2;
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return 2;
     tovi::dx::App app;
     try {
         app.create(argv[1], 64, 48, true, false, 0, tovi::dx::DeviceKind::Software);

@@ -23,16 +23,19 @@ struct Outcome {
     std::string err;
 };
 
-std::string drain(int fd) {
+std::string drain(int fd)
+{
     std::string s;
     std::array<char, 4096> buffer;
     ssize_t n = 0;
-    while ((n = ::read(fd, buffer.data(), buffer.size())) > 0) s.append(buffer.data(), static_cast<size_t>(n));
+    while ((n = ::read(fd, buffer.data(), buffer.size())) > 0)
+        s.append(buffer.data(), static_cast<size_t>(n));
     ::close(fd);
     return s;
 }
 
-Outcome runProbe(const std::string& title) {
+Outcome runProbe(const std::string& title)
+{
     int out[2], err[2];
     EXPECT_EQ(::pipe(out), 0);
     EXPECT_EQ(::pipe(err), 0);
@@ -50,7 +53,8 @@ Outcome runProbe(const std::string& title) {
         if (std::string(*e).rfind("DISPLAY=", 0) != 0 && std::string(*e).rfind("WAYLAND_DISPLAY=", 0) != 0)
             env.emplace_back(*e);
     std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
+    for (auto& e : env)
+        envp.push_back(e.data());
     envp.push_back(nullptr);
     pid_t pid = 0;
     EXPECT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
@@ -66,9 +70,13 @@ Outcome runProbe(const std::string& title) {
     return o;
 }
 
-std::string title() { return "KerbloomInstanceTest-" + std::to_string(::getpid()); }
+std::string title()
+{
+    return "KerbloomInstanceTest-" + std::to_string(::getpid());
+}
 
-TEST(SingleInstance, ASecondCopyIsRefusedBeforeItsWindowAndExitsZero) {
+TEST(SingleInstance, ASecondCopyIsRefusedBeforeItsWindowAndExitsZero)
+{
     {
         tovi::dx::App first;
         first.create(title(), 64, 48, true, false, 0, tovi::dx::DeviceKind::Software);
@@ -83,7 +91,8 @@ TEST(SingleInstance, ASecondCopyIsRefusedBeforeItsWindowAndExitsZero) {
     EXPECT_NE(third.out.find("created"), std::string::npos) << third.err;
 }
 
-TEST(SingleInstance, AnUnusableLockFolderIsItsOwnError) {
+TEST(SingleInstance, AnUnusableLockFolderIsItsOwnError)
+{
     const char* old = std::getenv("XDG_RUNTIME_DIR");
     const std::string saved = old ? old : "";
     setenv("XDG_RUNTIME_DIR", "/nonexistent/folder", 1);

@@ -10,7 +10,8 @@ using namespace tovi::dx;
 
 namespace {
 
-TEST(Menu, GameMenuHasItsTwoPopupsWithDataChangeGreyed) {
+TEST(Menu, GameMenuHasItsTwoPopupsWithDataChangeGreyed)
+{
     const auto menu = Menu::load(kGameMenu);
     ASSERT_TRUE(menu);
     ASSERT_EQ(menu->popups().size(), 2u);
@@ -25,7 +26,8 @@ TEST(Menu, GameMenuHasItsTwoPopupsWithDataChangeGreyed) {
     EXPECT_FALSE(Menu::load(999));
 }
 
-TEST(Menu, ItemsCanBeEnabledAndGreyed) {
+TEST(Menu, ItemsCanBeEnabledAndGreyed)
+{
     const auto menu = Menu::load(kGameMenu);
     EXPECT_TRUE(menu->enableItem(kCommandChangeData, true));
     EXPECT_TRUE(menu->isEnabled(kCommandChangeData));
@@ -34,7 +36,8 @@ TEST(Menu, ItemsCanBeEnabledAndGreyed) {
     EXPECT_FALSE(menu->enableItem(12345, true));
 }
 
-TEST(Menu, GameAcceleratorIsAltReturnForTheScreenMode) {
+TEST(Menu, GameAcceleratorIsAltReturnForTheScreenMode)
+{
     const auto table = loadAccelerators(kGameAccelerators);
     ASSERT_TRUE(table);
     ASSERT_EQ(table->size(), 1u);
@@ -44,7 +47,8 @@ TEST(Menu, GameAcceleratorIsAltReturnForTheScreenMode) {
     EXPECT_FALSE(loadAccelerators(7));
 }
 
-TEST(Mnemonic, MarkIsHiddenAndItsLetterFound) {
+TEST(Mnemonic, MarkIsHiddenAndItsLetterFound)
+{
     size_t at = 0;
     EXPECT_EQ(stripMnemonic("開始(&S)", &at), "開始(S)");
     EXPECT_EQ(at, std::string("開始(").size());
@@ -62,15 +66,18 @@ protected:
     MenuBar bar{*menu, painter};
 
     // The middle of pop-up p's title and of item i in the open pop-up.
-    int titleX(int p) {
+    int titleX(int p)
+    {
         int x = 2;
-        for (int i = 0; i < p; ++i) x += painter.labelWidth(menu->popups()[i].title) + 16;
+        for (int i = 0; i < p; ++i)
+            x += painter.labelWidth(menu->popups()[i].title) + 16;
         return x + 8;
     }
     int itemY(int i) { return bar.height() + 2 + i * bar.height() + bar.height() / 2; }
 };
 
-TEST_F(MenuBarTest, F10ArrowsAndEnterChooseAnItem) {
+TEST_F(MenuBarTest, F10ArrowsAndEnterChooseAnItem)
+{
     auto out = bar.keyDown(vk::F10, false);
     EXPECT_TRUE(out.entered);
     EXPECT_EQ(bar.state(), MenuBar::State::Selected);
@@ -85,7 +92,8 @@ TEST_F(MenuBarTest, F10ArrowsAndEnterChooseAnItem) {
     EXPECT_EQ(bar.state(), MenuBar::State::Closed);
 }
 
-TEST_F(MenuBarTest, GreyedItemsCannotBeChosenUntilEnabled) {
+TEST_F(MenuBarTest, GreyedItemsCannotBeChosenUntilEnabled)
+{
     bar.keyDown(vk::F10, false);
     bar.keyDown(vk::Right, false);
     bar.keyDown(vk::Up, false); // opens on the first item
@@ -99,7 +107,8 @@ TEST_F(MenuBarTest, GreyedItemsCannotBeChosenUntilEnabled) {
     EXPECT_EQ(out.command, kCommandChangeData);
 }
 
-TEST_F(MenuBarTest, AltAloneSelectsTheBarAndEscBacksOut) {
+TEST_F(MenuBarTest, AltAloneSelectsTheBarAndEscBacksOut)
+{
     EXPECT_TRUE(bar.keyDown(vk::Menu, true).consumed);
     EXPECT_EQ(bar.state(), MenuBar::State::Closed);
     EXPECT_TRUE(bar.keyUp(vk::Menu).entered);
@@ -112,7 +121,8 @@ TEST_F(MenuBarTest, AltAloneSelectsTheBarAndEscBacksOut) {
     EXPECT_EQ(bar.state(), MenuBar::State::Closed);
 }
 
-TEST_F(MenuBarTest, AltCombinationsOpenNothingButMnemonicsOpenTheirPopup) {
+TEST_F(MenuBarTest, AltCombinationsOpenNothingButMnemonicsOpenTheirPopup)
+{
     bar.keyDown(vk::Menu, true);
     bar.cancelAlt(); // Alt+Return went to the accelerator
     EXPECT_FALSE(bar.keyUp(vk::Menu).entered);
@@ -125,7 +135,8 @@ TEST_F(MenuBarTest, AltCombinationsOpenNothingButMnemonicsOpenTheirPopup) {
     EXPECT_EQ(bar.keyDown('F', false).command, kCommandScreenMode);
 }
 
-TEST_F(MenuBarTest, MouseOpensPopupsAndClicksItems) {
+TEST_F(MenuBarTest, MouseOpensPopupsAndClicksItems)
+{
     EXPECT_FALSE(bar.mouseDown(300, bar.height() + 50).consumed) << "below a closed bar is the game's";
     auto out = bar.mouseDown(titleX(0), 5);
     EXPECT_TRUE(out.entered);
@@ -140,7 +151,8 @@ TEST_F(MenuBarTest, MouseOpensPopupsAndClicksItems) {
     EXPECT_TRUE(out.left);
 }
 
-TEST_F(MenuBarTest, ClickingOutsideOrOnTheOpenTitleCloses) {
+TEST_F(MenuBarTest, ClickingOutsideOrOnTheOpenTitleCloses)
+{
     bar.mouseDown(titleX(0), 5);
     EXPECT_TRUE(bar.mouseDown(600, 400).left);
     bar.mouseDown(titleX(0), 5);

@@ -13,19 +13,23 @@ struct FixedPainter : DialogPainter {
     void fillRect(const Rect&, Colour) override {}
     void frameRect(const Rect&, Colour) override {}
     void drawText(std::string_view, int, int, Colour) override {}
-    int textWidth(std::string_view s) override {
+    int textWidth(std::string_view s) override
+    {
         int n = 0;
-        for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        for (char c : s)
+            n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
         return 10 * n;
     }
     int lineHeight() override { return 16; }
 };
 
-TEST(MessageBoxDialog, LinesBreakAtLineEndsAndWhereTooWide) {
+TEST(MessageBoxDialog, LinesBreakAtLineEndsAndWhereTooWide)
+{
     FixedPainter painter;
     const std::string path = "/home/user/" + std::string(100, 'a');
     std::string kana;
-    for (int i = 0; i < 60; ++i) kana += "あ";
+    for (int i = 0; i < 60; ++i)
+        kana += "あ";
     struct Case {
         std::string text;
         std::vector<size_t> lengths; // characters per line
@@ -44,7 +48,8 @@ TEST(MessageBoxDialog, LinesBreakAtLineEndsAndWhereTooWide) {
     }
 }
 
-TEST(MessageBoxDialog, KeysChooseButtons) {
+TEST(MessageBoxDialog, KeysChooseButtons)
+{
     FixedPainter painter;
     struct Case {
         MessageBoxButtons buttons;
@@ -61,13 +66,15 @@ TEST(MessageBoxDialog, KeysChooseButtons) {
     };
     for (const Case& c : cases) {
         MessageBoxDialog box("?", "caption", c.buttons, painter);
-        for (int key : c.keys) box.onKey(key, false);
+        for (int key : c.keys)
+            box.onKey(key, false);
         EXPECT_TRUE(box.ended());
         EXPECT_EQ(box.result(), c.result);
     }
 }
 
-TEST(MessageBoxDialog, HeldEnterDoesNotAnswer) {
+TEST(MessageBoxDialog, HeldEnterDoesNotAnswer)
+{
     FixedPainter painter;
     MessageBoxDialog box("?", "caption", MessageBoxButtons::Ok, painter);
     box.onKey(vk::Return, true);

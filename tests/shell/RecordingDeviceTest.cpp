@@ -6,7 +6,8 @@
 
 using namespace tovi::dx;
 
-TEST(RecordingDevice, RecordsDrawsWithRectanglePositionTransformAndColour) {
+TEST(RecordingDevice, RecordsDrawsWithRectanglePositionTransformAndColour)
+{
     RecordingDevice device;
     const auto png = shelltest::makePng(32, 16, [](int, int) { return 0xFFFFFFFFu; });
     std::unique_ptr<Texture> texture;
@@ -43,7 +44,8 @@ TEST(RecordingDevice, RecordsDrawsWithRectanglePositionTransformAndColour) {
     EXPECT_TRUE(device.draws().empty());
 }
 
-TEST(RecordingDevice, RefusesWhatIsNotAPicture) {
+TEST(RecordingDevice, RefusesWhatIsNotAPicture)
+{
     RecordingDevice device;
     std::unique_ptr<Texture> texture;
     const std::vector<uint8_t> junk(64, 1);
@@ -54,7 +56,8 @@ TEST(RecordingDevice, RefusesWhatIsNotAPicture) {
     EXPECT_EQ(device.beginScene(), kOk);
 }
 
-TEST(SoundRecorder, RecordsPlaysAndStopsInOrder) {
+TEST(SoundRecorder, RecordsPlaysAndStopsInOrder)
+{
     SoundRecorder sound;
     SoundPlayer& player = sound;
     player.playMusic(13);

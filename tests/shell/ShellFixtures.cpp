@@ -16,9 +16,10 @@ namespace shelltest {
 
 namespace {
 
-std::vector<uint8_t> saved(SDL_Surface* surface, bool jpeg) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("shelltest-" + std::to_string(::getpid()) + (jpeg ? ".jpg" : ".png"));
+std::vector<uint8_t> saved(SDL_Surface* surface, bool jpeg)
+{
+    const auto path =
+        std::filesystem::temp_directory_path() / ("shelltest-" + std::to_string(::getpid()) + (jpeg ? ".jpg" : ".png"));
     if (jpeg)
         IMG_SaveJPG(surface, path.c_str(), 95);
     else
@@ -30,21 +31,26 @@ std::vector<uint8_t> saved(SDL_Surface* surface, bool jpeg) {
     return bytes;
 }
 
-void put16(std::vector<uint8_t>& v, uint32_t x) {
+void put16(std::vector<uint8_t>& v, uint32_t x)
+{
     v.push_back(static_cast<uint8_t>(x));
     v.push_back(static_cast<uint8_t>(x >> 8));
 }
-void put32(std::vector<uint8_t>& v, uint32_t x) {
+void put32(std::vector<uint8_t>& v, uint32_t x)
+{
     put16(v, x & 0xFFFF);
     put16(v, x >> 16);
 }
-void putTag(std::vector<uint8_t>& v, const char* tag) {
-    for (int i = 0; i < 4; ++i) v.push_back(static_cast<uint8_t>(tag[i]));
+void putTag(std::vector<uint8_t>& v, const char* tag)
+{
+    for (int i = 0; i < 4; ++i)
+        v.push_back(static_cast<uint8_t>(tag[i]));
 }
 
 } // namespace
 
-std::vector<uint8_t> makePng(int width, int height, const std::function<uint32_t(int, int)>& pixel) {
+std::vector<uint8_t> makePng(int width, int height, const std::function<uint32_t(int, int)>& pixel)
+{
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
@@ -52,13 +58,15 @@ std::vector<uint8_t> makePng(int width, int height, const std::function<uint32_t
     return saved(s, false);
 }
 
-std::vector<uint8_t> makeJpeg(int width, int height, uint32_t rgb) {
+std::vector<uint8_t> makeJpeg(int width, int height, uint32_t rgb)
+{
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
     return saved(s, true);
 }
 
-std::vector<uint8_t> makeWav(int milliseconds, int hertz) {
+std::vector<uint8_t> makeWav(int milliseconds, int hertz)
+{
     const uint32_t rate = 22050;
     const uint32_t samples = rate * static_cast<uint32_t>(milliseconds) / 1000;
     std::vector<uint8_t> v;
@@ -76,20 +84,28 @@ std::vector<uint8_t> makeWav(int milliseconds, int hertz) {
     putTag(v, "data");
     put32(v, samples * 2);
     const uint32_t half = rate / static_cast<uint32_t>(hertz) / 2;
-    for (uint32_t i = 0; i < samples; ++i) put16(v, (i / half) % 2 ? 0x1000 : 0xF000);
+    for (uint32_t i = 0; i < samples; ++i)
+        put16(v, (i / half) % 2 ? 0x1000 : 0xF000);
     return v;
 }
 
-std::unique_ptr<tovi::dx::AirX> makeArchive(const std::vector<Entry>& entries) {
+std::unique_ptr<tovi::dx::AirX> makeArchive(const std::vector<Entry>& entries)
+{
     tovi::MemWriteStream out;
     tovi::Random random(1, [] { return 7; });
     tovi::AirWriter writer(out, static_cast<uint32_t>(entries.size()), random);
     for (const Entry& e : entries) {
         const auto size = static_cast<uint32_t>(e.bytes.size());
         switch (e.kind) {
-        case Entry::Data: writer.addData(e.bytes.data(), size); break;
-        case Entry::Picture: writer.addPicture(e.bytes.data(), size, e.subtype); break;
-        case Entry::Sound: writer.addSound(e.bytes.data(), size, e.subtype); break;
+        case Entry::Data:
+            writer.addData(e.bytes.data(), size);
+            break;
+        case Entry::Picture:
+            writer.addPicture(e.bytes.data(), size, e.subtype);
+            break;
+        case Entry::Sound:
+            writer.addSound(e.bytes.data(), size, e.subtype);
+            break;
         }
     }
     writer.finish();

@@ -15,7 +15,8 @@ using shelltest::Entry;
 
 namespace {
 
-std::string startUpMessage(SoundSet& sound) {
+std::string startUpMessage(SoundSet& sound)
+{
     try {
         sound.startUp();
     } catch (const Exception& e) {
@@ -26,7 +27,8 @@ std::string startUpMessage(SoundSet& sound) {
 
 class SoundSetTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         sound.startUp();
         sound.load(*air, 1, 0);  // a 100 ms effect
@@ -42,20 +44,23 @@ protected:
     SoundSet sound{18};
 };
 
-TEST_F(SoundSetTest, LoadsIntoSlots) {
+TEST_F(SoundSetTest, LoadsIntoSlots)
+{
     EXPECT_EQ(sound.count(), 18);
     EXPECT_TRUE(sound.loaded(0));
     EXPECT_TRUE(sound.loaded(11));
     EXPECT_FALSE(sound.loaded(5));
 }
 
-TEST_F(SoundSetTest, TheSameEffectTwiceOverlaps) {
+TEST_F(SoundSetTest, TheSameEffectTwiceOverlaps)
+{
     sound.playEffect(0);
     sound.playEffect(0);
     EXPECT_EQ(sound.playingInstances(0), 2);
 }
 
-TEST_F(SoundSetTest, MusicLoopsAndEffectsEnd) {
+TEST_F(SoundSetTest, MusicLoopsAndEffectsEnd)
+{
     sound.playMusic(11);
     sound.playEffect(0);
     SDL_Delay(400); // well past the end of both sounds
@@ -63,7 +68,8 @@ TEST_F(SoundSetTest, MusicLoopsAndEffectsEnd) {
     EXPECT_EQ(sound.playingInstances(0), 0);
 }
 
-TEST_F(SoundSetTest, StopOneSlotLeavesTheOthers) {
+TEST_F(SoundSetTest, StopOneSlotLeavesTheOthers)
+{
     sound.playMusic(11);
     sound.playEffect(0);
     sound.stopSound(11);
@@ -74,7 +80,8 @@ TEST_F(SoundSetTest, StopOneSlotLeavesTheOthers) {
     EXPECT_EQ(sound.playingInstances(0), 1);
 }
 
-TEST_F(SoundSetTest, StopEverythingAlsoStopsEffects) {
+TEST_F(SoundSetTest, StopEverythingAlsoStopsEffects)
+{
     sound.playMusic(11);
     sound.playEffect(0);
     sound.playEffect(0);
@@ -83,7 +90,8 @@ TEST_F(SoundSetTest, StopEverythingAlsoStopsEffects) {
     EXPECT_EQ(sound.playingInstances(0), 0);
 }
 
-TEST_F(SoundSetTest, AFailedLoadKeepsTheOldSound) {
+TEST_F(SoundSetTest, AFailedLoadKeepsTheOldSound)
+{
     try {
         sound.load(*air, 3, 0);
         FAIL() << "no exception";
@@ -95,14 +103,16 @@ TEST_F(SoundSetTest, AFailedLoadKeepsTheOldSound) {
     EXPECT_THROW(sound.load(*air, 40, 1), tovi::AirError);
 }
 
-TEST_F(SoundSetTest, PlayingEmptyOrInvalidSlotsDoesNothing) {
+TEST_F(SoundSetTest, PlayingEmptyOrInvalidSlotsDoesNothing)
+{
     sound.playEffect(5);
     sound.playMusic(-1);
     sound.playEffect(18);
     EXPECT_EQ(sound.playingInstances(5), 0);
 }
 
-TEST(SoundSetStartUp, NoAudioDeviceIsReportedAsNoSoundCard) {
+TEST(SoundSetStartUp, NoAudioDeviceIsReportedAsNoSoundCard)
+{
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     SoundSet sound;
     EXPECT_EQ(startUpMessage(sound), "サウンドカードがありません");
@@ -111,7 +121,8 @@ TEST(SoundSetStartUp, NoAudioDeviceIsReportedAsNoSoundCard) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
-TEST(SoundSetStartUp, WithoutStartUpNothingPlays) {
+TEST(SoundSetStartUp, WithoutStartUpNothingPlays)
+{
     SoundSet sound;
     sound.playEffect(0);
     sound.stopSound();

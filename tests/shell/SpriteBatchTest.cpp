@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "ShellFixtures.h"
-#include "shell/SdlDevice.h"
 #include "shell/FontLocator.h"
+#include "shell/SdlDevice.h"
 #include "shell/SdlFont.h"
 
 using namespace tovi::dx;
@@ -16,16 +16,21 @@ constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, k
 
 // 64 x 64: a red 16 x 16 square at the origin, a green 32 x 8 bar at (16, 0)
 // and a white square at (0, 16); transparent elsewhere.
-uint32_t atlasTexel(int x, int y) {
-    if (x < 16 && y < 16) return kRed;
-    if (x >= 16 && x < 48 && y < 8) return kGreen;
-    if (x < 16 && y >= 16 && y < 32) return 0xFFFFFFFF;
+uint32_t atlasTexel(int x, int y)
+{
+    if (x < 16 && y < 16)
+        return kRed;
+    if (x >= 16 && x < 48 && y < 8)
+        return kGreen;
+    if (x < 16 && y >= 16 && y < 32)
+        return 0xFFFFFFFF;
     return 0;
 }
 
 class SpriteBatchTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         device = SdlDevice::offscreen(640, 480);
         const auto png = shelltest::makePng(64, 64, atlasTexel);
         ASSERT_EQ(device->createTextureFromMemory(png.data(), png.size(), atlas), kOk);
@@ -34,7 +39,8 @@ protected:
         batch->begin();
     }
 
-    SdlDevice::Pixels finish() {
+    SdlDevice::Pixels finish()
+    {
         batch->end();
         return device->readPixels();
     }
@@ -53,43 +59,67 @@ struct Probe {
     uint32_t colour;
 };
 
-void expectPixels(const SdlDevice::Pixels& p, std::initializer_list<Probe> probes) {
+void expectPixels(const SdlDevice::Pixels& p, std::initializer_list<Probe> probes)
+{
     for (const Probe& probe : probes)
         EXPECT_EQ(p.at(probe.x, probe.y), probe.colour) << "at " << probe.x << "," << probe.y;
 }
 
-TEST_F(SpriteBatchTest, WithoutCentreTheTopLeftLandsOnThePosition) {
+TEST_F(SpriteBatchTest, WithoutCentreTheTopLeftLandsOnThePosition)
+{
     const Vec3 pos{100, 100, 0};
     batch->draw(*atlas, &kRedRect, nullptr, &pos, kWhite);
-    expectPixels(finish(), {{100, 100, kRed}, {115, 115, kRed}, {99, 100, kBlack}, {116, 100, kBlack},
-                            {100, 116, kBlack}, {100, 99, kBlack}});
+    expectPixels(finish(), {{100, 100, kRed},
+                            {115, 115, kRed},
+                            {99, 100, kBlack},
+                            {116, 100, kBlack},
+                            {100, 116, kBlack},
+                            {100, 99, kBlack}});
 }
 
-TEST_F(SpriteBatchTest, TheCentreLandsOnThePosition) {
+TEST_F(SpriteBatchTest, TheCentreLandsOnThePosition)
+{
     const Vec3 centre{8, 8, 0}, pos{200, 200, 0};
     batch->draw(*atlas, &kRedRect, &centre, &pos, kWhite);
-    expectPixels(finish(), {{192, 192, kRed}, {207, 207, kRed}, {191, 200, kBlack}, {208, 200, kBlack},
-                            {200, 191, kBlack}, {200, 208, kBlack}});
+    expectPixels(finish(), {{192, 192, kRed},
+                            {207, 207, kRed},
+                            {191, 200, kBlack},
+                            {208, 200, kBlack},
+                            {200, 191, kBlack},
+                            {200, 208, kBlack}});
 }
 
-TEST_F(SpriteBatchTest, RotationTurnsClockwiseAboutTheCentre) {
+TEST_F(SpriteBatchTest, RotationTurnsClockwiseAboutTheCentre)
+{
     const Vec3 centre{16, 4, 0};
     batch->setTransform(rotationZ(static_cast<float>(M_PI / 2)) * translation(300, 100, 0));
     batch->draw(*atlas, &kBarRect, &centre, nullptr, kWhite);
     // The horizontal 32 x 8 bar now stands upright, centred on (300, 100).
-    expectPixels(finish(), {{300, 86, kGreen}, {300, 113, kGreen}, {297, 100, kGreen}, {302, 100, kGreen},
-                            {286, 100, kBlack}, {314, 100, kBlack}, {300, 81, kBlack}, {300, 118, kBlack}});
+    expectPixels(finish(), {{300, 86, kGreen},
+                            {300, 113, kGreen},
+                            {297, 100, kGreen},
+                            {302, 100, kGreen},
+                            {286, 100, kBlack},
+                            {314, 100, kBlack},
+                            {300, 81, kBlack},
+                            {300, 118, kBlack}});
 }
 
-TEST_F(SpriteBatchTest, ScalingHappensAboutTheCentre) {
+TEST_F(SpriteBatchTest, ScalingHappensAboutTheCentre)
+{
     const Vec3 centre{8, 8, 0};
     batch->setTransform(scaling(2, 2, 1) * translation(400, 100, 0));
     batch->draw(*atlas, &kRedRect, &centre, nullptr, kWhite);
-    expectPixels(finish(), {{385, 85, kRed}, {414, 114, kRed}, {381, 100, kBlack}, {418, 100, kBlack},
-                            {400, 81, kBlack}, {400, 118, kBlack}});
+    expectPixels(finish(), {{385, 85, kRed},
+                            {414, 114, kRed},
+                            {381, 100, kBlack},
+                            {418, 100, kBlack},
+                            {400, 81, kBlack},
+                            {400, 118, kBlack}});
 }
 
-TEST_F(SpriteBatchTest, ColourTintsAndItsAlphaFades) {
+TEST_F(SpriteBatchTest, ColourTintsAndItsAlphaFades)
+{
     const Vec3 pos{500, 300, 0};
     batch->draw(*atlas, &kWhiteRect, nullptr, &pos, 0x80FF8000);
     const uint32_t p = finish().at(508, 308);
@@ -98,13 +128,15 @@ TEST_F(SpriteBatchTest, ColourTintsAndItsAlphaFades) {
     EXPECT_EQ(p & 0xFF, 0u);
 }
 
-TEST_F(SpriteBatchTest, TransparentTexelsLeaveTheBackground) {
+TEST_F(SpriteBatchTest, TransparentTexelsLeaveTheBackground)
+{
     const Vec3 pos{10, 400, 0};
     batch->draw(*atlas, nullptr, nullptr, &pos, kWhite);
     expectPixels(finish(), {{10 + 60, 400 + 60, kBlack}, {10, 400, kRed}});
 }
 
-TEST_F(SpriteBatchTest, MagnifiedGridKeepsSharpCellEdges) {
+TEST_F(SpriteBatchTest, MagnifiedGridKeepsSharpCellEdges)
+{
     auto grid = device->createLockableTexture(64, 32);
     LockedRect locked;
     const Rect cells{0, 0, 4, 2};
@@ -123,7 +155,8 @@ TEST_F(SpriteBatchTest, MagnifiedGridKeepsSharpCellEdges) {
         }
 }
 
-TEST_F(SpriteBatchTest, LockRefusesASecondLockAndRectanglesOutside) {
+TEST_F(SpriteBatchTest, LockRefusesASecondLockAndRectanglesOutside)
+{
     auto grid = device->createLockableTexture(64, 32);
     LockedRect locked;
     const Rect outside{60, 0, 65, 2};
@@ -134,7 +167,8 @@ TEST_F(SpriteBatchTest, LockRefusesASecondLockAndRectanglesOutside) {
     grid->unlock();
 }
 
-TEST(SdlDeviceTextures, BadAndOversizedPicturesAreRefused) {
+TEST(SdlDeviceTextures, BadAndOversizedPicturesAreRefused)
+{
     auto device = SdlDevice::offscreen(64, 64);
     std::unique_ptr<Texture> slot;
     const std::vector<uint8_t> junk(100, 0x42);
@@ -152,7 +186,8 @@ TEST(SdlDeviceTextures, BadAndOversizedPicturesAreRefused) {
 }
 
 // Rows in [top, bottom) that hold a lit pixel.
-int litRows(const SdlDevice::Pixels& p, int top, int bottom, uint32_t mask) {
+int litRows(const SdlDevice::Pixels& p, int top, int bottom, uint32_t mask)
+{
     int rows = 0;
     for (int y = top; y < bottom; ++y)
         for (int x = 0; x < p.width; ++x)
@@ -163,7 +198,8 @@ int litRows(const SdlDevice::Pixels& p, int top, int bottom, uint32_t mask) {
     return rows;
 }
 
-TEST_F(SpriteBatchTest, Cp932TextStartsANewLineAtALineFeed) {
+TEST_F(SpriteBatchTest, Cp932TextStartsANewLineAtALineFeed)
+{
     FontDescription description;
     description.face = "ＭＳ ゴシック";
     auto font = device->createFont(description);
@@ -180,7 +216,8 @@ TEST_F(SpriteBatchTest, Cp932TextStartsANewLineAtALineFeed) {
     EXPECT_EQ(litRows(p, 0, 50, 0x0000FF00), 0) << "the point is the text's top-left";
 }
 
-TEST(FontLocator, OnlyAnExactFamilyCountsAndUnknownFacesFallBack) {
+TEST(FontLocator, OnlyAnExactFamilyCountsAndUnknownFacesFallBack)
+{
     EXPECT_EQ(findFontFile("No Such Face Anywhere"), "");
     EXPECT_NE(findFontFile("ipagothic"), "");
     auto device = SdlDevice::offscreen(64, 64);
@@ -189,7 +226,8 @@ TEST(FontLocator, OnlyAnExactFamilyCountsAndUnknownFacesFallBack) {
     EXPECT_NO_THROW(device->createFont(description));
 }
 
-TEST_F(SpriteBatchTest, CrLfIsOneLineBreakAndRenderedLinesAreCached) {
+TEST_F(SpriteBatchTest, CrLfIsOneLineBreakAndRenderedLinesAreCached)
+{
     auto font = device->createFont({});
     auto& sdlFont = static_cast<SdlFont&>(*font);
     const int skip = sdlFont.lineHeight();
@@ -197,7 +235,8 @@ TEST_F(SpriteBatchTest, CrLfIsOneLineBreakAndRenderedLinesAreCached) {
     EXPECT_EQ(sdlFont.cachedLines(), 2u);
     font->drawText(*batch, "AB\r\nCD", 0, 100, kWhite);
     EXPECT_EQ(sdlFont.cachedLines(), 2u);
-    for (int i = 0; i < 300; ++i) font->drawText(*batch, std::to_string(i), 0, 200, kWhite);
+    for (int i = 0; i < 300; ++i)
+        font->drawText(*batch, std::to_string(i), 0, 200, kWhite);
     EXPECT_EQ(sdlFont.cachedLines(), SdlFont::kCacheLimit);
     finish();
 }

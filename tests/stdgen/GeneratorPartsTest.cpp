@@ -19,7 +19,8 @@ TEST(ParseNote, NamesToMidiNumbers)
     const struct {
         const char* name;
         int midi;
-    } cases[] = {{"C4", 60}, {"A4", 69}, {"C#5", 73}, {"Bb3", 58}, {"G#5", 80}, {"-", -1}, {".", -1}, {"H2", -1}, {"C", -1}};
+    } cases[] = {{"C4", 60}, {"A4", 69}, {"C#5", 73}, {"Bb3", 58}, {"G#5", 80},
+                 {"-", -1},  {".", -1},  {"H2", -1},  {"C", -1}};
     for (const auto& c : cases)
         EXPECT_EQ(stdgen::parseNote(c.name), c.midi) << c.name;
 }
@@ -62,7 +63,9 @@ TEST(ContactSheet, ShowsTheAtlasBesideItsLegend)
 {
     const auto sheet = stdgen::contactSheet(stdgen::AtlasPainter().png());
     ASSERT_GT(sheet.size(), 24u);
-    const auto be32 = [&](size_t at) { return uint32_t(sheet[at]) << 24 | sheet[at + 1] << 16 | sheet[at + 2] << 8 | sheet[at + 3]; };
+    const auto be32 = [&](size_t at) {
+        return uint32_t(sheet[at]) << 24 | sheet[at + 1] << 16 | sheet[at + 2] << 8 | sheet[at + 3];
+    };
     EXPECT_EQ(be32(16), 1024u + 32 + 560); // IHDR width
     EXPECT_EQ(be32(20), 1024u + 32);       // IHDR height
 }

@@ -62,7 +62,10 @@ uint32_t le32(const std::vector<uint8_t>& b, size_t at)
     return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
 }
 
-uint16_t le16(const std::vector<uint8_t>& b, size_t at) { return static_cast<uint16_t>(b[at] | b[at + 1] << 8); }
+uint16_t le16(const std::vector<uint8_t>& b, size_t at)
+{
+    return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
+}
 
 // The step from the last sample back to the first is like the steps around
 // it: the loop has no click.
@@ -80,7 +83,11 @@ bool loopsWithoutAJump(const std::vector<uint8_t>& wav)
 
 class StandardArchive : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { stream_ = new tovi::FileReadStream(KERBLOOM_STANDARD_ARCHIVE); air_ = new Air(*stream_); }
+    static void SetUpTestSuite()
+    {
+        stream_ = new tovi::FileReadStream(KERBLOOM_STANDARD_ARCHIVE);
+        air_ = new Air(*stream_);
+    }
     static void TearDownTestSuite()
     {
         delete air_;

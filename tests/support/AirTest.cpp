@@ -14,9 +14,15 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Random fixedRandom() { return Random(1234, [n = 0u]() mutable { return static_cast<int>((n++ * 7919u) & 0x7FFF); }); }
+Random fixedRandom()
+{
+    return Random(1234, [n = 0u]() mutable { return static_cast<int>((n++ * 7919u) & 0x7FFF); });
+}
 
-Bytes bytesOf(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes bytesOf(const std::string& s)
+{
+    return Bytes(s.begin(), s.end());
+}
 
 struct Entry {
     enum Kind { Data, Picture, Sound } kind;
@@ -32,9 +38,15 @@ Bytes writeArchive(const std::vector<Entry>& entries)
     for (const Entry& e : entries) {
         const auto n = static_cast<uint32_t>(e.content.size());
         switch (e.kind) {
-        case Entry::Data: writer.addData(e.content.data(), n); break;
-        case Entry::Picture: writer.addPicture(e.content.data(), n, e.subtype); break;
-        case Entry::Sound: writer.addSound(e.content.data(), n, e.subtype); break;
+        case Entry::Data:
+            writer.addData(e.content.data(), n);
+            break;
+        case Entry::Picture:
+            writer.addPicture(e.content.data(), n, e.subtype);
+            break;
+        case Entry::Sound:
+            writer.addSound(e.content.data(), n, e.subtype);
+            break;
         }
     }
     writer.finish();
@@ -71,7 +83,10 @@ void put32(Bytes& b, size_t at, uint32_t v)
 }
 
 // Record i's field at byte offset field (0 type, 1 subtype, 4 offset, 8 size, 12 packed size).
-size_t recordAt(uint32_t index, size_t field) { return 8 + 16 * index + field; }
+size_t recordAt(uint32_t index, size_t field)
+{
+    return 8 + 16 * index + field;
+}
 
 Bytes header(uint32_t firstOffset)
 {

@@ -25,7 +25,10 @@ int fileErrorCode(F&& f)
     return -1;
 }
 
-void touch(const std::string& path, const std::string& content = "x") { std::ofstream(path) << content; }
+void touch(const std::string& path, const std::string& content = "x")
+{
+    std::ofstream(path) << content;
+}
 
 std::vector<std::string> listAll(FileIterator& it)
 {
@@ -50,11 +53,7 @@ TEST(FullPath, AbsoluteAndNormalisedWithoutExisting)
         std::string name, expected;
     };
     const Case cases[] = {
-        {"/a/b/../c/./d", "/a/c/d"},
-        {"/a/b/", "/a/b"},
-        {"/", "/"},
-        {"/..", "/"},
-        {"nowhere/x", cwd + "/nowhere/x"},
+        {"/a/b/../c/./d", "/a/c/d"}, {"/a/b/", "/a/b"}, {"/", "/"}, {"/..", "/"}, {"nowhere/x", cwd + "/nowhere/x"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fullPath(c.name), c.expected) << c.name;
@@ -190,9 +189,9 @@ TEST(Pattern, WildcardsIgnoreLetterCase)
         bool matches;
     };
     const Case cases[] = {
-        {"a.b.ZUDA", "*.ZUDA", true}, {"A.zuda", "*.ZUDA", true},  {"zuda", "*.ZUDA", false},
-        {"abc", "a?c", true},         {"ac", "a?c", false},        {"noext", "*.*", true},
-        {"x.ZUDA.bak", "*.ZUDA", false}, {"", "*", true},          {"ab", "a**b", true},
+        {"a.b.ZUDA", "*.ZUDA", true}, {"A.zuda", "*.ZUDA", true}, {"zuda", "*.ZUDA", false},       {"abc", "a?c", true},
+        {"ac", "a?c", false},         {"noext", "*.*", true},     {"x.ZUDA.bak", "*.ZUDA", false}, {"", "*", true},
+        {"ab", "a**b", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(matchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;

@@ -37,12 +37,19 @@ std::mt19937 referenceFor(uint32_t time, std::function<int()> rand)
     uint32_t i = 1, j = 0;
     for (int k = 624; k; --k) {
         mt[i] = (mt[i] ^ ((mt[i - 1] ^ (mt[i - 1] >> 30)) * 1664525u)) + key[j] + j;
-        if (++i >= 624) { mt[0] = mt[623]; i = 1; }
-        if (++j >= 624) j = 0;
+        if (++i >= 624) {
+            mt[0] = mt[623];
+            i = 1;
+        }
+        if (++j >= 624)
+            j = 0;
     }
     for (int k = 623; k; --k) {
         mt[i] = (mt[i] ^ ((mt[i - 1] ^ (mt[i - 1] >> 30)) * 1566083941u)) - i;
-        if (++i >= 624) { mt[0] = mt[623]; i = 1; }
+        if (++i >= 624) {
+            mt[0] = mt[623];
+            i = 1;
+        }
     }
     std::stringstream text;
     for (uint32_t w : mt)

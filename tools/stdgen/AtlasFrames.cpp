@@ -176,8 +176,7 @@ void paintGaugePanel(cairo_t* cr, const AtlasRect& r)
 
 void paintGaugeStrip(cairo_t* cr, const AtlasRect& r)
 {
-    Pattern body = linear(0, r.top, 0, r.bottom,
-                          {{0, 0xFFFFFF}, {0.3, 0xFFFFFF}, {0.55, 0xE8E8E8}, {1, 0xA8A8A8}});
+    Pattern body = linear(0, r.top, 0, r.bottom, {{0, 0xFFFFFF}, {0.3, 0xFFFFFF}, {0.55, 0xE8E8E8}, {1, 0xA8A8A8}});
     cairo_set_source(cr, body.get());
     cairo_rectangle(cr, r.left, r.top, r.width(), r.height());
     cairo_fill(cr);

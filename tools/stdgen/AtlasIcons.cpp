@@ -79,13 +79,13 @@ void stopwatch(cairo_t* cr, double cx, double cy, double radius, double ink)
     // Case and face.
     ellipsePath(cr, cx, cy, radius, radius);
     strokeInk(cr, ink);
-    Pattern rim = linear(cx - radius, cy - radius, cx + radius, cy + radius,
-                         {{0, 0xFFF0B0}, {0.5, 0xF0B030}, {1, 0xA86A10}});
+    Pattern rim =
+        linear(cx - radius, cy - radius, cx + radius, cy + radius, {{0, 0xFFF0B0}, {0.5, 0xF0B030}, {1, 0xA86A10}});
     cairo_set_source(cr, rim.get());
     cairo_fill(cr);
     ellipsePath(cr, cx, cy, radius * 0.82, radius * 0.82);
-    Pattern face = radial(cx - radius * 0.25, cy - radius * 0.3, radius * 0.1, radius * 0.95,
-                          {{0, 0xFFFFFF}, {1, 0xE4ECF8}});
+    Pattern face =
+        radial(cx - radius * 0.25, cy - radius * 0.3, radius * 0.1, radius * 0.95, {{0, 0xFFFFFF}, {1, 0xE4ECF8}});
     cairo_set_source(cr, face.get());
     cairo_fill(cr);
 }

@@ -15,12 +15,12 @@ using FramePainter = std::function<void(cairo_t*, const AtlasRect&, int column, 
 const std::map<std::string_view, SinglePainter>& singlePainters()
 {
     static const std::map<std::string_view, SinglePainter> painters{
-        {"titleLogo", paintTitleLogo},       {"titleSubtitle", paintSubtitle}, {"startPrompt", paintStartPrompt},
-        {"doorPanel", paintDoorPanel},       {"messageFrame", paintMessageFrame}, {"readySign", paintReadySign},
-        {"clearSign", paintClearSign},       {"gaugePanel", paintGaugePanel}, {"rainIcon", paintRainIcon},
-        {"healthIcon", paintHealthIcon},     {"timeIcon", paintTimeIcon},     {"shotSprite", paintShotSprite},
-        {"rainSprite", paintRainSprite},     {"clockSprite", paintClockSprite}, {"shotMark", paintShotMark},
-        {"restoreMark", paintRestoreMark},   {"failureSign", paintFailureSign}, {"itemBox", paintItemBox},
+        {"titleLogo", paintTitleLogo},     {"titleSubtitle", paintSubtitle},    {"startPrompt", paintStartPrompt},
+        {"doorPanel", paintDoorPanel},     {"messageFrame", paintMessageFrame}, {"readySign", paintReadySign},
+        {"clearSign", paintClearSign},     {"gaugePanel", paintGaugePanel},     {"rainIcon", paintRainIcon},
+        {"healthIcon", paintHealthIcon},   {"timeIcon", paintTimeIcon},         {"shotSprite", paintShotSprite},
+        {"rainSprite", paintRainSprite},   {"clockSprite", paintClockSprite},   {"shotMark", paintShotMark},
+        {"restoreMark", paintRestoreMark}, {"failureSign", paintFailureSign},   {"itemBox", paintItemBox},
         {"staffPanel", paintStaffPanel},
     };
     return painters;

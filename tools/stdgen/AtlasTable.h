@@ -22,7 +22,10 @@ struct AtlasEntry {
         const int w = rect.width(), h = rect.height();
         return {rect.left + w * column, rect.top + h * row, rect.left + w * (column + 1), rect.top + h * (row + 1)};
     }
-    AtlasRect whole() const { return {rect.left, rect.top, rect.left + rect.width() * columns, rect.top + rect.height() * rows}; }
+    AtlasRect whole() const
+    {
+        return {rect.left, rect.top, rect.left + rect.width() * columns, rect.top + rect.height() * rows};
+    }
 };
 
 inline constexpr int kAtlasSize = 1024;

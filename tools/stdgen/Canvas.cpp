@@ -30,9 +30,15 @@ uint32_t* Canvas::pixels()
     return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface_.get()));
 }
 
-int Canvas::stride() const { return cairo_image_surface_get_stride(surface_.get()) / 4; }
+int Canvas::stride() const
+{
+    return cairo_image_surface_get_stride(surface_.get()) / 4;
+}
 
-void Canvas::markDirty() { cairo_surface_mark_dirty(surface_.get()); }
+void Canvas::markDirty()
+{
+    cairo_surface_mark_dirty(surface_.get());
+}
 
 std::vector<uint8_t> Canvas::toPng()
 {

@@ -26,8 +26,12 @@ public:
     std::vector<uint8_t> toPng();
 
 private:
-    struct SurfaceFree { void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); } };
-    struct ContextFree { void operator()(cairo_t* c) const { cairo_destroy(c); } };
+    struct SurfaceFree {
+        void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+    };
+    struct ContextFree {
+        void operator()(cairo_t* c) const { cairo_destroy(c); }
+    };
 
     int width_;
     int height_;

@@ -110,7 +110,7 @@ std::vector<int16_t> rainShower()
     hiss.attack = 0.05;
     s.play(hiss, {0, 0.6, 1, 0, 0.35});
     static constexpr double kDrops[][2] = {{0.05, 2100}, {0.16, 1600}, {0.22, 2600}, {0.35, 1900},
-                                            {0.44, 2300}, {0.58, 1700}, {0.66, 2500}, {0.8, 2000}};
+                                           {0.44, 2300}, {0.58, 1700}, {0.66, 2500}, {0.8, 2000}};
     for (const auto& d : kDrops)
         s.play(tone(Wave::Sine, 0.04, 0, 0.02), {d[0], 0.04, d[1], d[1] * 1.6, 0.3});
     return s.finish(kPeak);

@@ -15,24 +15,33 @@ struct Chord {
 
 Chord parseChord(std::string_view name)
 {
-    const int root = parseNote(std::string(name.substr(0, name.size() > 1 && (name[1] == '#' || name[1] == 'b') ? 2 : 1)) + "3");
+    const int root =
+        parseNote(std::string(name.substr(0, name.size() > 1 && (name[1] == '#' || name[1] == 'b') ? 2 : 1)) + "3");
     std::string_view quality = name.substr(name.size() > 1 && (name[1] == '#' || name[1] == 'b') ? 2 : 1);
     const bool minor = quality.starts_with("m") && !quality.starts_with("maj");
     int seventh = 12;
-    if (quality.ends_with("maj7")) seventh = 11;
-    else if (quality.ends_with("7")) seventh = 10;
+    if (quality.ends_with("maj7"))
+        seventh = 11;
+    else if (quality.ends_with("7"))
+        seventh = 10;
     return {root, {0, minor ? 3 : 4, 7, seventh}};
 }
 
 int chordTone(const Chord& chord, char digit)
 {
     switch (digit) {
-    case '1': return chord.root + chord.offsets[0];
-    case '3': return chord.root + chord.offsets[1];
-    case '5': return chord.root + chord.offsets[2];
-    case '7': return chord.root + chord.offsets[3];
-    case '8': return chord.root + 12;
-    default: return -1;
+    case '1':
+        return chord.root + chord.offsets[0];
+    case '3':
+        return chord.root + chord.offsets[1];
+    case '5':
+        return chord.root + chord.offsets[2];
+    case '7':
+        return chord.root + chord.offsets[3];
+    case '8':
+        return chord.root + 12;
+    default:
+        return -1;
     }
 }
 
@@ -41,10 +50,13 @@ std::vector<std::string_view> tokens(std::string_view text)
     std::vector<std::string_view> out;
     size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '|' || text[i] == '\n')) ++i;
+        while (i < text.size() && (text[i] == ' ' || text[i] == '|' || text[i] == '\n'))
+            ++i;
         size_t j = i;
-        while (j < text.size() && text[j] != ' ' && text[j] != '|' && text[j] != '\n') ++j;
-        if (j > i) out.push_back(text.substr(i, j - i));
+        while (j < text.size() && text[j] != ' ' && text[j] != '|' && text[j] != '\n')
+            ++j;
+        if (j > i)
+            out.push_back(text.substr(i, j - i));
         i = j;
     }
     return out;
@@ -52,15 +64,16 @@ std::vector<std::string_view> tokens(std::string_view text)
 
 // Plays a line of tokens: a note starts at its step and lasts while '.' follows.
 template <class PitchOf>
-void playLine(Synth& synth, const Instrument& in, const std::vector<std::string_view>& line, double step,
-              double gain, PitchOf pitchOf)
+void playLine(Synth& synth, const Instrument& in, const std::vector<std::string_view>& line, double step, double gain,
+              PitchOf pitchOf)
 {
     for (size_t i = 0; i < line.size(); ++i) {
         const int pitch = pitchOf(i, line[i]);
         if (pitch < 0)
             continue;
         size_t held = 1;
-        while (i + held < line.size() && line[i + held] == ".") ++held;
+        while (i + held < line.size() && line[i + held] == ".")
+            ++held;
         synth.play(in, {i * step, held * step * 0.92, noteFrequency(pitch), 0, gain});
     }
 }
@@ -82,9 +95,12 @@ void playDrums(Synth& synth, const Tune& tune, double step)
     const auto line = repeatPerBar(tune.style.drums, tune.chords.size());
     for (size_t i = 0; i < line.size(); ++i) {
         const double at = i * step;
-        if (line[i] == "k") synth.play(kick, {at, 0.12, 140, 45, 0.4});
-        if (line[i] == "s") synth.play(snare, {at, 0.1, 1, 0, 0.24});
-        if (line[i] == "h") synth.play(hat, {at, 0.03, 1, 0, 0.12});
+        if (line[i] == "k")
+            synth.play(kick, {at, 0.12, 140, 45, 0.4});
+        if (line[i] == "s")
+            synth.play(snare, {at, 0.1, 1, 0, 0.24});
+        if (line[i] == "h")
+            synth.play(hat, {at, 0.03, 1, 0, 0.12});
     }
 }
 
@@ -97,8 +113,13 @@ int parseNote(std::string_view token)
         return -1;
     int note = kBase[token[0] - 'A'];
     size_t i = 1;
-    if (i < token.size() && token[i] == '#') { ++note; ++i; }
-    else if (i < token.size() && token[i] == 'b') { --note; ++i; }
+    if (i < token.size() && token[i] == '#') {
+        ++note;
+        ++i;
+    } else if (i < token.size() && token[i] == 'b') {
+        --note;
+        ++i;
+    }
     if (i >= token.size() || token[i] < '0' || token[i] > '9')
         return -1;
     return note + 12 * (token[i] - '0' + 1);
@@ -123,8 +144,9 @@ std::vector<int16_t> renderTune(const Tune& tune)
 
     const Instrument bass{Wave::Triangle, 0.005, 0.2, 0.6, 0.08, 0.5, 0, 0.6};
     if (!tune.style.bass.empty())
-        playLine(synth, bass, repeatPerBar(tune.style.bass, bars), step, 0.34,
-                 [&](size_t i, std::string_view t) { return chordTone(chordAt(i), t[0]) - (chordAt(i).root >= 52 ? 12 : 0); });
+        playLine(synth, bass, repeatPerBar(tune.style.bass, bars), step, 0.34, [&](size_t i, std::string_view t) {
+            return chordTone(chordAt(i), t[0]) - (chordAt(i).root >= 52 ? 12 : 0);
+        });
     if (!tune.style.arpeggio.empty())
         playLine(synth, tune.style.arpeggioSound, repeatPerBar(tune.style.arpeggio, bars), step, 0.12,
                  [&](size_t i, std::string_view t) { return chordTone(chordAt(i), t[0]) + 12; });

@@ -9,7 +9,10 @@ namespace {
 
 constexpr uint32_t kPetals[] = {0xFF5C8A, 0xFFD23F, 0xFFFFFF, 0xB36BFF, 0xFF8C42, 0x5CC8FF, 0xFF9ECF};
 
-uint32_t anyPetal(Scenery& s) { return kPetals[static_cast<int>(s.uniform(0, 7)) % 7]; }
+uint32_t anyPetal(Scenery& s)
+{
+    return kPetals[static_cast<int>(s.uniform(0, 7)) % 7];
+}
 
 // Flowers in perspective: small and dense near the horizon, big in front.
 void flowerField(Scenery& s, double top, double bottom, int count)
@@ -142,8 +145,10 @@ void palmTree(Scenery& s, double baseX, double baseY, double topX, double topY)
     // A ringed trunk bending towards the sea.
     for (double t = 0; t < 1.0; t += 0.04) {
         const double u = 1 - t;
-        const double x = u * u * u * baseX + 3 * u * u * t * (baseX + 10) + 3 * u * t * t * (baseX + 30) + t * t * t * topX;
-        const double y = u * u * u * baseY + 3 * u * u * t * (baseY - 90) + 3 * u * t * t * (topY + 50) + t * t * t * topY;
+        const double x =
+            u * u * u * baseX + 3 * u * u * t * (baseX + 10) + 3 * u * t * t * (baseX + 30) + t * t * t * topX;
+        const double y =
+            u * u * u * baseY + 3 * u * u * t * (baseY - 90) + 3 * u * t * t * (topY + 50) + t * t * t * topY;
         ellipsePath(cr, x, y, 8 - 3 * t, 5);
         setColour(cr, (static_cast<int>(t * 25) % 2) ? 0x8A6038 : 0x6A4424);
         cairo_fill(cr);
@@ -396,7 +401,8 @@ void paintBalloonValley(Scenery& s)
     }
     static constexpr uint32_t kEnvelopes[][2] = {
         {0xE83A3A, 0xFFE040}, {0x3A7AE8, 0xFFFFFF}, {0x40C070, 0xFFE070}, {0xA050E0, 0xFF90C8}, {0xFF8A30, 0x3A5AD0}};
-    const double places[][3] = {{110, 90, 34}, {300, 150, 22}, {470, 70, 42}, {560, 200, 16}, {220, 230, 12}, {400, 240, 10}};
+    const double places[][3] = {{110, 90, 34},  {300, 150, 22}, {470, 70, 42},
+                                {560, 200, 16}, {220, 230, 12}, {400, 240, 10}};
     int i = 0;
     for (const auto& p : places) {
         balloon(s, p[0], p[1], p[2], kEnvelopes[i % 5][0], kEnvelopes[i % 5][1]);
@@ -430,7 +436,8 @@ void paintSunflowerField(Scenery& s)
             cairo_fill(cr);
             for (int p = 0; p < 14; ++p) {
                 const double a = p * M_PI / 7;
-                ellipsePath(cr, fx + std::cos(a) * size * 0.42, fy + std::sin(a) * size * 0.42, size * 0.24, size * 0.24);
+                ellipsePath(cr, fx + std::cos(a) * size * 0.42, fy + std::sin(a) * size * 0.42, size * 0.24,
+                            size * 0.24);
             }
             Pattern petals = radial(fx, fy, size * 0.2, size * 0.7, {{0, 0xFFB000}, {1, 0xFFE040}});
             cairo_set_source(cr, petals.get());

@@ -24,8 +24,8 @@ void firework(Scenery& s, double cx, double cy, double radius, uint32_t colour, 
         addStop(ray.get(), 0.7, colour, 0.6);
         addStop(ray.get(), 1, tip, 0.95);
         cairo_move_to(cr, cx + std::cos(a) * reach * 0.25, cy + std::sin(a) * reach * 0.25);
-        cairo_curve_to(cr, cx + std::cos(a) * reach * 0.6, cy + std::sin(a) * reach * 0.6,
-                       ex, ey - reach * 0.08, ex, ey);
+        cairo_curve_to(cr, cx + std::cos(a) * reach * 0.6, cy + std::sin(a) * reach * 0.6, ex, ey - reach * 0.08, ex,
+                       ey);
         cairo_set_source(cr, ray.get());
         cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
@@ -115,7 +115,8 @@ void mushroom(Scenery& s, double x, double base, double size, uint32_t cap, uint
     cairo_t* cr = s.cr();
     s.glow(x, base - size * 0.8, size * 1.6, glow, 0.35);
     cairo_move_to(cr, x - size * 0.18, base);
-    cairo_curve_to(cr, x - size * 0.12, base - size * 0.4, x - size * 0.16, base - size * 0.6, x - size * 0.1, base - size * 0.8);
+    cairo_curve_to(cr, x - size * 0.12, base - size * 0.4, x - size * 0.16, base - size * 0.6, x - size * 0.1,
+                   base - size * 0.8);
     cairo_line_to(cr, x + size * 0.1, base - size * 0.8);
     cairo_curve_to(cr, x + size * 0.16, base - size * 0.6, x + size * 0.12, base - size * 0.4, x + size * 0.18, base);
     cairo_close_path(cr);
@@ -123,15 +124,18 @@ void mushroom(Scenery& s, double x, double base, double size, uint32_t cap, uint
     cairo_set_source(cr, stem.get());
     cairo_fill(cr);
     cairo_move_to(cr, x - size * 0.6, base - size * 0.75);
-    cairo_curve_to(cr, x - size * 0.6, base - size * 1.35, x + size * 0.6, base - size * 1.35, x + size * 0.6, base - size * 0.75);
-    cairo_curve_to(cr, x + size * 0.3, base - size * 0.85, x - size * 0.3, base - size * 0.85, x - size * 0.6, base - size * 0.75);
+    cairo_curve_to(cr, x - size * 0.6, base - size * 1.35, x + size * 0.6, base - size * 1.35, x + size * 0.6,
+                   base - size * 0.75);
+    cairo_curve_to(cr, x + size * 0.3, base - size * 0.85, x - size * 0.3, base - size * 0.85, x - size * 0.6,
+                   base - size * 0.75);
     cairo_close_path(cr);
-    Pattern top = radial(x - size * 0.2, base - size * 1.15, size * 0.05, size * 0.8,
-                         {{0, mix(cap, 0xFFFFFF, 0.5)}, {1, cap}});
+    Pattern top =
+        radial(x - size * 0.2, base - size * 1.15, size * 0.05, size * 0.8, {{0, mix(cap, 0xFFFFFF, 0.5)}, {1, cap}});
     cairo_set_source(cr, top.get());
     cairo_fill(cr);
     for (int i = 0; i < 5; ++i) {
-        const double dx = s.uniform(-0.4, 0.4) * size, dy = s.uniform(0.85, 1.1) * size, r = s.uniform(0.05, 0.09) * size;
+        const double dx = s.uniform(-0.4, 0.4) * size, dy = s.uniform(0.85, 1.1) * size,
+                     r = s.uniform(0.05, 0.09) * size;
         ellipsePath(cr, x + dx, base - dy, r, r * 0.8);
         setColour(cr, 0xFFFFFF, 0.85);
         cairo_fill(cr);

@@ -45,7 +45,8 @@ void fish(Scenery& s, double x, double y, double size, uint32_t colour, bool lef
     cairo_line_to(cr, -size * 1.3, size * 0.45);
     cairo_close_path(cr);
     ellipsePath(cr, 0, 0, size, size * 0.5);
-    Pattern p = linear(0, -size * 0.5, 0, size * 0.5, {{0, mix(colour, 0xFFFFFF, 0.4)}, {1, mix(colour, 0x000000, 0.3)}});
+    Pattern p =
+        linear(0, -size * 0.5, 0, size * 0.5, {{0, mix(colour, 0xFFFFFF, 0.4)}, {1, mix(colour, 0x000000, 0.3)}});
     cairo_set_source(cr, p.get());
     cairo_fill(cr);
     cairo_rectangle(cr, -size * 0.2, -size * 0.48, size * 0.15, size * 0.96);
@@ -93,10 +94,10 @@ void camel(cairo_t* cr, double x, double y, double k)
     cairo_translate(cr, x, y);
     cairo_scale(cr, k, k);
     setColour(cr, 0x18102A);
-    ellipsePath(cr, 0, -16, 13, 6);     // body
-    ellipsePath(cr, -1, -21, 6, 5);     // hump
+    ellipsePath(cr, 0, -16, 13, 6); // body
+    ellipsePath(cr, -1, -21, 6, 5); // hump
     cairo_fill(cr);
-    cairo_move_to(cr, 10, -17);        // neck and head
+    cairo_move_to(cr, 10, -17); // neck and head
     cairo_curve_to(cr, 16, -18, 15, -28, 19, -30);
     cairo_line_to(cr, 24, -28);
     setColour(cr, 0x18102A);
@@ -107,7 +108,7 @@ void camel(cairo_t* cr, double x, double y, double k)
         cairo_move_to(cr, lx, -12);
         cairo_line_to(cr, lx + (lx < 0 ? -1 : 1), 0);
     }
-    cairo_move_to(cr, -12, -17);       // tail
+    cairo_move_to(cr, -12, -17); // tail
     cairo_line_to(cr, -15, -10);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);

@@ -5,10 +5,7 @@
 
 namespace stdgen {
 
-Scenery::Scenery(Canvas& canvas, tovi::Random& random)
-    : canvas_(canvas), random_(random), noiseSeed_(random.next())
-{
-}
+Scenery::Scenery(Canvas& canvas, tovi::Random& random) : canvas_(canvas), random_(random), noiseSeed_(random.next()) {}
 
 double Scenery::uniform(double lo, double hi)
 {
@@ -78,19 +75,19 @@ void Scenery::cloud(double cx, double cy, double w, double h, uint32_t light, ui
     // Noise can push the edge out by about a third of the radius.
     perPixelIn(static_cast<int>(cx - rx * 1.4), static_cast<int>(cy - ry * 1.8), static_cast<int>(cx + rx * 1.4),
                static_cast<int>(cy + ry), [&](int x, int y) {
-        const double dx = (x - cx) / rx, dy = (y - cy) / ry;
-        // Domed top, flat base.
-        const double dome = dy < 0 ? dy * 0.7 : dy * 2.2;
-        const double n = noise(x + offset, y * 1.2, h * 0.45, 5);
-        const double density = 1 - (dx * dx + dome * dome) + (n - 0.5) * 1.5;
-        const double a = smoothstep(0.0, 0.2, density);
-        if (a <= 0)
-            return 0u;
-        // Billows: the noise's slope towards the light brightens, away from it shades.
-        const double slope = noise(x + offset - 3, y * 1.2 - 4, h * 0.45, 5) - n;
-        const double lit = std::clamp(0.7 - dy * 0.4 + slope * 9 + (n - 0.5) * 0.5, 0.0, 1.0);
-        return argb(a * alpha, mix(shade, light, lit));
-    });
+                   const double dx = (x - cx) / rx, dy = (y - cy) / ry;
+                   // Domed top, flat base.
+                   const double dome = dy < 0 ? dy * 0.7 : dy * 2.2;
+                   const double n = noise(x + offset, y * 1.2, h * 0.45, 5);
+                   const double density = 1 - (dx * dx + dome * dome) + (n - 0.5) * 1.5;
+                   const double a = smoothstep(0.0, 0.2, density);
+                   if (a <= 0)
+                       return 0u;
+                   // Billows: the noise's slope towards the light brightens, away from it shades.
+                   const double slope = noise(x + offset - 3, y * 1.2 - 4, h * 0.45, 5) - n;
+                   const double lit = std::clamp(0.7 - dy * 0.4 + slope * 9 + (n - 0.5) * 0.5, 0.0, 1.0);
+                   return argb(a * alpha, mix(shade, light, lit));
+               });
 }
 
 void Scenery::foliage(double cx, double cy, double rx, double ry, uint32_t light, uint32_t dark)
@@ -98,16 +95,16 @@ void Scenery::foliage(double cx, double cy, double rx, double ry, uint32_t light
     const double offset = uniform(0, 1000);
     perPixelIn(static_cast<int>(cx - rx * 1.4), static_cast<int>(cy - ry * 1.4), static_cast<int>(cx + rx * 1.4),
                static_cast<int>(cy + ry * 1.4), [&](int x, int y) {
-        const double dx = (x - cx) / rx, dy = (y - cy) / ry;
-        const double n = noise(x + offset, y + offset, std::max(3.0, rx * 0.35), 3);
-        const double density = 1 - (dx * dx + dy * dy) + (n - 0.5) * 1.1;
-        const double a = smoothstep(0.0, 0.08, density);
-        if (a <= 0)
-            return 0u;
-        const double leaves = noise(x * 3.0 + offset, y * 3.0, 5, 2);
-        const double lit = std::clamp(0.55 - dx * 0.3 - dy * 0.45 + (leaves - 0.5) * 1.2, 0.0, 1.0);
-        return argb(a, mix(dark, light, lit));
-    });
+                   const double dx = (x - cx) / rx, dy = (y - cy) / ry;
+                   const double n = noise(x + offset, y + offset, std::max(3.0, rx * 0.35), 3);
+                   const double density = 1 - (dx * dx + dy * dy) + (n - 0.5) * 1.1;
+                   const double a = smoothstep(0.0, 0.08, density);
+                   if (a <= 0)
+                       return 0u;
+                   const double leaves = noise(x * 3.0 + offset, y * 3.0, 5, 2);
+                   const double lit = std::clamp(0.55 - dx * 0.3 - dy * 0.45 + (leaves - 0.5) * 1.2, 0.0, 1.0);
+                   return argb(a, mix(dark, light, lit));
+               });
 }
 
 std::vector<double> Scenery::ridgeLine(double baseY, double amplitude, double roughness)
@@ -175,7 +172,8 @@ void Scenery::pine(double x, double baseY, double height, uint32_t colour, uint3
         cairo_line_to(cr(), x + half, tierBottom);
         cairo_line_to(cr(), x - half, tierBottom);
         cairo_close_path(cr());
-        Pattern p = linear(x - half, 0, x + half, 0, {{0, mix(colour, 0xFFFFFF, 0.15)}, {1, mix(colour, 0x000000, 0.35)}});
+        Pattern p =
+            linear(x - half, 0, x + half, 0, {{0, mix(colour, 0xFFFFFF, 0.15)}, {1, mix(colour, 0x000000, 0.35)}});
         cairo_set_source(cr(), p.get());
         cairo_fill(cr());
         if (snowy) {

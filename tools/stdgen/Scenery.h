@@ -52,8 +52,13 @@ public:
     void grain(double amount);
     // A per-pixel colour layer: paint(x, y) gives ARGB with premultiplied-free
     // alpha in the top byte, blended over the picture.
-    template <class F> void perPixel(F paint) { perPixelIn(0, 0, width(), height(), paint); }
-    template <class F> void perPixelIn(int x0, int y0, int x1, int y1, F paint);
+    template <class F>
+    void perPixel(F paint)
+    {
+        perPixelIn(0, 0, width(), height(), paint);
+    }
+    template <class F>
+    void perPixelIn(int x0, int y0, int x1, int y1, F paint);
 
 private:
     double lattice(int x, int y) const;
@@ -64,7 +69,8 @@ private:
     uint32_t noiseSeed_;
 };
 
-template <class F> void Scenery::perPixelIn(int x0, int y0, int x1, int y1, F paint)
+template <class F>
+void Scenery::perPixelIn(int x0, int y0, int x1, int y1, F paint)
 {
     uint32_t* pixels = canvas_.pixels();
     const int stride = canvas_.stride();

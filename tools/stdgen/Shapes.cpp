@@ -6,7 +6,10 @@
 namespace stdgen {
 
 namespace {
-double channel(uint32_t rgb, int shift) { return ((rgb >> shift) & 0xFF) / 255.0; }
+double channel(uint32_t rgb, int shift)
+{
+    return ((rgb >> shift) & 0xFF) / 255.0;
+}
 } // namespace
 
 void setColour(cairo_t* cr, uint32_t rgb, double alpha)

@@ -9,7 +9,9 @@
 
 namespace stdgen {
 
-struct PatternFree { void operator()(cairo_pattern_t* p) const { cairo_pattern_destroy(p); } };
+struct PatternFree {
+    void operator()(cairo_pattern_t* p) const { cairo_pattern_destroy(p); }
+};
 using Pattern = std::unique_ptr<cairo_pattern_t, PatternFree>;
 
 // Colours are 0xRRGGBB; alpha separately.

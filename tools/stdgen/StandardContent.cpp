@@ -56,7 +56,10 @@ StandardContent generateContent()
     return content;
 }
 
-uint32_t archiveEntryCount(size_t stages) { return kFirstDataEntry + 2 + 4 * static_cast<uint32_t>(stages); }
+uint32_t archiveEntryCount(size_t stages)
+{
+    return kFirstDataEntry + 2 + 4 * static_cast<uint32_t>(stages);
+}
 
 std::vector<uint8_t> buildArchive(const StandardContent& content)
 {

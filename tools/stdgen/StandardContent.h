@@ -32,5 +32,4 @@ StandardContent generateContent();
 uint32_t archiveEntryCount(size_t stages);
 std::vector<uint8_t> buildArchive(const StandardContent& content);
 
-
 } // namespace stdgen

@@ -26,11 +26,16 @@ double shape(Wave wave, double phase, double duty)
 {
     const double p = phase - std::floor(phase);
     switch (wave) {
-    case Wave::Sine: return std::sin(2 * M_PI * p);
-    case Wave::Triangle: return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
-    case Wave::Square: return p < duty ? 0.7 : -0.7;
-    case Wave::Saw: return (2 * p - 1) * 0.7;
-    default: return 0;
+    case Wave::Sine:
+        return std::sin(2 * M_PI * p);
+    case Wave::Triangle:
+        return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
+    case Wave::Square:
+        return p < duty ? 0.7 : -0.7;
+    case Wave::Saw:
+        return (2 * p - 1) * 0.7;
+    default:
+        return 0;
     }
 }
 
@@ -42,9 +47,7 @@ void putLe(std::vector<uint8_t>& out, uint32_t value, int bytes)
 
 } // namespace
 
-Synth::Synth(double seconds, bool loop) : buffer_(static_cast<size_t>(seconds * kSampleRate), 0.0f), loop_(loop)
-{
-}
+Synth::Synth(double seconds, bool loop) : buffer_(static_cast<size_t>(seconds * kSampleRate), 0.0f), loop_(loop) {}
 
 void Synth::add(long index, double value)
 {
@@ -122,16 +125,21 @@ std::vector<int16_t> Synth::finish(double peak)
     return out;
 }
 
-double noteFrequency(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0); }
+double noteFrequency(int midiNote)
+{
+    return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
+}
 
 std::vector<uint8_t> wavFile(const std::vector<int16_t>& samples)
 {
     const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
-    for (char c : std::string_view("RIFF")) out.push_back(static_cast<uint8_t>(c));
+    for (char c : std::string_view("RIFF"))
+        out.push_back(static_cast<uint8_t>(c));
     putLe(out, 36 + dataBytes, 4);
-    for (char c : std::string_view("WAVEfmt ")) out.push_back(static_cast<uint8_t>(c));
+    for (char c : std::string_view("WAVEfmt "))
+        out.push_back(static_cast<uint8_t>(c));
     putLe(out, 16, 4);
     putLe(out, 1, 2); // PCM
     putLe(out, 1, 2); // mono
@@ -139,7 +147,8 @@ std::vector<uint8_t> wavFile(const std::vector<int16_t>& samples)
     putLe(out, kSampleRate * 2, 4);
     putLe(out, 2, 2);
     putLe(out, 16, 2);
-    for (char c : std::string_view("data")) out.push_back(static_cast<uint8_t>(c));
+    for (char c : std::string_view("data"))
+        out.push_back(static_cast<uint8_t>(c));
     putLe(out, dataBytes, 4);
     for (int16_t s : samples)
         putLe(out, static_cast<uint16_t>(s), 2);

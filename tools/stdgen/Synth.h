@@ -14,21 +14,21 @@ enum class Wave { Sine, Triangle, Square, Saw, Noise, Bell };
 
 struct Instrument {
     Wave wave = Wave::Sine;
-    double attack = 0.005;  // seconds
+    double attack = 0.005; // seconds
     double decay = 0.1;
-    double sustain = 0.7;   // level
+    double sustain = 0.7; // level
     double release = 0.1;
-    double duty = 0.5;      // square waves
-    double vibrato = 0;     // depth in semitones, at 5.5 Hz
-    double brightness = 1;  // 1: unfiltered; smaller: darker (one-pole low pass)
-    double fmRatio = 3.5;   // bells
+    double duty = 0.5;     // square waves
+    double vibrato = 0;    // depth in semitones, at 5.5 Hz
+    double brightness = 1; // 1: unfiltered; smaller: darker (one-pole low pass)
+    double fmRatio = 3.5;  // bells
     double fmIndex = 2.5;
 };
 
 struct Note {
-    double start;     // seconds
-    double length;    // seconds before the release starts
-    double frequency; // Hz at the start
+    double start;            // seconds
+    double length;           // seconds before the release starts
+    double frequency;        // Hz at the start
     double endFrequency = 0; // 0: no glide
     double gain = 0.3;
 };

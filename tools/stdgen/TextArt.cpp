@@ -30,9 +30,12 @@ void appendGlyphPath(cairo_t* cr, std::string_view utf8, double spacing)
     while (i < utf8.size()) {
         size_t len = 1;
         const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead >= 0xF0) len = 4;
-        else if (lead >= 0xE0) len = 3;
-        else if (lead >= 0xC0) len = 2;
+        if (lead >= 0xF0)
+            len = 4;
+        else if (lead >= 0xE0)
+            len = 3;
+        else if (lead >= 0xC0)
+            len = 2;
         const std::string ch(utf8.substr(i, len));
         cairo_text_path(cr, ch.c_str());
         cairo_rel_move_to(cr, spacing, 0);

@@ -19,7 +19,7 @@ struct TextStyle {
     uint32_t glow = 0xFFFFFF;
     double glowWidth = 0; // 0: no glow
     double glowAlpha = 0.6;
-    double gloss = 0.35;  // alpha of the highlight on the upper half
+    double gloss = 0.35; // alpha of the highlight on the upper half
     double letterSpacing = 0;
 };
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <zlib.h>
 
-#include "RatioReporter.h"
+#include "bench/RatioReporter.h"
 #include "support/Air.h"
 #include "support/AirWriter.h"
 #include "support/MemStream.h"

@@ -13,8 +13,8 @@
 #include <cstring>
 #include <string>
 
-#include "RatioReporter.h"
-#include "game/PexoApp.h"
+#include "bench/RatioReporter.h"
+#include "game/app/PexoApp.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <cstdlib>
 #include <memory>
 
-#include "RatioReporter.h"
-#include "game/BirdEnemy.h"
-#include "game/Game.h"
-#include "game/ItemEnemy1.h"
-#include "game/KeyLayout.h"
-#include "game/NormalBullet.h"
-#include "game/NormalEnemy.h"
-#include "game/NurseEnemy.h"
-#include "game/RainBullet.h"
+#include "bench/RatioReporter.h"
+#include "game/play/KeyLayout.h"
+#include "game/play/enemies/BirdEnemy.h"
+#include "game/play/enemies/FallingItem.h"
+#include "game/play/enemies/NormalEnemy.h"
+#include "game/play/enemies/NurseEnemy.h"
+#include "game/play/shots/NormalBullet.h"
+#include "game/play/shots/RainBullet.h"
+#include "game/scenes/Game.h"
 #include "shell/SdlDevice.h"
 #include "shell/SoundRecorder.h"
 #include "support/Random.h"
@@ -31,7 +31,7 @@ struct PlayingGame {
     PlayingGame()
     {
         game.useSoundPlayer(sound);
-        game.start(*device, std::string(KERBLOOM_ARCHIVE_DIR) + "/" + kStandardArchiveName);
+        game.start(*device, std::string(KERBLOOM_ARCHIVE_DIR) + "/" + content::kStandardArchiveName);
         game.font = font.get();
         for (Task::SceneID scene : {Task::StageEnter, Task::StageIntro, Task::Ready, Task::Play}) {
             game.taskList.nextScene = scene;
@@ -64,7 +64,7 @@ struct PlayingGame {
             enemies.addEnemy(std::make_unique<BirdEnemy>(game));
         }
         for (int i = 0; i < 20; ++i)
-            enemies.addEnemy(std::make_unique<ItemEnemy1>(game, static_cast<float>(keyX[i]), 20.0f));
+            enemies.addEnemy(std::make_unique<FallingItem>(game, static_cast<float>(keyX[i]), 20.0f));
         for (int i = 0; i < 5; ++i) {
             game.bulletTask.bullets.push_back(std::make_unique<NormalBullet>(game, i * 7));
             game.bulletTask.bullets.push_back(std::make_unique<RainBullet>(game, i * 7 + 3));

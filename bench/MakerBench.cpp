@@ -8,14 +8,14 @@
 #include <memory>
 #include <vector>
 
-#include "ImageFixtures.h"
-#include "RatioReporter.h"
+#include "bench/RatioReporter.h"
 #include "maker/PackageBuilder.h"
 #include "support/File.h"
 #include "support/Image.h"
 #include "support/ImageSaverPNG.h"
 #include "support/MemStream.h"
 #include "support/Random.h"
+#include "tests/images/ImageFixtures.h"
 
 namespace {
 

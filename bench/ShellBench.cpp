@@ -9,7 +9,7 @@
 #include <ctime>
 #include <memory>
 
-#include "RatioReporter.h"
+#include "bench/RatioReporter.h"
 #include "shell/App.h"
 #include "shell/SdlDevice.h"
 #include "shell/demo/DemoScene.h"

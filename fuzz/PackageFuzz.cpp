@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
+#include "content/PasswordVerifier.h"
 #include "maker/PackageReader.h"
 #include "maker/Password.h"
-#include "maker/PasswordVerifier.h"
 #include "support/Cp932.h"
 #include "support/Error.h"
 #include "support/File.h"
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // A verifier check costs a tenth of a second by design: test only the
         // quick forms, so the fuzzer spends its time on the extraction.
         const std::string& field = reader.passwordField();
-        if (maker::passwordFormOf(field) == maker::PasswordForm::Verifier)
+        if (content::passwordFormOf(field) == content::PasswordForm::Verifier)
             return 0;
         // A password as typed is CP932; not every such field can be typed.
         const std::optional<std::string> typed = tovi::cp932ToUtf8(field);

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "game/ReadPage.h"
+#include "content/ReadPage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -16,12 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const unsigned char* end = text.data() + size;
     do {
         const unsigned char* before = cursor;
-        const std::string page = kerbloom::readPage(cursor);
+        const std::string page = content::readPage(cursor);
         if (cursor > end || (cursor == before && *cursor != 0))
             std::abort();
         // 4 lines of at most 33 columns, each with its line feed, fit the
         // 140-byte page of the window with its terminator.
-        if (page.size() > 139 || std::count(page.begin(), page.end(), '\n') > kerbloom::kPageLines ||
+        if (page.size() > 139 || std::count(page.begin(), page.end(), '\n') > content::kPageLines ||
             page.find('\r') != std::string::npos)
             std::abort();
     } while (*cursor != 0);

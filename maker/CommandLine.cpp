@@ -4,14 +4,14 @@
 #include <optional>
 #include <ostream>
 
+#include "content/ArchiveText.h"
+#include "content/PasswordVerifier.h"
 #include "maker/PackageBuilder.h"
 #include "maker/PackageReader.h"
 #include "maker/PasswordSource.h"
-#include "maker/PasswordVerifier.h"
 #include "maker/PictureLoadError.h"
 #include "maker/Project.h"
 #include "support/Air.h"
-#include "support/ArchiveText.h"
 #include "support/DataStream.h"
 #include "support/Error.h"
 #include "support/File.h"
@@ -157,12 +157,12 @@ int build(const Arguments& a, std::ostream& out, std::ostream& err)
 
 const char* passwordDescription(const std::string& field)
 {
-    switch (passwordFormOf(field)) {
-    case PasswordForm::None:
+    switch (content::passwordFormOf(field)) {
+    case content::PasswordForm::None:
         return "なし";
-    case PasswordForm::AsTyped:
+    case content::PasswordForm::AsTyped:
         return "あり (旧形式: パスワードそのもの)";
-    case PasswordForm::Verifier:
+    case content::PasswordForm::Verifier:
         break;
     }
     return "あり (検証子)";
@@ -194,7 +194,7 @@ std::string authorOf(const tovi::Air& air)
 {
     if (air.record(2).type != tovi::kDataEntry || !entryIntact(air, 2))
         return "(読めません)";
-    return tovi::decodeText(air.read(2)).value_or("(CP932ではありません)");
+    return content::decodeText(air.read(2)).value_or("(CP932ではありません)");
 }
 
 int info(const Arguments& a, std::ostream& out)
@@ -231,7 +231,7 @@ int extract(const Arguments& a, std::ostream& out)
     expectPositional(a, 2, "extract PACKAGE.ZUDA FOLDER");
     PackageReader reader(a.positional[0]);
     const PasswordSource source =
-        passwordOption(a).value_or(passwordFormOf(reader.passwordField()) == PasswordForm::None
+        passwordOption(a).value_or(content::passwordFormOf(reader.passwordField()) == content::PasswordForm::None
                                        ? PasswordSource()
                                        : PasswordSource(PasswordSource::Kind::Prompt, {}));
     if (!reader.unlock(source.obtain(false)))
@@ -246,7 +246,7 @@ int extract(const Arguments& a, std::ostream& out)
     Project project;
     project.title = relativeTo(contents.titlePath, folder.path());
     project.author = contents.author;
-    project.password = passwordFormOf(reader.passwordField()) == PasswordForm::None ? "none" : "prompt";
+    project.password = content::passwordFormOf(reader.passwordField()) == content::PasswordForm::None ? "none" : "prompt";
     for (size_t i = 0; i < contents.stages.size(); ++i) {
         const StageRecord& s = contents.stages[i];
         const std::string stem = "messages/stage" + std::to_string(i + 1);

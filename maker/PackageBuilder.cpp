@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "maker/Manifest.h"
-#include "maker/PasswordVerifier.h"
+#include "content/ArchiveText.h"
+#include "content/Manifest.h"
+#include "content/PasswordVerifier.h"
 #include "maker/PictureData.h"
 #include "maker/ReplacingFile.h"
 #include "maker/UniqueNameSet.h"
 #include "support/AirWriter.h"
-#include "support/ArchiveText.h"
 #include "support/Cp932.h"
 #include "support/Error.h"
 #include "support/FileStream.h"
@@ -26,7 +26,7 @@ struct StageTexts {
 
 // Everything of a package but its pictures, checked and converted.
 struct PreparedTexts {
-    Manifest manifest;
+    content::Manifest manifest;
     Bytes author;
     std::vector<StageTexts> stages;
 };
@@ -53,12 +53,12 @@ std::string passwordField(const Password& password)
 {
     if (password.empty())
         return {};
-    std::string bytes = tovi::toCp932(password.text(), "編集パスワード");
+    std::string bytes = content::toCp932(password.text(), "編集パスワード");
     if (bytes.size() > PackageBuilder::kPasswordLimit) {
         Password::wipe(bytes);
         throw tovi::Error("編集パスワードが長すぎます(20バイトまで)。");
     }
-    std::string verifier = makeVerifier(bytes);
+    std::string verifier = content::makeVerifier(bytes);
     Password::wipe(bytes);
     return verifier;
 }
@@ -66,7 +66,7 @@ std::string passwordField(const Password& password)
 Bytes authorText(const std::string& author)
 {
     const std::string text = author.empty() ? std::string("不明") : author;
-    Bytes bytes = tovi::encodeText(text, "作者名");
+    Bytes bytes = content::encodeText(text, "作者名");
     if (bytes.size() - 1 > PackageBuilder::kAuthorLimit)
         throw tovi::Error("作者名が長すぎます(18バイトまで)。");
     return bytes;
@@ -82,7 +82,7 @@ StageTexts stageTexts(const StageRecord& stage, size_t index)
         const std::string field = stageField(index, std::string(kMessageNames[i]) + "時のメッセージ");
         if (messages[i]->empty())
             throw tovi::Error(field + "が指定されていません。");
-        texts.messages[i] = tovi::encodeText(*messages[i], field);
+        texts.messages[i] = content::encodeText(*messages[i], field);
     }
     return texts;
 }

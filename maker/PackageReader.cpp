@@ -4,10 +4,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "content/ArchiveText.h"
+#include "content/Manifest.h"
+#include "content/PasswordVerifier.h"
 #include "maker/Password.h"
-#include "maker/PasswordVerifier.h"
 #include "maker/UniqueNameSet.h"
-#include "support/ArchiveText.h"
 #include "support/Cp932.h"
 #include "support/DataStream.h"
 #include "support/Error.h"
@@ -17,17 +18,8 @@
 namespace maker {
 namespace {
 
-// readString's limit for a picture name, as packages have always been read.
-constexpr uint32_t kNameLimit = 260;
 // The longest file name the file system takes.
 constexpr size_t kLongestFileName = 255;
-
-std::string readManifestString(tovi::DataReadStream& in, uint32_t max)
-{
-    std::vector<char> buffer(static_cast<size_t>(max) + 1, '\0');
-    const uint32_t length = tovi::readString(in, buffer.data(), max);
-    return std::string(buffer.data(), length);
-}
 
 std::string trimmed(const std::string& text)
 {
@@ -88,16 +80,14 @@ void PackageReader::open(std::unique_ptr<tovi::DataReadStream> stream)
         const uint32_t n = archive_.count();
         if (n < 4 || (n + 1) % 4 != 0)
             throw tovi::AirError(2);
-        manifest_ = std::make_unique<tovi::MemReadStream>(archive_.read(0));
-        // The field is read whole, whatever its length: a verifier is long.
-        passwordField_ = readManifestString(*manifest_, manifest_->size() + 1);
+        manifest_ = std::make_unique<content::ManifestReader>(archive_.read(0));
     });
 }
 
 bool PackageReader::unlock(const Password& typed)
 {
     std::optional<std::string> bytes = tovi::utf8ToCp932(typed.text());
-    unlocked_ = bytes && passwordMatches(*bytes, passwordField_);
+    unlocked_ = bytes && content::passwordMatches(*bytes, passwordField());
     if (bytes)
         Password::wipe(*bytes);
     return unlocked_;
@@ -130,7 +120,7 @@ std::string PackageReader::extractPicture(uint32_t index, const std::string& fal
     const tovi::AirRecord& record = archive_.record(index);
     if (record.type != tovi::kPictureEntry || record.subtype > 1)
         throw tovi::AirError(2);
-    const std::optional<std::string> recorded = plainFileName(trimmed(readManifestString(*manifest_, kNameLimit)));
+    const std::optional<std::string> recorded = plainFileName(trimmed(manifest_->nextName()));
     const std::string wanted = recorded.value_or(fallback + (record.subtype == 1 ? ".jpg" : ".png"));
     const std::string name = usedNames_.add(wanted);
 
@@ -148,7 +138,7 @@ std::string PackageReader::text(uint32_t index) const
         throw tovi::AirError(4);
     if (archive_.record(index).type != tovi::kDataEntry)
         throw tovi::AirError(3);
-    std::optional<std::string> decoded = tovi::decodeText(archive_.read(index));
+    std::optional<std::string> decoded = content::decodeText(archive_.read(index));
     if (!decoded)
         throw tovi::AirError(2);
     return *std::move(decoded);

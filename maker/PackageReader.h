@@ -15,10 +15,10 @@
 #include <memory>
 #include <string>
 
+#include "content/Manifest.h"
 #include "maker/PackageContents.h"
 #include "maker/UniqueNameSet.h"
 #include "support/Air.h"
-#include "support/MemStream.h"
 
 namespace tovi {
 class DataReadStream;
@@ -36,7 +36,7 @@ public:
     // Reads a package from a stream; displayPath names it in messages.
     PackageReader(std::unique_ptr<tovi::DataReadStream> stream, const std::string& displayPath);
 
-    const std::string& passwordField() const { return passwordField_; }
+    const std::string& passwordField() const { return manifest_->passwordField(); }
     uint32_t stageCount() const { return (archive_.count() - 3) / 4; }
     const tovi::Air& archive() const { return archive_; }
 
@@ -55,14 +55,12 @@ private:
     template <typename Step>
     auto translated(Step step) const;
     void open(std::unique_ptr<tovi::DataReadStream> stream);
-    std::string nextManifestName();
     std::string extractPicture(uint32_t index, const std::string& fallback, const std::string& folder);
     std::string text(uint32_t index) const;
 
     std::string path_;
     tovi::Air archive_;
-    std::unique_ptr<tovi::MemReadStream> manifest_;
-    std::string passwordField_;
+    std::unique_ptr<content::ManifestReader> manifest_;
     bool unlocked_ = false;
     UniqueNameSet usedNames_;
 };

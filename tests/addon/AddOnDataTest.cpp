@@ -6,12 +6,12 @@
 #include <functional>
 #include <optional>
 
-#include "GameFixture.h"
-#include "PackageFiles.h"
-#include "game/AddOnData.h"
-#include "game/DataSelectDialog.h"
-#include "game/ProgramEntry.h"
+#include "game/addon/AddOnData.h"
+#include "game/addon/DataSelectDialog.h"
+#include "game/app/ProgramEntry.h"
 #include "support/Error.h"
+#include "tests/addon/PackageFiles.h"
+#include "tests/game/GameFixture.h"
 
 namespace kerbloom::test {
 namespace {
@@ -48,7 +48,7 @@ protected:
     {
         EXPECT_FALSE(game.addOnInUse());
         EXPECT_EQ(game.currentArchive, &game.standardArchive);
-        EXPECT_EQ(game.baseIndex, kStandardBaseIndex);
+        EXPECT_EQ(game.baseIndex, content::kStandardBaseIndex);
         EXPECT_FALSE(game.testPlay);
         EXPECT_NE(game.picture, nullptr);
         EXPECT_EQ(textAt(game, game.baseIndex + 1), "standard credit");
@@ -68,7 +68,7 @@ TEST_F(AddOnDataTest, DecideMakesThePackageCurrentWithItsTitleAndAuthor)
     EXPECT_TRUE(reports.empty());
     ASSERT_TRUE(game.addOnInUse());
     EXPECT_EQ(game.currentArchive, game.addOnArchive.get());
-    EXPECT_EQ(game.baseIndex, kAddOnBaseIndex);
+    EXPECT_EQ(game.baseIndex, content::kAddOnBaseIndex);
     EXPECT_EQ(game.archive().count(), 11u);
     EXPECT_EQ(textAt(game, 2), "\x8d\xec\x8e\xd2\x96\xbc"); // 作者名 in CP932
     EXPECT_TRUE(game.stageExists(1));

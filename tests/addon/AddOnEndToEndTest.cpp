@@ -12,12 +12,10 @@
 #include <filesystem>
 #include <map>
 
-#include "ImageFixtures.h"
-#include "PackageFiles.h"
-#include "game/AddOnList.h"
-#include "game/DataSelectDialog.h"
-#include "game/PexoApp.h"
-#include "game/ProgramEntry.h"
+#include "game/addon/AddOnList.h"
+#include "game/addon/DataSelectDialog.h"
+#include "game/app/PexoApp.h"
+#include "game/app/ProgramEntry.h"
 #include "shell/SdlDevice.h"
 #include "shell/UiPainter.h"
 #include "shell/VirtualKey.h"
@@ -26,6 +24,8 @@
 #include "support/Error.h"
 #include "support/File.h"
 #include "support/FileStream.h"
+#include "tests/addon/PackageFiles.h"
+#include "tests/images/ImageFixtures.h"
 
 namespace kerbloom {
 namespace {
@@ -286,14 +286,14 @@ class AddOnEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string archive = std::string(KERBLOOM_ARCHIVE_DIR) + "/" + kStandardArchiveName;
+        const std::string archive = std::string(KERBLOOM_ARCHIVE_DIR) + "/" + content::kStandardArchiveName;
         if (!std::filesystem::exists(archive))
             GTEST_SKIP() << "no standard archive at " << archive;
         // The game opens its archive exclusively: a copy of its own lets the
         // other end-to-end runs go on at the same time.
-        const std::string copy = program.path() + "/" + kStandardArchiveName;
+        const std::string copy = program.path() + "/" + content::kStandardArchiveName;
         std::filesystem::copy_file(archive, copy);
-        standardTitle = tovi::Air(std::make_unique<tovi::FileReadStream>(copy)).read(kStandardBaseIndex, true);
+        standardTitle = tovi::Air(std::make_unique<tovi::FileReadStream>(copy)).read(content::kStandardBaseIndex, true);
         // Headless also when started by hand; settings already made win.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);

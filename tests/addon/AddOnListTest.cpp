@@ -6,7 +6,7 @@
 #include <map>
 #include <optional>
 
-#include "game/AddOnList.h"
+#include "game/addon/AddOnList.h"
 #include "support/File.h"
 
 namespace kerbloom {

@@ -2,7 +2,7 @@
 // delivers them.
 #include <gtest/gtest.h>
 
-#include "game/DataSelectDialog.h"
+#include "game/addon/DataSelectDialog.h"
 #include "shell/VirtualKey.h"
 
 namespace kerbloom {

@@ -1,13 +1,13 @@
-#include "PackageFiles.h"
+#include "tests/addon/PackageFiles.h"
 
 #include <filesystem>
 #include <fstream>
 
-#include "ImageFixtures.h"
 #include "maker/PackageBuilder.h"
 #include "support/Air.h"
 #include "support/AirWriter.h"
 #include "support/FileStream.h"
+#include "tests/images/ImageFixtures.h"
 
 namespace kerbloom::test {
 

@@ -1,7 +1,7 @@
 // Add-on data that turns out to be unusable while a scene starts.
-#include "GameFixture.h"
 #include "support/Error.h"
 #include "support/FileStream.h"
+#include "tests/game/GameFixture.h"
 
 namespace kerbloom::test {
 namespace {
@@ -14,7 +14,7 @@ protected:
         writeAddOnArchive(path, data);
         game.addOnArchive = std::make_unique<tovi::dx::AirX>(std::make_unique<tovi::FileReadStream>(path));
         game.currentArchive = game.addOnArchive.get();
-        game.baseIndex = kAddOnBaseIndex;
+        game.baseIndex = content::kAddOnBaseIndex;
     }
 };
 
@@ -34,7 +34,7 @@ TEST_F(AddOnError, BrokenTitlePictureThrowsDataErrorAndRevertKeepsTestPlay)
     game.revertToStandardData();
     EXPECT_EQ(currentScene, Task::Title);
     EXPECT_FALSE(game.addOnInUse());
-    EXPECT_EQ(game.baseIndex, kStandardBaseIndex);
+    EXPECT_EQ(game.baseIndex, content::kStandardBaseIndex);
     EXPECT_TRUE(game.testPlay);
     EXPECT_EQ(game.titleTask.state(), 1);
 }

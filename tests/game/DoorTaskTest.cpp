@@ -1,5 +1,5 @@
 // Where the door leaves and their grid slices go.
-#include "GameFixture.h"
+#include "tests/game/GameFixture.h"
 
 namespace kerbloom::test {
 namespace {

@@ -11,12 +11,12 @@
 #include <functional>
 #include <map>
 
-#include "TestArchive.h"
-#include "game/PexoApp.h"
+#include "game/app/PexoApp.h"
 #include "shell/SdlDevice.h"
 #include "support/Air.h"
 #include "support/File.h"
 #include "support/FileStream.h"
+#include "tests/game/TestArchive.h"
 
 namespace kerbloom {
 namespace {
@@ -152,14 +152,14 @@ class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string archive = std::string(KERBLOOM_ARCHIVE_DIR) + "/" + kStandardArchiveName;
+        const std::string archive = std::string(KERBLOOM_ARCHIVE_DIR) + "/" + content::kStandardArchiveName;
         if (!std::filesystem::exists(archive))
             GTEST_SKIP() << "no standard archive at " << archive;
         programDir = dir.path();
-        std::filesystem::copy_file(archive, programDir + "/" + kStandardArchiveName);
-        tovi::Air air(std::make_unique<tovi::FileReadStream>(programDir + "/" + kStandardArchiveName));
+        std::filesystem::copy_file(archive, programDir + "/" + content::kStandardArchiveName);
+        tovi::Air air(std::make_unique<tovi::FileReadStream>(programDir + "/" + content::kStandardArchiveName));
         atlas = decodeEntry(air, 0);
-        title = decodeEntry(air, kStandardBaseIndex);
+        title = decodeEntry(air, content::kStandardBaseIndex);
     }
 
     // Runs the program to its end; it must end normally, within its time.
@@ -262,14 +262,14 @@ TEST_F(EndToEnd, BrokenAddOnPictureFallsBackToTheStandardData)
         if (currentScene == Task::Title && g.titleTask.state() == 4 && !g.addOnInUse() && self.messageBoxes == 0) {
             g.addOnArchive = std::make_unique<tovi::dx::AirX>(std::make_unique<tovi::FileReadStream>(package));
             g.currentArchive = g.addOnArchive.get();
-            g.baseIndex = kAddOnBaseIndex;
+            g.baseIndex = content::kAddOnBaseIndex;
             g.testPlay = true;
             self.pressSpace();
         }
         if (self.messageBoxes == 1 && currentScene == Task::Title && !reverted) {
             reverted = true;
             EXPECT_FALSE(g.addOnInUse());
-            EXPECT_EQ(g.baseIndex, kStandardBaseIndex);
+            EXPECT_EQ(g.baseIndex, content::kStandardBaseIndex);
             EXPECT_TRUE(g.testPlay);
             EXPECT_EQ(g.titleTask.state(), 1);
             self.shoot("after_add_on_error");
@@ -288,9 +288,9 @@ TEST_F(EndToEnd, AnyOtherErrorInAFrameIsShownAndClosesTheWindow)
     ScriptedApp app(programDir, [&](ScriptedApp& self) {
         Game& g = self.game();
         lastScene = currentScene;
-        if (currentScene == Task::Title && g.titleTask.state() == 4 && g.baseIndex == kStandardBaseIndex) {
+        if (currentScene == Task::Title && g.titleTask.state() == 4 && g.baseIndex == content::kStandardBaseIndex) {
             // Shifted by one entry, stage 0's picture is the credit text.
-            g.baseIndex = kStandardBaseIndex - 1;
+            g.baseIndex = content::kStandardBaseIndex - 1;
             self.pressSpace();
         }
     });

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "TestArchive.h"
-#include "game/Game.h"
+#include "game/scenes/Game.h"
 #include "shell/Menu.h"
 #include "shell/RecordingDevice.h"
 #include "shell/SoundRecorder.h"
 #include "support/File.h"
+#include "tests/game/TestArchive.h"
 
 namespace kerbloom::test {
 

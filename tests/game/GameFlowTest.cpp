@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "GameFixture.h"
+#include "tests/game/GameFixture.h"
 
 namespace kerbloom::test {
 namespace {

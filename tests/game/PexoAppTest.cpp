@@ -5,8 +5,8 @@
 #include <fstream>
 #include <vector>
 
-#include "game/PexoApp.h"
-#include "game/ProgramEntry.h"
+#include "game/app/PexoApp.h"
+#include "game/app/ProgramEntry.h"
 #include "support/File.h"
 
 namespace kerbloom {
@@ -58,8 +58,8 @@ TEST(ProgramEntry, StandardArchiveBesideTheProgramElseInShare)
     const fs::path share = fs::path(dir.path()) / "share" / "kerbloom";
     fs::create_directories(bin);
     fs::create_directories(share);
-    const std::string beside = (bin / kStandardArchiveName).string();
-    const std::string shared = (share / kStandardArchiveName).string();
+    const std::string beside = (bin / content::kStandardArchiveName).string();
+    const std::string shared = (share / content::kStandardArchiveName).string();
     // Neither exists: the error will name the place beside the program.
     EXPECT_EQ(findStandardArchive(bin), beside);
     std::ofstream(shared).put('x');

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/Ramp.h"
+#include "game/tasks/Ramp.h"
 
 using kerbloom::IntRamp;
 using kerbloom::Ramp;

@@ -1,9 +1,9 @@
 // The atlas records and the sprite drawing operations on the recording device.
 #include <gtest/gtest.h>
 
-#include "TestArchive.h"
-#include "game/SpriteDrawing.h"
+#include "game/draw/SpriteDrawing.h"
 #include "shell/RecordingDevice.h"
+#include "tests/game/TestArchive.h"
 
 namespace kerbloom {
 namespace {

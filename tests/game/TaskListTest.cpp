@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/TaskList.h"
+#include "game/tasks/TaskList.h"
 
 using kerbloom::Task;
 using kerbloom::TaskList;

@@ -1,4 +1,4 @@
-#include "TestArchive.h"
+#include "tests/game/TestArchive.h"
 
 #include <zlib.h>
 

@@ -1,12 +1,12 @@
 // What the enemies, shots and marks draw: frames, anchors, transforms and
 // colours, read from the recording device.
-#include "PlayFixture.h"
+#include "tests/gameplay/PlayFixture.h"
 
-#include "game/BirdEnemy.h"
-#include "game/EnemyTask.h"
-#include "game/ItemEnemy1.h"
-#include "game/NormalEnemy.h"
-#include "game/NurseEnemy.h"
+#include "game/play/enemies/BirdEnemy.h"
+#include "game/play/enemies/EnemyTask.h"
+#include "game/play/enemies/FallingItem.h"
+#include "game/play/enemies/NormalEnemy.h"
+#include "game/play/enemies/NurseEnemy.h"
 
 namespace kerbloom::test {
 namespace {
@@ -126,7 +126,7 @@ TEST_F(Drawing, LeavingNursesAndShotBirdsFade)
 TEST_F(Drawing, CollectedItemsFlyAsTheirIcon)
 {
     enterPlay();
-    ItemEnemy1& item = add<ItemEnemy1>(300.0f, 100.0f);
+    FallingItem& item = add<FallingItem>(300.0f, 100.0f);
     EXPECT_EQ(drawn()[0].source, game.sprites[itemBox].rect);
     item.collect(300.0f, 100.0f);
     frame(300);

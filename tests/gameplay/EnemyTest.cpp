@@ -1,18 +1,18 @@
 // The people, birds and items on the field: their motion and timing, the
 // layer order, the time stop, newcomers and test play.
-#include "PlayFixture.h"
+#include "tests/gameplay/PlayFixture.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/BirdEnemy.h"
-#include "game/CoverCells.h"
-#include "game/EnemyTask.h"
-#include "game/HitResolution.h"
-#include "game/ItemEnemy0.h"
-#include "game/ItemEnemy1.h"
-#include "game/NormalEnemy.h"
-#include "game/NurseEnemy.h"
+#include "game/play/CoverCells.h"
+#include "game/play/HitResolution.h"
+#include "game/play/enemies/BirdEnemy.h"
+#include "game/play/enemies/EnemyTask.h"
+#include "game/play/enemies/FallingItem.h"
+#include "game/play/enemies/NormalEnemy.h"
+#include "game/play/enemies/NurseEnemy.h"
+#include "game/play/enemies/ThrownItem.h"
 #include "support/Random.h"
 
 namespace kerbloom::test {
@@ -103,11 +103,11 @@ TEST_F(Enemies, AfterTheUpdateItemsComeFirstAndWalkersLast)
 {
     enterPlay();
     add<NormalEnemy>(NormalEnemy::Arrival::PlayStart);
-    add<ItemEnemy1>(300.0f, 20.0f);
+    add<FallingItem>(300.0f, 20.0f);
     add<NurseEnemy>();
     add<BirdEnemy>();
     add<NormalEnemy>(NormalEnemy::Arrival::Newcomer);
-    add<ItemEnemy0>(300.0f, 200.0f);
+    add<ThrownItem>(300.0f, 200.0f);
     frame(1);
     std::vector<int> layers;
     for (const auto& enemy : game.enemyTask.enemies)
@@ -132,7 +132,7 @@ TEST_F(Enemies, TimeStopFreezesPeopleAndBirdsButNotItems)
     frame(1);
     NurseEnemy& nurse = add<NurseEnemy>();
     BirdEnemy& bird = add<BirdEnemy>();
-    ItemEnemy1& item = add<ItemEnemy1>(300.0f, 20.0f);
+    FallingItem& item = add<FallingItem>(300.0f, 20.0f);
     frame(100);
     press(13);
     const float walkerX = walker.x.current, nurseX = nurse.x.current, birdX = bird.x.current, birdY = bird.y;
@@ -262,7 +262,7 @@ TEST_F(Enemies, NurseTendsHerKeyForThreeSecondsThenRestoresIt)
 TEST_F(Enemies, ThrownItemRisesToTheTopOfTheScreenAndFallsOut)
 {
     enterPlay();
-    ItemEnemy0& item = add<ItemEnemy0>(84.0f, 276.0f);
+    ThrownItem& item = add<ThrownItem>(84.0f, 276.0f);
     EXPECT_NEAR(item.vy, std::sqrt(0.368f), 1e-6);
     EXPECT_NEAR(item.vy, 0.6066f, 1e-4);
     EXPECT_GE(item.vx, -0.1f);
@@ -280,7 +280,7 @@ TEST_F(Enemies, ThrownItemRisesToTheTopOfTheScreenAndFallsOut)
 TEST_F(Enemies, FallingItemSinksFiftyPixelsASecond)
 {
     enterPlay();
-    ItemEnemy1& item = add<ItemEnemy1>(200.0f, 176.0f);
+    FallingItem& item = add<FallingItem>(200.0f, 176.0f);
     run(1000);
     EXPECT_FLOAT_EQ(item.y, 226.0f);
     run(1000);

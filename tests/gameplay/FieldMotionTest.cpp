@@ -5,10 +5,10 @@
 #include <cmath>
 #include <set>
 
-#include "game/CoverCells.h"
-#include "game/FieldMotion.h"
-#include "game/FrameCycler.h"
-#include "game/KeyLayout.h"
+#include "game/play/CoverCells.h"
+#include "game/play/FieldMotion.h"
+#include "game/play/KeyLayout.h"
+#include "game/tasks/FrameCycler.h"
 #include "shell/VirtualKey.h"
 #include "support/Random.h"
 

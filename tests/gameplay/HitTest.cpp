@@ -1,16 +1,16 @@
 // Where shots land: the reactions of each kind, the cover cells, life, the
 // stocks and the two ends of a stage.
-#include "PlayFixture.h"
+#include "tests/gameplay/PlayFixture.h"
 
 #include <algorithm>
 
-#include "game/BirdEnemy.h"
-#include "game/EnemyTask.h"
-#include "game/HitResolution.h"
-#include "game/ItemEnemy0.h"
-#include "game/ItemEnemy1.h"
-#include "game/NormalEnemy.h"
-#include "game/NurseEnemy.h"
+#include "game/play/HitResolution.h"
+#include "game/play/enemies/BirdEnemy.h"
+#include "game/play/enemies/EnemyTask.h"
+#include "game/play/enemies/FallingItem.h"
+#include "game/play/enemies/NormalEnemy.h"
+#include "game/play/enemies/NurseEnemy.h"
+#include "game/play/enemies/ThrownItem.h"
 #include "support/Random.h"
 
 namespace kerbloom::test {
@@ -33,9 +33,9 @@ protected:
         return walker;
     }
 
-    ItemEnemy1& itemAt(int key)
+    FallingItem& itemAt(int key)
     {
-        return add<ItemEnemy1>(static_cast<float>(keyX[key]), static_cast<float>(keyY[key]));
+        return add<FallingItem>(static_cast<float>(keyX[key]), static_cast<float>(keyY[key]));
     }
 
     BirdEnemy& birdAt(int key)
@@ -106,7 +106,7 @@ TEST_F(Hits, OrdinaryShotOnAnItemOverAWalkerCollectsTheItemOnly)
     const int life = game.dataTask.life;
     const int cells = game.dataTask.cellsLeft;
     NormalEnemy& walker = walkerAt(kQ, true);
-    ItemEnemy1& item = itemAt(kQ);
+    FallingItem& item = itemAt(kQ);
     frame(1); // sorts the item to the front
     land('Q');
     EXPECT_EQ(item.collected, 1);
@@ -125,7 +125,7 @@ TEST_F(Hits, HealthShotOnAnItemOrABirdDoesNothingAtAll)
     const int cells = game.dataTask.cellsLeft;
     setAlpha(4, 6, 0);
     setAlpha(7, 6, 0);
-    ItemEnemy1& item = itemAt(kQ);
+    FallingItem& item = itemAt(kQ);
     BirdEnemy& bird = birdAt(kQ + 1);
     game.dataTask.life = 700;
     land('Q', true);
@@ -147,7 +147,7 @@ TEST_F(Hits, ShotBirdFadesAndDropsAFallingItem)
     land('P');
     EXPECT_EQ(bird.state, BirdEnemy::Shot);
     ASSERT_EQ(game.enemyTask.enemies.size(), 2u);
-    auto* item = dynamic_cast<ItemEnemy1*>(game.enemyTask.enemies[1].get());
+    auto* item = dynamic_cast<FallingItem*>(game.enemyTask.enemies[1].get());
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->x, 588.0f);
     EXPECT_EQ(item->y, 112.0f);
@@ -244,7 +244,7 @@ TEST_F(Hits, MissedShotsSometimesThrowAnItem)
     }
     EXPECT_GT(thrown, 0);
     EXPECT_LT(thrown, 16);
-    auto* item = dynamic_cast<ItemEnemy0*>(game.enemyTask.enemies[0].get());
+    auto* item = dynamic_cast<ThrownItem*>(game.enemyTask.enemies[0].get());
     ASSERT_NE(item, nullptr);
 }
 
@@ -268,7 +268,7 @@ TEST_F(Hits, AMissRollsTheCellThenTheThrownItem)
         if (!throws)
             continue;
         ++thrown;
-        const auto& item = dynamic_cast<const ItemEnemy0&>(*game.enemyTask.enemies[0]);
+        const auto& item = dynamic_cast<const ThrownItem&>(*game.enemyTask.enemies[0]);
         EXPECT_EQ(item.kind, static_cast<int>(replay.below(3)));
         EXPECT_FLOAT_EQ(item.vx, static_cast<float>(static_cast<int>(replay.below(200)) - 100) * 0.001f);
         EXPECT_EQ(item.x, 84.0f);
@@ -282,7 +282,7 @@ TEST_F(Hits, CollectedItemsRefillStocksUpToTwelve)
     enterPlay();
     for (int stock : {11, 12}) {
         game.dataTask.rainStock = game.dataTask.healthStock = game.dataTask.timeStock = stock;
-        ItemEnemy1& item = itemAt(kOne);
+        FallingItem& item = itemAt(kOne);
         const int kind = item.kind;
         land('1');
         run(590);

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "game/CoverCells.h"
-#include "game/Enemy.h"
-#include "game/ItemEnemy.h"
-#include "game/KeyLayout.h"
-#include "game/NormalEnemy.h"
-#include "game/PexoApp.h"
+#include "game/app/PexoApp.h"
+#include "game/play/CoverCells.h"
+#include "game/play/KeyLayout.h"
+#include "game/play/enemies/Enemy.h"
+#include "game/play/enemies/ItemEnemy.h"
+#include "game/play/enemies/NormalEnemy.h"
 #include "shell/SdlDevice.h"
 #include "support/Error.h"
 #include "support/File.h"
@@ -241,7 +241,7 @@ protected:
         // Headless whatever the runner passed: no display, no sound device.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (!std::filesystem::exists(std::string(KERBLOOM_ARCHIVE_DIR) + "/" + kStandardArchiveName))
+        if (!std::filesystem::exists(std::string(KERBLOOM_ARCHIVE_DIR) + "/" + content::kStandardArchiveName))
             GTEST_SKIP() << "no standard archive in " << KERBLOOM_ARCHIVE_DIR;
         std::filesystem::create_directories(shotDir);
     }
@@ -251,8 +251,8 @@ protected:
     {
         // The game opens its archive exclusively: a copy of its own lets the
         // end-to-end runs go side by side.
-        std::filesystem::copy_file(std::string(KERBLOOM_ARCHIVE_DIR) + "/" + kStandardArchiveName,
-                                   programDir.path() + "/" + kStandardArchiveName);
+        std::filesystem::copy_file(std::string(KERBLOOM_ARCHIVE_DIR) + "/" + content::kStandardArchiveName,
+                                   programDir.path() + "/" + content::kStandardArchiveName);
         LaunchOptions options;
         options.programDir = programDir.path();
         auto player = std::make_unique<ScriptedPlayer>(options, aim, shotDir + "/" + name);

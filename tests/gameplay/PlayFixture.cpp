@@ -1,6 +1,6 @@
-#include "PlayFixture.h"
+#include "tests/gameplay/PlayFixture.h"
 
-#include "game/EnemyTask.h"
+#include "game/play/enemies/EnemyTask.h"
 #include "shell/VirtualKey.h"
 #include "support/Random.h"
 

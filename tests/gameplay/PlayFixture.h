@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "../game/GameFixture.h"
-#include "game/CoverCells.h"
-#include "game/KeyLayout.h"
+#include "game/play/CoverCells.h"
+#include "game/play/KeyLayout.h"
 
 namespace kerbloom::test {
 

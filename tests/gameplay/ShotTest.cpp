@@ -1,16 +1,16 @@
 // Key presses during play: which shot each launches, their flights and
 // stocks, and the time stop.
-#include "PlayFixture.h"
+#include "tests/gameplay/PlayFixture.h"
 
 #include <cmath>
 
-#include "game/BirdEnemy.h"
-#include "game/EnemyTask.h"
-#include "game/FlyingBullet.h"
-#include "game/HealthBullet.h"
-#include "game/NormalBullet.h"
-#include "game/RainBullet.h"
-#include "game/TimeBullet.h"
+#include "game/play/enemies/BirdEnemy.h"
+#include "game/play/enemies/EnemyTask.h"
+#include "game/play/shots/FlyingBullet.h"
+#include "game/play/shots/HealthBullet.h"
+#include "game/play/shots/NormalBullet.h"
+#include "game/play/shots/RainBullet.h"
+#include "game/play/shots/TimeBullet.h"
 
 namespace kerbloom::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "ImageFixtures.h"
+#include "tests/images/ImageFixtures.h"
 
 #include <cstddef>
 #include <cstdio>

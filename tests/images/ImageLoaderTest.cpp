@@ -4,7 +4,6 @@
 #include <cstring>
 #include <tuple>
 
-#include "ImageFixtures.h"
 #include "support/Error.h"
 #include "support/Image.h"
 #include "support/ImageLoaderBMP.h"
@@ -13,6 +12,7 @@
 #include "support/ImageSaverPNG.h"
 #include "support/ImageType.h"
 #include "support/MemStream.h"
+#include "tests/images/ImageFixtures.h"
 
 using fixtures::Bytes;
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "PackageFixture.h"
 #include "maker/CommandLine.h"
 #include "maker/Project.h"
+#include "tests/maker/PackageFixture.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "PackageFixture.h"
+#include "tests/maker/PackageFixture.h"
 
 #include "maker/PackageReader.h"
 #include "maker/Password.h"

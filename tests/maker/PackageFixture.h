@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "ImageFixtures.h"
 #include "maker/PackageBuilder.h"
 #include "maker/PackageContents.h"
 #include "support/AirFormat.h"
 #include "support/Error.h"
 #include "support/File.h"
 #include "support/Random.h"
+#include "tests/images/ImageFixtures.h"
 
 class PackageFixture : public testing::Test {
 protected:

@@ -7,9 +7,8 @@
 
 #include <unistd.h>
 
-#include "PackageFixture.h"
+#include "content/PasswordVerifier.h"
 #include "maker/PackageReader.h"
-#include "maker/PasswordVerifier.h"
 #include "maker/PictureLoadError.h"
 #include "maker/UniqueNameSet.h"
 #include "support/Air.h"
@@ -18,6 +17,7 @@
 #include "support/Image.h"
 #include "support/ImageLoaderPNG.h"
 #include "support/MemStream.h"
+#include "tests/maker/PackageFixture.h"
 
 namespace fs = std::filesystem;
 using fixtures::Bytes;
@@ -152,11 +152,11 @@ TEST_F(PackageFixture, SameFileNamesGetUniqueNamesAndReopenSeparately)
 
 TEST(PasswordVerifier, ThreeFormsOfTheField)
 {
-    const std::string verifier = maker::makeVerifier("secret");
+    const std::string verifier = content::makeVerifier("secret");
     EXPECT_GT(verifier.size(), 20u);
     EXPECT_TRUE(std::all_of(verifier.begin(), verifier.end(), [](char c) { return c > 0x20 && c < 0x7F; }));
     EXPECT_EQ(verifier.find("secret"), std::string::npos);
-    EXPECT_NE(maker::makeVerifier("secret"), verifier); // salted
+    EXPECT_NE(content::makeVerifier("secret"), verifier); // salted
 
     const std::string twenty(20, 'p');
     const struct {
@@ -176,18 +176,18 @@ TEST(PasswordVerifier, ThreeFormsOfTheField)
         {verifier, verifier, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(maker::passwordMatches(c.typed, c.field), c.matches) << c.typed << " / " << c.field;
-    EXPECT_EQ(maker::passwordFormOf(""), maker::PasswordForm::None);
-    EXPECT_EQ(maker::passwordFormOf(twenty), maker::PasswordForm::AsTyped);
-    EXPECT_EQ(maker::passwordFormOf(verifier), maker::PasswordForm::Verifier);
+        EXPECT_EQ(content::passwordMatches(c.typed, c.field), c.matches) << c.typed << " / " << c.field;
+    EXPECT_EQ(content::passwordFormOf(""), content::PasswordForm::None);
+    EXPECT_EQ(content::passwordFormOf(twenty), content::PasswordForm::AsTyped);
+    EXPECT_EQ(content::passwordFormOf(verifier), content::PasswordForm::Verifier);
 }
 
 TEST(PasswordVerifier, CostlierVerifiersThanEverUsedNeverMatch)
 {
-    std::string costly = maker::makeVerifier("pw");
+    std::string costly = content::makeVerifier("pw");
     const size_t m = costly.find("$m=");
     costly.replace(m, costly.find(',', m) - m, "$m=4194304");
-    EXPECT_FALSE(maker::passwordMatches("pw", costly));
+    EXPECT_FALSE(content::passwordMatches("pw", costly));
 }
 
 TEST_F(PackageFixture, PasswordIsNeverStoredAndMustBeTyped)

@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include "GuiFixture.h"
-#include "ImageFixtures.h"
 #include "maker/CMyApp.h"
+#include "tests/images/ImageFixtures.h"
+#include "tests/maker_gui/GuiFixture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "GuiFixture.h"
 #include "maker/DataDialog.h"
+#include "tests/maker_gui/GuiFixture.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "GameFixture.h"
-#include "GuiFixture.h"
-#include "ImageFixtures.h"
-#include "game/AddOnData.h"
+#include "game/addon/AddOnData.h"
 #include "support/Cp932.h"
+#include "tests/game/GameFixture.h"
+#include "tests/images/ImageFixtures.h"
+#include "tests/maker_gui/GuiFixture.h"
 
 namespace {
 
@@ -53,9 +53,9 @@ TEST_F(MakerToGame, ThreeStagesBuiltInTheDialogsPlayInTheGameAndReopen)
     EXPECT_TRUE(game.addOnInUse());
     EXPECT_TRUE(game.testPlay);
     EXPECT_EQ(game.archive().count(), 15u);
-    EXPECT_EQ(gameText(kerbloom::kAddOnBaseIndex + 1), "作者");
+    EXPECT_EQ(gameText(content::kAddOnBaseIndex + 1), "作者");
     for (uint32_t s = 0; s < 3; ++s) {
-        const uint32_t group = kerbloom::kAddOnBaseIndex + 2 + 4 * s;
+        const uint32_t group = content::kAddOnBaseIndex + 2 + 4 * s;
         EXPECT_NO_THROW(game.loadPicture(group));
         EXPECT_NE(game.picture, nullptr);
         EXPECT_EQ(gameText(group + 1), "ステージ" + std::to_string(s + 1) + "開始\r\n二行目");

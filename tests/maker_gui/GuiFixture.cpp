@@ -1,14 +1,14 @@
-#include "GuiFixture.h"
+#include "tests/maker_gui/GuiFixture.h"
 
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 
-#include "ImageFixtures.h"
 #include "maker/PackageReader.h"
 #include "maker/Password.h"
 #include "support/Error.h"
+#include "tests/images/ImageFixtures.h"
 
 MakerGui::MakerGui()
 {

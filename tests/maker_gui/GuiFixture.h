@@ -12,11 +12,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "ModalScript.h"
 #include "maker/CMainDialog.h"
 #include "maker/PackageContents.h"
 #include "maker/StageRecord.h"
 #include "support/File.h"
+#include "tests/maker_gui/ModalScript.h"
 
 class MakerGui {
 public:

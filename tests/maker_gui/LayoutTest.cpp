@@ -9,10 +9,10 @@
 #include <iostream>
 #include <map>
 
-#include "GuiFixture.h"
 #include "maker/DataDialog.h"
 #include "maker/DialogUnits.h"
 #include "maker/InputDialog.h"
+#include "tests/maker_gui/GuiFixture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <QProgressDialog>
 #include <QTest>
 
-#include "GuiFixture.h"
-#include "ImageFixtures.h"
 #include "maker/PackageReader.h"
+#include "tests/images/ImageFixtures.h"
+#include "tests/maker_gui/GuiFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ModalScript.h"
+#include "tests/maker_gui/ModalScript.h"
 
 #include <gtest/gtest.h>
 

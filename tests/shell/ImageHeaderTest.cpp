@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ShellFixtures.h"
 #include "shell/ImageHeader.h"
+#include "tests/shell/ShellFixtures.h"
 
 using namespace tovi::dx;
 

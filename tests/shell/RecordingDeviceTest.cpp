@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ShellFixtures.h"
 #include "shell/RecordingDevice.h"
 #include "shell/SoundRecorder.h"
+#include "tests/shell/ShellFixtures.h"
 
 using namespace tovi::dx;
 

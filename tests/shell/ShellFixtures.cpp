@@ -1,4 +1,4 @@
-#include "ShellFixtures.h"
+#include "tests/shell/ShellFixtures.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

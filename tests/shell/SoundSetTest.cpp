@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 
-#include "ShellFixtures.h"
 #include "shell/SoundSet.h"
 #include "support/Error.h"
+#include "tests/shell/ShellFixtures.h"
 
 using namespace tovi::dx;
 using shelltest::Entry;

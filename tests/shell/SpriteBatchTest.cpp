@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "ShellFixtures.h"
 #include "shell/FontLocator.h"
 #include "shell/SdlDevice.h"
 #include "shell/SdlFont.h"
+#include "tests/shell/ShellFixtures.h"
 
 using namespace tovi::dx;
 

@@ -2,7 +2,7 @@
 // that the sanitizer build's leak check passes.
 #include <gtest/gtest.h>
 
-#include "FontCleanup.h"
+#include "tools/stdgen/FontCleanup.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "AtlasPainter.h"
-#include "Music.h"
-#include "Preview.h"
-#include "StaffCredits.h"
-#include "StandardContent.h"
-#include "Synth.h"
+#include "content/StaffCredits.h"
 #include "support/Cp932.h"
+#include "tools/stdgen/AtlasPainter.h"
+#include "tools/stdgen/Music.h"
+#include "tools/stdgen/Preview.h"
+#include "tools/stdgen/StandardContent.h"
+#include "tools/stdgen/Synth.h"
 
 namespace {
 
@@ -50,13 +50,13 @@ TEST(StaffCredits, ConvertToCp932AndFitTheirColumn)
 {
     // Credits are drawn from x = 260 inside a panel ending at x = 585:
     // 19 columns of the 17-pixel half-width font.
-    for (auto credit : kerbloom::kStaffCredits) {
+    for (auto credit : content::kStaffCredits) {
         const auto cp932 = tovi::utf8ToCp932(std::string(credit));
         ASSERT_TRUE(cp932.has_value()) << credit;
         EXPECT_LE(cp932->size(), 19u) << credit;
     }
-    EXPECT_EQ(kerbloom::kStaffCredits[3], kerbloom::kStaffCredits[4]);
-    EXPECT_LE(tovi::utf8ToCp932(std::string(kerbloom::kStandardDataCredit))->size(), 19u);
+    EXPECT_EQ(content::kStaffCredits[3], content::kStaffCredits[4]);
+    EXPECT_LE(tovi::utf8ToCp932(std::string(content::kStandardDataCredit))->size(), 19u);
 }
 
 TEST(ContactSheet, ShowsTheAtlasBesideItsLegend)

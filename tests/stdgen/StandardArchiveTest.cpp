@@ -14,16 +14,19 @@
 
 #include <unistd.h>
 
-#include "AtlasTable.h"
-#include "Preview.h"
-#include "StandardContent.h"
+#include "content/EntryLayout.h"
+#include "content/SpriteAtlas.h"
 #include "support/Air.h"
 #include "support/Cp932.h"
 #include "support/FileStream.h"
+#include "tools/stdgen/Preview.h"
+#include "tools/stdgen/StandardContent.h"
 
 namespace {
 
 using tovi::Air;
+
+constexpr uint32_t kBase = content::kStandardBaseIndex;
 
 struct SurfaceFree {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -94,8 +97,12 @@ protected:
         delete stream_;
     }
     static Air& air() { return *air_; }
-    static uint32_t stages() { return (air().count() - 21) / 4; }
-    static std::vector<uint8_t> content(uint32_t index) { return air().read(index, true); }
+    static uint32_t stages() { return content::stageCountOf(kBase, air().count()); }
+    static uint32_t entry(uint32_t stage, content::StageEntry part)
+    {
+        return static_cast<uint32_t>(content::stageEntry(kBase, static_cast<int>(stage), part));
+    }
+    static std::vector<uint8_t> entryBytes(uint32_t index) { return air().read(index, true); }
 
     static tovi::FileReadStream* stream_;
     static Air* air_;
@@ -106,19 +113,19 @@ Air* StandardArchive::air_ = nullptr;
 
 TEST_F(StandardArchive, HoldsAtlasSoundsAndAtLeastTwelveStages)
 {
-    ASSERT_GE(air().count(), 21u + 4 * 12);
-    EXPECT_EQ((air().count() - 21) % 4, 0u);
-    EXPECT_EQ(air().record(0).type, tovi::kPictureEntry);
-    for (uint32_t e = 1; e <= 18; ++e) {
+    ASSERT_TRUE(content::holdsWholeStages(kBase, air().count()));
+    ASSERT_GE(stages(), 12u);
+    EXPECT_EQ(air().record(content::kAtlasEntry).type, tovi::kPictureEntry);
+    for (uint32_t e : content::kSoundEntries) {
         EXPECT_EQ(air().record(e).type, tovi::kSoundEntry) << e;
         EXPECT_EQ(air().record(e).subtype, 1) << e;
     }
-    EXPECT_EQ(air().record(19).type, tovi::kPictureEntry);
-    EXPECT_EQ(air().record(20).type, tovi::kDataEntry);
+    EXPECT_EQ(air().record(kBase + content::kTitlePictureOffset).type, tovi::kPictureEntry);
+    EXPECT_EQ(air().record(kBase + content::kCreditOffset).type, tovi::kDataEntry);
     for (uint32_t n = 0; n < stages(); ++n) {
-        EXPECT_EQ(air().record(21 + 4 * n).type, tovi::kPictureEntry) << n;
-        for (uint32_t m = 1; m <= 3; ++m)
-            EXPECT_EQ(air().record(21 + 4 * n + m).type, tovi::kDataEntry) << n;
+        EXPECT_EQ(air().record(entry(n, content::stagePicture)).type, tovi::kPictureEntry) << n;
+        for (auto text : {content::startMessage, content::clearMessage, content::pictureMessage})
+            EXPECT_EQ(air().record(entry(n, text)).type, tovi::kDataEntry) << n;
     }
     for (uint32_t e = 0; e < air().count(); ++e) {
         if (air().record(e).type == tovi::kPictureEntry) {
@@ -129,11 +136,11 @@ TEST_F(StandardArchive, HoldsAtlasSoundsAndAtLeastTwelveStages)
 
 TEST_F(StandardArchive, AtlasHasEveryRecordDrawnAndAWhiteGaugeStrip)
 {
-    const Surface atlas = decodePng(content(0));
-    ASSERT_EQ(cairo_image_surface_get_width(atlas.get()), stdgen::kAtlasSize);
-    ASSERT_EQ(cairo_image_surface_get_height(atlas.get()), stdgen::kAtlasSize);
+    const Surface atlas = decodePng(entryBytes(0));
+    ASSERT_EQ(cairo_image_surface_get_width(atlas.get()), content::kAtlasSize);
+    ASSERT_EQ(cairo_image_surface_get_height(atlas.get()), content::kAtlasSize);
     ASSERT_EQ(cairo_image_surface_get_format(atlas.get()), CAIRO_FORMAT_ARGB32);
-    for (const auto& entry : stdgen::kAtlasTable) {
+    for (const auto& entry : content::kAtlasTable) {
         for (int row = 0; row < entry.rows; ++row)
             for (int column = 0; column < entry.columns; ++column) {
                 const auto f = entry.frame(column, row);
@@ -144,7 +151,7 @@ TEST_F(StandardArchive, AtlasHasEveryRecordDrawnAndAWhiteGaugeStrip)
                 EXPECT_GT(opaque, f.width() * f.height() / 100) << entry.name << " frame " << column << "," << row;
             }
     }
-    const auto strip = stdgen::kGaugeStrip;
+    const auto strip = content::kGaugeStrip;
     for (int y = strip.top; y < strip.bottom; ++y)
         for (int x = strip.left; x < strip.right; ++x) {
             const uint32_t p = pixelAt(atlas.get(), x, y);
@@ -156,8 +163,8 @@ TEST_F(StandardArchive, AtlasHasEveryRecordDrawnAndAWhiteGaugeStrip)
 
 TEST_F(StandardArchive, DoorPanelLetsTheCoverGridShowThroughItsUpperPart)
 {
-    const Surface atlas = decodePng(content(0));
-    const auto door = stdgen::kAtlasTable[3].rect;
+    const Surface atlas = decodePng(entryBytes(0));
+    const auto door = content::kAtlasTable[content::doorPanel].rect;
     int seeThrough = 0, solid = 0;
     for (int x = door.left; x < door.right; ++x) {
         seeThrough += (pixelAt(atlas.get(), x, door.top + 140) >> 24) == 0;
@@ -169,13 +176,13 @@ TEST_F(StandardArchive, DoorPanelLetsTheCoverGridShowThroughItsUpperPart)
 
 TEST_F(StandardArchive, EveryPictureIs640By480)
 {
-    for (uint32_t e : {19u}) {
-        const Surface s = decodePng(content(e));
+    for (uint32_t e : {kBase + content::kTitlePictureOffset}) {
+        const Surface s = decodePng(entryBytes(e));
         EXPECT_EQ(cairo_image_surface_get_width(s.get()), 640);
         EXPECT_EQ(cairo_image_surface_get_height(s.get()), 480);
     }
     for (uint32_t n = 0; n < stages(); ++n) {
-        const Surface s = decodePng(content(21 + 4 * n));
+        const Surface s = decodePng(entryBytes(entry(n, content::stagePicture)));
         EXPECT_EQ(cairo_image_surface_get_width(s.get()), 640) << n;
         EXPECT_EQ(cairo_image_surface_get_height(s.get()), 480) << n;
     }
@@ -183,10 +190,10 @@ TEST_F(StandardArchive, EveryPictureIs640By480)
 
 TEST_F(StandardArchive, TextsEndWithOneNulUseCrLfConvertFromCp932AndFitTheWindow)
 {
-    std::vector<uint32_t> texts{20};
+    std::vector<uint32_t> texts{kBase + content::kCreditOffset};
     for (uint32_t n = 0; n < stages(); ++n)
-        for (uint32_t m = 1; m <= 3; ++m)
-            texts.push_back(21 + 4 * n + m);
+        for (auto text : {content::startMessage, content::clearMessage, content::pictureMessage})
+            texts.push_back(entry(n, text));
     for (uint32_t e : texts) {
         const auto bytes = air().read(e);
         ASSERT_FALSE(bytes.empty());
@@ -212,7 +219,7 @@ TEST_F(StandardArchive, TextsEndWithOneNulUseCrLfConvertFromCp932AndFitTheWindow
 TEST_F(StandardArchive, EverySoundIsAPlayableWavLoopsAreLongEffectsShort)
 {
     for (uint32_t e = 1; e <= 18; ++e) {
-        const auto wav = content(e);
+        const auto wav = entryBytes(e);
         ASSERT_GE(wav.size(), 44u) << e;
         EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
         EXPECT_EQ(le32(wav, 4), wav.size() - 8);

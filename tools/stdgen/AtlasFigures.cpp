@@ -2,8 +2,8 @@
 // side, and the mood marks shown above a walker's head.
 #include <cmath>
 
-#include "AtlasPainter.h"
-#include "Shapes.h"
+#include "tools/stdgen/AtlasPainter.h"
+#include "tools/stdgen/Shapes.h"
 
 namespace stdgen {
 

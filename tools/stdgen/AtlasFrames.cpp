@@ -2,8 +2,8 @@
 // panel and strip, staff panel.
 #include <cmath>
 
-#include "AtlasPainter.h"
-#include "Shapes.h"
+#include "tools/stdgen/AtlasPainter.h"
+#include "tools/stdgen/Shapes.h"
 
 namespace stdgen {
 

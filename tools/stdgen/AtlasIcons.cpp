@@ -1,8 +1,8 @@
 // Icon, shot and mark records of the atlas.
 #include <cmath>
 
-#include "AtlasPainter.h"
-#include "Shapes.h"
+#include "tools/stdgen/AtlasPainter.h"
+#include "tools/stdgen/Shapes.h"
 
 namespace stdgen {
 

@@ -1,4 +1,4 @@
-#include "AtlasPainter.h"
+#include "tools/stdgen/AtlasPainter.h"
 
 #include <functional>
 #include <map>

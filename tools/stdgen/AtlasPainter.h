@@ -4,10 +4,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "AtlasTable.h"
-#include "Canvas.h"
+#include "content/SpriteAtlas.h"
+#include "tools/stdgen/Canvas.h"
 
 namespace stdgen {
+
+using content::AtlasEntry;
+using content::AtlasRect;
+using content::kAtlasSize;
+using content::kAtlasTable;
+using content::kGaugeStrip;
 
 class AtlasPainter {
 public:

@@ -2,9 +2,9 @@
 // ready, clear and failure signs.
 #include <cmath>
 
-#include "AtlasPainter.h"
-#include "Shapes.h"
-#include "TextArt.h"
+#include "tools/stdgen/AtlasPainter.h"
+#include "tools/stdgen/Shapes.h"
+#include "tools/stdgen/TextArt.h"
 
 namespace stdgen {
 

@@ -1,4 +1,4 @@
-#include "Canvas.h"
+#include "tools/stdgen/Canvas.h"
 
 #include <stdexcept>
 

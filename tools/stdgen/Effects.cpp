@@ -1,6 +1,6 @@
-#include "Effects.h"
+#include "tools/stdgen/Effects.h"
 
-#include "Synth.h"
+#include "tools/stdgen/Synth.h"
 
 namespace stdgen {
 

@@ -1,4 +1,4 @@
-#include "FontCleanup.h"
+#include "tools/stdgen/FontCleanup.h"
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>

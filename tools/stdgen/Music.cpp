@@ -1,4 +1,4 @@
-#include "Music.h"
+#include "tools/stdgen/Music.h"
 
 #include <array>
 #include <stdexcept>

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Synth.h"
+#include "tools/stdgen/Synth.h"
 
 namespace stdgen {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The painted pictures of the standard data set: the title picture and one
 // scene per stage, each 640 x 480.
-#include "Scenery.h"
+#include "tools/stdgen/Scenery.h"
 
 namespace stdgen {
 

@@ -1,7 +1,7 @@
 // Daylight scenes: the title meadow, flowers, sea, mountains, balloons.
 #include <cmath>
 
-#include "Pictures.h"
+#include "tools/stdgen/Pictures.h"
 
 namespace stdgen {
 

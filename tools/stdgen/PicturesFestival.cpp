@@ -1,7 +1,7 @@
 // Evening scenes: a forest of glowing mushrooms, fireworks over a fair.
 #include <cmath>
 
-#include "Pictures.h"
+#include "tools/stdgen/Pictures.h"
 
 namespace stdgen {
 

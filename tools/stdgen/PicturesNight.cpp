@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Pictures.h"
+#include "tools/stdgen/Pictures.h"
 
 namespace stdgen {
 

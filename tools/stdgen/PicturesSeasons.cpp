@@ -1,7 +1,7 @@
 // Seasonal scenes: cherry blossoms by a river, an autumn waterfall.
 #include <cmath>
 
-#include "Pictures.h"
+#include "tools/stdgen/Pictures.h"
 
 namespace stdgen {
 

@@ -1,4 +1,4 @@
-#include "Preview.h"
+#include "tools/stdgen/Preview.h"
 
 #include <cairo.h>
 
@@ -7,11 +7,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "AtlasTable.h"
-#include "Canvas.h"
-#include "Shapes.h"
-#include "Stages.h"
+#include "content/SpriteAtlas.h"
 #include "support/Cp932.h"
+#include "tools/stdgen/AtlasPainter.h"
+#include "tools/stdgen/Canvas.h"
+#include "tools/stdgen/Shapes.h"
+#include "tools/stdgen/Stages.h"
 
 namespace stdgen {
 

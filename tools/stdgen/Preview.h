@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "StandardContent.h"
+#include "tools/stdgen/StandardContent.h"
 
 namespace stdgen {
 

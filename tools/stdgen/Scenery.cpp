@@ -1,4 +1,4 @@
-#include "Scenery.h"
+#include "tools/stdgen/Scenery.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "Canvas.h"
-#include "Shapes.h"
 #include "support/Random.h"
+#include "tools/stdgen/Canvas.h"
+#include "tools/stdgen/Shapes.h"
 
 namespace stdgen {
 

@@ -1,4 +1,4 @@
-#include "Shapes.h"
+#include "tools/stdgen/Shapes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,11 @@
-#include "SoundBank.h"
+#include "tools/stdgen/SoundBank.h"
 
-#include "Effects.h"
-#include "Synth.h"
-#include "Tunes.h"
+#include <cstdio>
+
+#include "content/EntryLayout.h"
+#include "tools/stdgen/Effects.h"
+#include "tools/stdgen/Synth.h"
+#include "tools/stdgen/Tunes.h"
 
 namespace stdgen {
 
@@ -13,29 +16,42 @@ struct NamedEffect {
     std::vector<int16_t> (*make)();
 };
 
+// The effects by slot; the music loops follow them.
+constexpr NamedEffect kEffects[] = {
+    {"subtitle", subtitleSwish},  {"doors_close", doorsClosing},
+    {"doors_open", doorsOpening}, {"title_space", titleConfirm},
+    {"page", pageBlip},           {"clear", stageClearJingle},
+    {"rain", rainShower},         {"nurse", nurseChime},
+    {"failed", stageLostJingle},  {"walker_shot", walkerOuch},
+    {"newcomer", newcomerPop},
+};
+constexpr const char* kMusic[] = {"title_music",   "start_music",   "play_music", "clear_music",
+                                  "picture_music", "failure_music", "staff_music"};
+static_assert(std::size(kEffects) + std::size(kMusic) == content::kSoundSlotCount);
+
+// The preview file name: entry, slot and what it is.
+std::string fileName(int slot, const char* what)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "%02u_slot%02d_%s.wav", content::kSoundEntries[slot], slot, what);
+    return name;
+}
+
 } // namespace
 
 std::vector<GeneratedFile> standardSounds()
 {
-    // Entries 1 to 5 hold slots 0, 3, 4, 1, 2; from entry 6 on, entry e holds slot e - 1.
-    static const NamedEffect kEffects[] = {
-        {"01_slot00_subtitle.wav", subtitleSwish},  {"02_slot03_title_space.wav", titleConfirm},
-        {"03_slot04_page.wav", pageBlip},           {"04_slot01_doors_close.wav", doorsClosing},
-        {"05_slot02_doors_open.wav", doorsOpening}, {"06_slot05_clear.wav", stageClearJingle},
-        {"07_slot06_rain.wav", rainShower},         {"08_slot07_nurse.wav", nurseChime},
-        {"09_slot08_failed.wav", stageLostJingle},  {"10_slot09_walker_shot.wav", walkerOuch},
-        {"11_slot10_newcomer.wav", newcomerPop},
-    };
-    static const char* const kMusic[] = {"12_slot11_title_music.wav",   "13_slot12_start_music.wav",
-                                         "14_slot13_play_music.wav",    "15_slot14_clear_music.wav",
-                                         "16_slot15_picture_music.wav", "17_slot16_failure_music.wav",
-                                         "18_slot17_staff_music.wav"};
-    std::vector<GeneratedFile> sounds;
-    for (const auto& effect : kEffects)
-        sounds.push_back({effect.name, wavFile(effect.make())});
+    constexpr int kEffectCount = static_cast<int>(std::size(kEffects));
     const auto& tunes = standardTunes();
-    for (size_t i = 0; i < tunes.size(); ++i)
-        sounds.push_back({kMusic[i], wavFile(renderTune(tunes[i]))});
+    std::vector<GeneratedFile> sounds(content::kSoundSlotCount);
+    for (int slot = 0; slot < content::kSoundSlotCount; ++slot) {
+        GeneratedFile& sound = sounds[content::kSoundEntries[slot] - content::kFirstSoundEntry];
+        if (slot < kEffectCount)
+            sound = {fileName(slot, kEffects[slot].name), wavFile(kEffects[slot].make())};
+        else
+            sound = {fileName(slot, kMusic[slot - kEffectCount]),
+                     wavFile(renderTune(tunes[static_cast<size_t>(slot - kEffectCount)]))};
+    }
     return sounds;
 }
 

@@ -2,7 +2,7 @@
 // The 18 sounds of the standard archive as WAV files, in entry order 1 to 18.
 #include <vector>
 
-#include "StandardContent.h"
+#include "tools/stdgen/StandardContent.h"
 
 namespace stdgen {
 

@@ -1,6 +1,6 @@
-#include "Stages.h"
+#include "tools/stdgen/Stages.h"
 
-#include "Pictures.h"
+#include "tools/stdgen/Pictures.h"
 
 namespace stdgen {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Scenery.h"
+#include "tools/stdgen/Scenery.h"
 
 namespace stdgen {
 

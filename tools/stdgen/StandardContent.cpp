@@ -1,21 +1,21 @@
-#include "StandardContent.h"
+#include "tools/stdgen/StandardContent.h"
 
-#include "AtlasPainter.h"
-#include "FixedSeed.h"
-#include "Pictures.h"
-#include "SoundBank.h"
-#include "StaffCredits.h"
-#include "Stages.h"
+#include "content/ArchiveText.h"
+#include "content/EntryLayout.h"
+#include "content/StaffCredits.h"
 #include "support/AirWriter.h"
-#include "support/ArchiveText.h"
 #include "support/MemStream.h"
 #include "support/Random.h"
+#include "tools/stdgen/AtlasPainter.h"
+#include "tools/stdgen/FixedSeed.h"
+#include "tools/stdgen/Pictures.h"
+#include "tools/stdgen/SoundBank.h"
+#include "tools/stdgen/Stages.h"
 
 namespace stdgen {
 
 namespace {
 
-constexpr uint32_t kFirstDataEntry = 19;
 constexpr uint32_t kScrambleSeed = 0x4B65726Cu;
 
 std::vector<uint8_t> paintPicture(void (*paint)(Scenery&), uint32_t seed)
@@ -35,7 +35,7 @@ void addText(tovi::AirWriter& writer, const std::string& stored)
 // A text as archives store it: CR LF line ends, CP932, one NUL at the end.
 std::string storedText(std::string_view utf8)
 {
-    const std::vector<uint8_t> bytes = tovi::encodeText(std::string(utf8), "標準データのテキスト");
+    const std::vector<uint8_t> bytes = content::encodeText(std::string(utf8), "標準データのテキスト");
     return std::string(bytes.begin(), bytes.end());
 }
 
@@ -47,7 +47,7 @@ StandardContent generateContent()
     content.atlas = AtlasPainter().png();
     content.sounds = standardSounds();
     content.titlePicture = {"title.png", paintPicture(paintTitlePicture, 1)};
-    content.credit = storedText(kerbloom::kStandardDataCredit);
+    content.credit = storedText(content::kStandardDataCredit);
     uint32_t seed = 100;
     for (const auto& stage : standardStages()) {
         content.stages.push_back({{"stage_" + std::string(stage.name) + ".png", paintPicture(stage.paint, ++seed)},
@@ -58,7 +58,7 @@ StandardContent generateContent()
 
 uint32_t archiveEntryCount(size_t stages)
 {
-    return kFirstDataEntry + 2 + 4 * static_cast<uint32_t>(stages);
+    return content::dataSetEntryCount(content::kStandardBaseIndex, static_cast<uint32_t>(stages));
 }
 
 std::vector<uint8_t> buildArchive(const StandardContent& content)

@@ -1,10 +1,10 @@
-#include "TextArt.h"
+#include "tools/stdgen/TextArt.h"
 
 #include <algorithm>
 #include <string>
 
-#include "Canvas.h"
-#include "Shapes.h"
+#include "tools/stdgen/Canvas.h"
+#include "tools/stdgen/Shapes.h"
 
 namespace stdgen {
 

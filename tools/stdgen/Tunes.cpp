@@ -1,4 +1,4 @@
-#include "Tunes.h"
+#include "tools/stdgen/Tunes.h"
 
 namespace stdgen {
 

@@ -2,7 +2,7 @@
 // The seven music loops, in the order of sound slots 11 to 17.
 #include <vector>
 
-#include "Music.h"
+#include "tools/stdgen/Music.h"
 
 namespace stdgen {
 

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "FontCleanup.h"
-#include "Preview.h"
-#include "StandardContent.h"
 #include "support/Error.h"
 #include "support/FileStream.h"
+#include "tools/stdgen/FontCleanup.h"
+#include "tools/stdgen/Preview.h"
+#include "tools/stdgen/StandardContent.h"
 
 namespace {
 

@@ -1,0 +1,23 @@
+#pragma once
+// Texts as the programs hold them (UTF-8, '\n' line breaks) and as archives
+// store them (CP932, CR LF line breaks, one NUL at the end).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace content {
+
+// The CP932 bytes of text; a character CP932 cannot hold is refused with an
+// Error naming the field.
+std::string toCp932(const std::string& text, const std::string& fieldName);
+
+// A stored text entry: CP932 with CR LF line breaks and its NUL.
+std::vector<uint8_t> encodeText(const std::string& text, const std::string& fieldName);
+
+// A text entry's content as the program holds it: the bytes before the first
+// NUL (the last byte counts as one), CR LF turned into '\n'. nullopt when the
+// bytes are not CP932 text.
+std::optional<std::string> decodeText(const std::vector<uint8_t>& entry);
+
+} // namespace content

@@ -1,0 +1,98 @@
+#include "game/addon/AddOnData.h"
+
+#include "content/Manifest.h"
+#include "content/PasswordVerifier.h"
+#include "game/addon/DataSelectDialog.h"
+#include "game/scenes/Game.h"
+#include "shell/App.h"
+#include "shell/Menu.h"
+#include "shell/MessageBox.h"
+#include "support/Cp932.h"
+#include "support/Error.h"
+#include "support/FileStream.h"
+
+namespace kerbloom {
+namespace {
+
+// Keeps the frame clock paused for a scope, also when it is left by an error.
+class ModalScope {
+public:
+    explicit ModalScope(tovi::dx::App& app) : app_(app) { app_.enterModal(); }
+    ~ModalScope() { app_.leaveModal(); }
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+private:
+    tovi::dx::App& app_;
+};
+
+} // namespace
+
+AddOnData::AddOnData(Game& game, std::vector<std::string> folders) : game_(game), folders_(std::move(folders)) {}
+
+void AddOnData::changeData(tovi::dx::App& app)
+{
+    if (game_.menu != nullptr && !game_.menu->isEnabled(tovi::dx::kCommandChangeData))
+        return;
+    ModalScope modal(app);
+    const AddOnList list(folders_);
+    DataSelectDialog dialog(list.names());
+    const int choice = app.runModal(dialog);
+    const AddOnPackage* package = dialog.selected() == DataSelectDialog::kNoItem
+                                      ? nullptr
+                                      : &list.packages()[static_cast<std::size_t>(dialog.selected())];
+    apply(choice, package, [&](const std::string& message) { tovi::dx::messageBox(&app, message, kErrorCaption); });
+}
+
+void AddOnData::apply(int choice, const AddOnPackage* package, const ErrorReport& report)
+{
+    if (choice == DataSelectDialog::Standard) {
+        useStandardData();
+    } else if (choice == DataSelectDialog::Decide && package != nullptr) {
+        try {
+            loadAddOn(package->path);
+        } catch (const tovi::Error& error) {
+            report(error.message());
+            useStandardData();
+        }
+    }
+}
+
+void AddOnData::loadAddOn(const std::string& path)
+{
+    // The loaded package goes first: its file is held exclusively, and the
+    // player may choose the same package again.
+    releaseAddOn();
+    game_.addOnArchive = std::make_unique<tovi::dx::AirX>(std::make_unique<tovi::FileReadStream>(path));
+    game_.currentArchive = game_.addOnArchive.get();
+    game_.baseIndex = content::kAddOnBaseIndex;
+    game_.loadPicture(static_cast<uint32_t>(game_.baseIndex));
+    game_.testPlay = game_.testPlayPassword.has_value() && testPlayPasswordMatches();
+}
+
+void AddOnData::useStandardData()
+{
+    game_.testPlay = false;
+    releaseAddOn();
+    game_.loadPicture(static_cast<uint32_t>(game_.baseIndex));
+}
+
+void AddOnData::releaseAddOn()
+{
+    game_.currentArchive = &game_.standardArchive;
+    game_.baseIndex = content::kStandardBaseIndex;
+    game_.addOnArchive.reset();
+}
+
+// The maker made the package's edit-password field from the password's CP932
+// bytes, so the command line's text is compared in that form. A password
+// CP932 cannot hold matches nothing.
+bool AddOnData::testPlayPasswordMatches()
+{
+    const content::ManifestReader manifest(game_.archive().read(0));
+    const std::string& field = manifest.passwordField();
+    const std::optional<std::string> typed = tovi::utf8ToCp932(*game_.testPlayPassword);
+    return typed.has_value() && content::passwordMatches(*typed, field);
+}
+
+} // namespace kerbloom

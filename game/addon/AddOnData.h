@@ -1,0 +1,53 @@
+#pragma once
+// Switching the game's data set between the standard archive and an add-on
+// package, and the test play that a matching command-line password turns on.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/addon/AddOnList.h"
+
+namespace tovi::dx {
+class App;
+}
+
+namespace kerbloom {
+
+class Game;
+
+class AddOnData {
+public:
+    // Shows a load error's message to the player.
+    using ErrorReport = std::function<void(const std::string& message)>;
+
+    AddOnData(Game& game, std::vector<std::string> folders);
+
+    // Menu command "データ変更(&D)": runs the data selection dialog over the
+    // game and applies the player's choice. Does nothing unless the command
+    // is enabled (the title screen waits), so that a stray command cannot
+    // switch the data set under a running stage.
+    void changeData(tovi::dx::App& app);
+
+    // Applies a result of the dialog (DataSelectDialog::Choice). A package
+    // that fails to load is reported and the standard data is made current.
+    void apply(int choice, const AddOnPackage* package, const ErrorReport& report);
+
+    // Makes the package at path the current data set and shows its title
+    // picture; testPlay is set when the command-line password matches the
+    // package's edit password. Any package loaded before is released first.
+    // On an error the standard archive or the new package is current, without
+    // the title picture: the caller makes the standard data current.
+    void loadAddOn(const std::string& path);
+
+    // Drops any package, shows the standard title picture, ends test play.
+    void useStandardData();
+
+private:
+    void releaseAddOn();
+    bool testPlayPasswordMatches();
+
+    Game& game_;
+    std::vector<std::string> folders_;
+};
+
+} // namespace kerbloom

@@ -1,0 +1,52 @@
+#pragma once
+// The game's application: the shell's window and loop around the one Game.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/scenes/Game.h"
+#include "shell/App.h"
+
+namespace kerbloom {
+
+struct LaunchOptions {
+    std::string programDir;                      // where the program file is
+    std::optional<std::string> testPlayPassword; // the text after a leading "@"
+};
+
+inline constexpr const char* kDataErrorText = "追加データのエラー";
+
+class PexoApp : public tovi::dx::App {
+public:
+    explicit PexoApp(LaunchOptions options);
+    ~PexoApp() override;
+
+    Game& game() { return game_; }
+    const LaunchOptions& options() const { return options_; }
+
+protected:
+    tovi::dx::MessageResult windowProc(const tovi::dx::WindowMessage& message) override;
+    void onDeviceCreated() override;
+    void onStart() override;
+    tovi::dx::Result onLostDevice() override;
+    tovi::dx::Result onResetDevice() override;
+    void update(uint32_t elapsedMs) override;
+    tovi::dx::Result render() override;
+
+private:
+    // Runs a step of the game; an add-on error falls back to the standard
+    // data, any other error is shown and passed on.
+    void guarded(const std::function<void()>& step);
+    void handleInput(const std::function<void()>& step);
+    void showError(const std::string& text);
+    // False for a command the game leaves to the shell.
+    bool onCommand(int command);
+
+    std::unique_ptr<tovi::dx::SpriteBatch> spriteBatch_;
+    std::unique_ptr<tovi::dx::Font> font_;
+    Game game_;
+    LaunchOptions options_;
+};
+
+} // namespace kerbloom

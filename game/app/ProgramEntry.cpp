@@ -1,0 +1,77 @@
+#include "game/app/ProgramEntry.h"
+
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+
+#include "game/app/PexoApp.h"
+#include "shell/MessageBox.h"
+#include "support/Error.h"
+
+namespace kerbloom {
+namespace {
+
+constexpr const char* kUsage = "使い方: kerbloom [@パスワード]\n"
+                               "\n"
+                               "  @パスワード   選んだ追加データの編集パスワードと一致すればテストプレイになります\n"
+                               "  --help        この説明を表示して終了します\n"
+                               "  --version     版を表示して終了します\n";
+
+constexpr const char* kVersion = "Kerbloom 1.0.0\n";
+
+// The arguments stay readable by every local user (the process list) for as
+// long as the game runs; once the password is taken, they are blanked.
+void hideArguments(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        std::memset(argv[i], 0, std::strlen(argv[i]));
+}
+
+} // namespace
+
+std::optional<std::string> testPlayPasswordOf(const std::vector<std::string>& arguments)
+{
+    std::string line;
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        line += (i == 0 ? "" : " ") + arguments[i];
+    if (line.empty() || line.front() != '@')
+        return std::nullopt;
+    return line.substr(1);
+}
+
+std::string programDirectory(const char* argv0)
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error)
+        return self.parent_path().string();
+    return std::filesystem::absolute(argv0 != nullptr ? argv0 : ".").parent_path().string();
+}
+
+int runGame(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (arguments.size() == 1 && arguments[0] == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (arguments.size() == 1 && arguments[0] == "--version") {
+        std::cout << kVersion;
+        return 0;
+    }
+    LaunchOptions options;
+    options.programDir = programDirectory(argc > 0 ? argv[0] : nullptr);
+    options.testPlayPassword = testPlayPasswordOf(arguments);
+    if (options.testPlayPassword)
+        hideArguments(argc, argv);
+    PexoApp app(std::move(options));
+    try {
+        app.create(kTitle, 640, 480, true, false, tovi::dx::kGameMenu);
+        return app.run(tovi::dx::kGameAccelerators);
+    } catch (const tovi::Error& error) {
+        tovi::dx::messageBox(nullptr, error.message(), kErrorCaption);
+        return 0;
+    }
+}
+
+} // namespace kerbloom

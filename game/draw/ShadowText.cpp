@@ -1,0 +1,13 @@
+#include "game/draw/ShadowText.h"
+
+#include "shell/Device.h"
+
+namespace kerbloom {
+
+void drawShadowText(tovi::dx::SpriteBatch& batch, tovi::dx::Font& font, int x, int y, std::string_view cp932)
+{
+    font.drawText(batch, cp932, x + 1, y + 1, tovi::dx::kOpaqueBlack);
+    font.drawText(batch, cp932, x, y, tovi::dx::kWhite);
+}
+
+} // namespace kerbloom

@@ -1,6 +1,0 @@
-#include "game/ProgramEntry.h"
-
-int main(int argc, char** argv)
-{
-    return kerbloom::runGame(argc, argv);
-}

@@ -1,0 +1,100 @@
+#include "game/play/CoverCells.h"
+
+#include <cstdint>
+
+#include "content/SoundSlot.h"
+#include "game/play/KeyLayout.h"
+#include "game/play/Roll.h"
+#include "game/scenes/Game.h"
+#include "support/Error.h"
+
+namespace kerbloom {
+namespace {
+
+constexpr int kBlockSize = 4;
+constexpr uint8_t kStanding = 128;
+
+// The cells locked for the length of one operation.
+class LockedCells {
+public:
+    explicit LockedCells(CoverGrid& grid) : texture_(grid.lockable())
+    {
+        const tovi::dx::Rect cells{0, 0, CoverGrid::kColumns, CoverGrid::kRows};
+        const tovi::dx::Result result = texture_.lock(&cells, locked_);
+        if (tovi::dx::failed(result))
+            throw tovi::dx::Exception("テクスチャのロックに失敗", result);
+    }
+    ~LockedCells() { texture_.unlock(); }
+    LockedCells(const LockedCells&) = delete;
+    LockedCells& operator=(const LockedCells&) = delete;
+
+    uint8_t& alpha(int column, int row) { return locked_.bits[row * locked_.pitch + column * 4 + 3]; }
+
+private:
+    tovi::dx::LockableTexture& texture_;
+    tovi::dx::LockedRect locked_;
+};
+
+void wear(uint8_t& alpha, int& cellsLeft)
+{
+    if (alpha >= kStanding)
+        --cellsLeft;
+    alpha = static_cast<uint8_t>(alpha / 2);
+}
+
+void checkCleared(Game& game)
+{
+    int& cellsLeft = game.dataTask.cellsLeft;
+    if (cellsLeft > 0)
+        return;
+    cellsLeft = 0;
+    game.sound().stopSound(content::stageMusic);
+    game.taskList.nextScene = Task::Cleared;
+}
+
+} // namespace
+
+CellBlock blockOf(int key)
+{
+    return {(keyX[key] - 28) / 14, (keyY[key] - 28) / 14};
+}
+
+void clearCell(Game& game, int key)
+{
+    const CellBlock block = blockOf(key);
+    const int column = block.column + roll(kBlockSize);
+    const int row = block.row + roll(kBlockSize);
+    {
+        LockedCells cells(game.coverGrid);
+        wear(cells.alpha(column, row), game.dataTask.cellsLeft);
+    }
+    checkCleared(game);
+}
+
+void clearBlock(Game& game, int key)
+{
+    const CellBlock block = blockOf(key);
+    {
+        LockedCells cells(game.coverGrid);
+        for (int row = block.row; row < block.row + kBlockSize; ++row)
+            for (int column = block.column; column < block.column + kBlockSize; ++column)
+                wear(cells.alpha(column, row), game.dataTask.cellsLeft);
+    }
+    checkCleared(game);
+}
+
+void restoreBlock(Game& game, int key)
+{
+    const CellBlock block = blockOf(key);
+    LockedCells cells(game.coverGrid);
+    for (int row = block.row; row < block.row + kBlockSize; ++row) {
+        for (int column = block.column; column < block.column + kBlockSize; ++column) {
+            uint8_t& alpha = cells.alpha(column, row);
+            if (alpha < kStanding)
+                ++game.dataTask.cellsLeft;
+            alpha = 255;
+        }
+    }
+}
+
+} // namespace kerbloom

@@ -1,0 +1,28 @@
+#include "game/play/shots/FlyingBullet.h"
+
+#include "game/play/HitResolution.h"
+#include "game/play/KeyLayout.h"
+#include "game/scenes/Game.h"
+
+namespace kerbloom {
+
+FlyingBullet::FlyingBullet(Game& owner, const SpriteRecord& record, int key, int flightMs) : Bullet(owner, record, key)
+{
+    x.set(kLaunchX, static_cast<float>(keyX[key]), flightMs);
+    y.set(kLaunchY, static_cast<float>(keyY[key]), flightMs);
+    scale.set(1.0f, 0.7f, flightMs);
+}
+
+bool FlyingBullet::update(int dt)
+{
+    x.advance(dt);
+    y.advance(dt);
+    scale.advance(dt);
+    if (!x.done())
+        return false;
+    owner.bulletTask.shotInFlight = false;
+    resolveHit(owner, key, *this);
+    return true;
+}
+
+} // namespace kerbloom

@@ -1,0 +1,19 @@
+#pragma once
+// The Enter shot: stops time for 3 s. The stage music falls silent and
+// walkers, nurses and birds freeze; shots still fly and land.
+#include "game/play/shots/Bullet.h"
+#include "game/tasks/Ramp.h"
+
+namespace kerbloom {
+
+class TimeBullet : public Bullet {
+public:
+    explicit TimeBullet(Game& owner);
+
+    bool update(int dt) override;
+    void draw(tovi::dx::SpriteBatch& batch) override;
+
+    IntRamp fade;
+};
+
+} // namespace kerbloom

@@ -1,0 +1,37 @@
+#pragma once
+// The progress of a game: stage, cover cells to clear, life and shot stocks.
+#include "game/tasks/Task.h"
+
+namespace kerbloom {
+
+class Game;
+
+class DataTask : public Task {
+public:
+    static constexpr int kFullLife = 768;
+    static constexpr int kStartingStock = 3;
+
+    explicit DataTask(Game& game) : game_(game) {}
+
+    void onScene(SceneID scene) override;
+
+    // Cells to clear in stage n (from 0): 250, 260, … at most 608.
+    static int cellsToClear(int stage);
+
+    int finished = 0;
+    int stageIndex = -1;
+    int cellsLeft = 0;
+    int cellsTotal = 0;
+    int life = 0;
+    int rainStock = 0;
+    int healthStock = 0;
+    int timeStock = 0;
+
+private:
+    void newGame();
+    void enterStage();
+
+    Game& game_;
+};
+
+} // namespace kerbloom

@@ -1,0 +1,32 @@
+#include "game/scenes/FrameTask.h"
+
+#include "game/draw/SpriteDrawing.h"
+#include "game/scenes/Game.h"
+
+namespace kerbloom {
+
+void FrameTask::onScene(SceneID scene)
+{
+    switch (scene) {
+    case StageIntro:
+    case Ready:
+    case Play:
+    case Cleared:
+    case ClearMessage:
+    case PictureMessage:
+    case Failed:
+    case FailedMessage:
+        visible = true;
+        break;
+    default:
+        visible = false;
+    }
+}
+
+void FrameTask::draw(tovi::dx::SpriteBatch& batch)
+{
+    if (visible)
+        drawSprite(batch, game_.sprites[messageFrame], 320, 368);
+}
+
+} // namespace kerbloom

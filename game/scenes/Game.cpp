@@ -1,0 +1,103 @@
+#include "game/scenes/Game.h"
+
+#include "shell/Menu.h"
+#include "support/Error.h"
+#include "support/FileStream.h"
+
+namespace kerbloom {
+
+Game::Game() : soundSet(content::kSoundSlotCount) {}
+
+Game::~Game() = default;
+
+void Game::start(tovi::dx::Device& gameDevice, const std::string& archivePath)
+{
+    testPlay = false;
+    loadResources(gameDevice, archivePath);
+    fillTaskList();
+    addOnArchive.reset();
+    currentArchive = &standardArchive;
+    baseIndex = content::kStandardBaseIndex;
+    taskList.enterScene(Task::Title);
+    taskList.nextScene = Task::Title;
+}
+
+void Game::loadResources(tovi::dx::Device& gameDevice, const std::string& archivePath)
+{
+    device = &gameDevice;
+    standardArchive.open(std::make_unique<tovi::FileReadStream>(archivePath));
+    atlas.reset();
+    const tovi::dx::Result result = standardArchive.texture(content::kAtlasEntry, gameDevice, atlas);
+    if (tovi::dx::failed(result))
+        throw tovi::dx::Exception("画像のロードに失敗", result);
+    sprites = makeSpriteTable(atlas.get());
+    coverGrid.create(gameDevice);
+    soundSet.startUp();
+    for (int slot = 0; slot < content::kSoundSlotCount; ++slot)
+        soundSet.load(standardArchive, content::kSoundEntries[slot], slot);
+}
+
+void Game::fillTaskList()
+{
+    taskList.clear();
+    for (Task* task : std::initializer_list<Task*>{&dataTask, &imageTask, &doorTask, &hitMarkTask, &enemyTask,
+                                                   &bulletTask, &frameTask, &infoTask, &textTask, &titleTask})
+        taskList.add(*task);
+}
+
+void Game::update(int elapsedMs)
+{
+    taskList.applySceneRequest();
+    taskList.update(elapsedMs);
+}
+
+void Game::revertToStandardData()
+{
+    addOnArchive.reset();
+    currentArchive = &standardArchive;
+    baseIndex = content::kStandardBaseIndex;
+    taskList.enterScene(Task::Title);
+    taskList.nextScene = Task::Title;
+}
+
+bool Game::stageExists(int stage) const
+{
+    return content::stageEntry(baseIndex, stage, content::pictureMessage) < int64_t{currentArchive->count()};
+}
+
+void Game::loadPicture(uint32_t index)
+{
+    const tovi::dx::Result result = currentArchive->texture(index, *device, picture);
+    if (tovi::dx::failed(result))
+        throw tovi::dx::Exception("画像のロードに失敗", result);
+}
+
+const unsigned char* Game::readText(uint32_t index)
+{
+    if (index >= currentArchive->count())
+        throw tovi::AirError(4);
+    std::vector<uint8_t> bytes = currentArchive->read(index);
+    // Texts are read up to their zero byte; one of our own keeps a text
+    // stored without it from running past the buffer.
+    bytes.push_back(0);
+    textBuffer = std::move(bytes);
+    return textBuffer.data();
+}
+
+void Game::enableChangeData(bool enabled)
+{
+    if (menu != nullptr)
+        menu->enableItem(tovi::dx::kCommandChangeData, enabled);
+}
+
+std::string findStandardArchive(const std::filesystem::path& programDir)
+{
+    const std::filesystem::path beside = programDir / content::kStandardArchiveName;
+    const std::filesystem::path shared = programDir / ".." / "share" / "kerbloom" / content::kStandardArchiveName;
+    std::error_code error;
+    if (!std::filesystem::exists(beside, error) && std::filesystem::exists(shared, error))
+        return shared.lexically_normal().string();
+    return beside.string();
+}
+
+} // namespace kerbloom

@@ -1,0 +1,122 @@
+#pragma once
+// The game's one object: resources, sound, the active data set, the scene
+// request and the ten tasks. Tasks reach it through the reference each was
+// given at construction.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/EntryLayout.h"
+#include "game/draw/SpriteRecord.h"
+#include "game/play/CoverGrid.h"
+#include "game/play/HitMarkTask.h"
+#include "game/play/enemies/EnemyTask.h"
+#include "game/play/shots/BulletTask.h"
+#include "game/scenes/DataTask.h"
+#include "game/scenes/DoorTask.h"
+#include "game/scenes/FrameTask.h"
+#include "game/scenes/ImageTask.h"
+#include "game/scenes/InfoTask.h"
+#include "game/scenes/TextTask.h"
+#include "game/scenes/TitleTask.h"
+#include "game/tasks/TaskList.h"
+#include "shell/AirX.h"
+#include "shell/SoundSet.h"
+
+namespace tovi::dx {
+class Font;
+class Menu;
+} // namespace tovi::dx
+
+namespace kerbloom {
+
+// The window's title and the caption of the game's error messages.
+inline constexpr const char* kTitle = "Kerbloom";
+inline constexpr const char* kErrorCaption = "エラー [Kerbloom]";
+
+class Game {
+public:
+    Game();
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // The game start: resources from the standard archive at archivePath, the
+    // task list, the standard data set and the Title scene.
+    void start(tovi::dx::Device& device, const std::string& archivePath);
+    void loadResources(tovi::dx::Device& device, const std::string& archivePath);
+
+    // One frame's scene delivery and update walk; errors pass to the caller.
+    void update(int elapsedMs);
+    void draw(tovi::dx::SpriteBatch& batch) { taskList.draw(batch); }
+    void key(int virtualKey) { taskList.key(virtualKey); }
+
+    // Drops an add-on data set after its data proved unusable.
+    void revertToStandardData();
+
+    // Active data set.
+    const tovi::dx::AirX& archive() const { return *currentArchive; }
+    bool addOnInUse() const { return addOnArchive != nullptr; }
+    // Whether stage n (from 0) has all four of its entries.
+    bool stageExists(int stage) const;
+    // Makes picture entry `index` of the current archive the picture texture.
+    // Throws tovi::dx::Exception "画像のロードに失敗" when no texture results.
+    void loadPicture(uint32_t index);
+    // Reads data entry `index` of the current archive into the text buffer and
+    // returns it, always zero-terminated.
+    const unsigned char* readText(uint32_t index);
+
+    // What the tasks play through: the sound set unless a test puts a
+    // recorder in its place.
+    tovi::dx::SoundPlayer& sound() { return *soundPlayer_; }
+    void useSoundPlayer(tovi::dx::SoundPlayer& player) { soundPlayer_ = &player; }
+    // Enables or greys the menu item that changes the data set.
+    void enableChangeData(bool enabled);
+
+    tovi::dx::SoundSet soundSet;
+    tovi::dx::AirX standardArchive;
+    std::unique_ptr<tovi::dx::AirX> addOnArchive;
+    std::unique_ptr<tovi::dx::Texture> atlas;
+    std::unique_ptr<tovi::dx::Texture> picture;
+    std::vector<uint8_t> textBuffer;
+    tovi::dx::Device* device = nullptr;
+    const tovi::dx::AirX* currentArchive = &standardArchive;
+    int baseIndex = content::kStandardBaseIndex;
+    SpriteTable sprites;
+    CoverGrid coverGrid;
+    TaskList taskList;
+
+    TitleTask titleTask{*this};
+    TextTask textTask{*this};
+    InfoTask infoTask{*this};
+    FrameTask frameTask{*this};
+    BulletTask bulletTask{*this};
+    EnemyTask enemyTask{*this};
+    HitMarkTask hitMarkTask{*this};
+    DoorTask doorTask{*this};
+    ImageTask imageTask{*this};
+    DataTask dataTask{*this};
+
+    bool testPlay = false;
+    // The text after a leading "@" on the command line.
+    std::optional<std::string> testPlayPassword;
+
+    // Set by the application once they exist.
+    tovi::dx::Font* font = nullptr;
+    tovi::dx::Menu* menu = nullptr;
+
+private:
+    void fillTaskList();
+
+    tovi::dx::SoundPlayer* soundPlayer_ = &soundSet;
+};
+
+// Where the standard archive is: beside the program, else in
+// ../share/kerbloom/ relative to it; the first when neither exists, so that
+// the error names the expected place.
+std::string findStandardArchive(const std::filesystem::path& programDir);
+
+} // namespace kerbloom

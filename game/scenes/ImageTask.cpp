@@ -1,0 +1,36 @@
+#include "game/scenes/ImageTask.h"
+
+#include "content/EntryLayout.h"
+#include "game/scenes/Game.h"
+#include "support/Error.h"
+
+namespace kerbloom {
+
+void ImageTask::onScene(SceneID scene)
+{
+    if (scene == Title)
+        load(game_.baseIndex + content::kTitlePictureOffset);
+    else if (scene == StageIntro)
+        load(content::stageEntry(game_.baseIndex, game_.dataTask.stageIndex, content::stagePicture));
+}
+
+void ImageTask::load(int64_t index)
+{
+    try {
+        game_.loadPicture(static_cast<uint32_t>(index));
+    } catch (const tovi::Error&) {
+        // A damaged add-on picture entry drops the add-on as an undecodable
+        // picture does, rather than closing the game.
+        if (game_.addOnInUse())
+            throw DataError;
+        throw;
+    }
+}
+
+void ImageTask::draw(tovi::dx::SpriteBatch& batch)
+{
+    if (game_.picture)
+        batch.draw(*game_.picture, nullptr, nullptr, nullptr, tovi::dx::kWhite);
+}
+
+} // namespace kerbloom

@@ -1,0 +1,74 @@
+#include "game/scenes/InfoTask.h"
+
+#include <algorithm>
+
+#include "game/draw/SpriteDrawing.h"
+#include "game/scenes/Game.h"
+
+namespace kerbloom {
+namespace {
+
+constexpr int kGaugeLength = 512;
+
+tovi::dx::Colour argb(uint32_t r, uint32_t g, uint32_t b)
+{
+    return 0xFF000000u | (r << 16) | (g << 8) | b;
+}
+
+} // namespace
+
+tovi::dx::Colour InfoTask::lifeColour(int life)
+{
+    const int clamped = std::clamp(life, 0, DataTask::kFullLife);
+    const uint32_t m = static_cast<uint32_t>(clamped % 256);
+    switch (clamped / 256) {
+    case 0:
+        return argb(0xFF, m, 0x00);
+    case 1:
+        return argb(0xFF - m, 0xFF, 0x00);
+    case 2:
+        return argb(0x00, 0xFF, m);
+    default:
+        return argb(0x00, 0xFF, 0xFF);
+    }
+}
+
+int InfoTask::gaugeWidth(int value, int total)
+{
+    if (total <= 0)
+        return 0;
+    return std::clamp(value, 0, total) * kGaugeLength / total;
+}
+
+void InfoTask::onScene(SceneID scene)
+{
+    visible = scene == Ready || scene == Play || scene == Cleared || scene == Failed || scene == FailedMessage;
+}
+
+void InfoTask::draw(tovi::dx::SpriteBatch& batch)
+{
+    if (!visible)
+        return;
+    const DataTask& data = game_.dataTask;
+    drawSprite(batch, game_.sprites[gaugePanel], 41, 283);
+    drawGauge(batch, gaugeWidth(data.cellsLeft, data.cellsTotal), 286, tovi::dx::kWhite);
+    drawGauge(batch, gaugeWidth(data.life, DataTask::kFullLife), 320, lifeColour(data.life));
+    drawStock(batch, rainIcon, data.rainStock, 369);
+    drawStock(batch, healthIcon, data.healthStock, 403);
+    drawStock(batch, timeIcon, data.timeStock, 437);
+}
+
+void InfoTask::drawGauge(tovi::dx::SpriteBatch& batch, int width, float y, tovi::dx::Colour colour) const
+{
+    const tovi::dx::Rect source{512, 82, 512 + width, 108};
+    const tovi::dx::Vec3 position{87, y, 0};
+    batch.draw(*game_.atlas, &source, nullptr, &position, colour);
+}
+
+void InfoTask::drawStock(tovi::dx::SpriteBatch& batch, int record, int count, float y) const
+{
+    for (int i = 0; i < count; ++i)
+        drawSprite(batch, game_.sprites[record], 57.0f + 34.0f * i, y);
+}
+
+} // namespace kerbloom

@@ -1,0 +1,31 @@
+#pragma once
+// The gauge panel: cells and life gauges and the three rows of stock icons.
+#include "game/tasks/Task.h"
+#include "shell/Device.h"
+
+namespace kerbloom {
+
+class Game;
+
+class InfoTask : public Task {
+public:
+    explicit InfoTask(Game& game) : game_(game) {}
+
+    void draw(tovi::dx::SpriteBatch& batch) override;
+    void onScene(SceneID scene) override;
+
+    // Red turning yellow, green, then cyan as life rises to 768.
+    static tovi::dx::Colour lifeColour(int life);
+    // Pixels of a 512-pixel gauge showing value out of total.
+    static int gaugeWidth(int value, int total);
+
+    bool visible = false;
+
+private:
+    void drawGauge(tovi::dx::SpriteBatch& batch, int width, float y, tovi::dx::Colour colour) const;
+    void drawStock(tovi::dx::SpriteBatch& batch, int record, int count, float y) const;
+
+    Game& game_;
+};
+
+} // namespace kerbloom

@@ -1,0 +1,55 @@
+#pragma once
+// The topmost layer: the animated title, the ready, clear and failure signs
+// and the staff roll, as a small state machine.
+#include <string>
+
+#include "game/tasks/Ramp.h"
+#include "game/tasks/Task.h"
+
+namespace kerbloom {
+
+class Game;
+
+class TitleTask : public Task {
+public:
+    static constexpr int kStaffRows = 8;
+
+    explicit TitleTask(Game& game) : game_(game) {}
+
+    void update(int elapsedMs) override;
+    void draw(tovi::dx::SpriteBatch& batch) override;
+    void onScene(SceneID scene) override;
+    void onKey(int key) override;
+    // What Space does: leaves the waiting title screen for the first stage.
+    void start();
+
+    int state() const { return state_; }
+    bool blink() const { return blink_; }
+    int counter() const { return counter_; }
+    const Ramp& move() const { return move_; }
+    const IntRamp& fade() const { return fade_; }
+    // Row 7's credit: the data set's own text (CP932).
+    const std::string& dataCredit() const { return dataCredit_; }
+
+private:
+    void enterState(int state);
+    // Adds dt to the blink time; true (once) when a period is complete.
+    bool blinkPeriodPassed(int elapsedMs);
+    void advanceMove(int elapsedMs);
+    void advanceStaffRoll(int elapsedMs);
+    void drawStaff(tovi::dx::SpriteBatch& batch, int rows, int slide);
+    void drawText(tovi::dx::SpriteBatch& batch, int x, int y, const std::string& cp932);
+
+    Game& game_;
+    int state_ = 0;
+    bool blink_ = false;
+    int counter_ = 0;
+    int sceneAfterFade_ = Title;
+    Ramp move_;
+    IntRamp fade_;
+    int blinkPeriod_ = 1000;
+    int blinkTime_ = 0;
+    std::string dataCredit_;
+};
+
+} // namespace kerbloom

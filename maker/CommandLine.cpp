@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "content/ArchiveText.h"
+#include "content/EntryLayout.h"
 #include "content/PasswordVerifier.h"
 #include "maker/PackageBuilder.h"
 #include "maker/PackageReader.h"
@@ -192,9 +193,10 @@ bool entryIntact(const tovi::Air& air, uint32_t index)
 
 std::string authorOf(const tovi::Air& air)
 {
-    if (air.record(2).type != tovi::kDataEntry || !entryIntact(air, 2))
+    constexpr uint32_t credit = content::kAddOnBaseIndex + content::kCreditOffset;
+    if (air.record(credit).type != tovi::kDataEntry || !entryIntact(air, credit))
         return "(読めません)";
-    return content::decodeText(air.read(2)).value_or("(CP932ではありません)");
+    return content::decodeText(air.read(credit)).value_or("(CP932ではありません)");
 }
 
 int info(const Arguments& a, std::ostream& out)
@@ -246,7 +248,8 @@ int extract(const Arguments& a, std::ostream& out)
     Project project;
     project.title = relativeTo(contents.titlePath, folder.path());
     project.author = contents.author;
-    project.password = content::passwordFormOf(reader.passwordField()) == content::PasswordForm::None ? "none" : "prompt";
+    project.password =
+        content::passwordFormOf(reader.passwordField()) == content::PasswordForm::None ? "none" : "prompt";
     for (size_t i = 0; i < contents.stages.size(); ++i) {
         const StageRecord& s = contents.stages[i];
         const std::string stem = "messages/stage" + std::to_string(i + 1);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "content/ArchiveText.h"
+#include "content/EntryLayout.h"
 #include "content/Manifest.h"
 #include "content/PasswordVerifier.h"
 #include "maker/PictureData.h"
@@ -127,7 +128,8 @@ void PackageBuilder::build(const PackagePlan& plan, const std::string& target, c
     const PreparedTexts texts = prepare(plan);
     ReplacingFile file(target);
     tovi::FileWriteStream out(file.workPath());
-    const uint32_t count = static_cast<uint32_t>(4 * plan.stages.size() + 3);
+    const uint32_t count =
+        content::dataSetEntryCount(content::kAddOnBaseIndex, static_cast<uint32_t>(plan.stages.size()));
     tovi::AirWriter writer(out, count, random_);
     writer.addData(texts.manifest.encode());
     addPicture(writer, plan.titlePath);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/ArchiveText.h"
+#include "content/EntryLayout.h"
 #include "content/Manifest.h"
 #include "content/PasswordVerifier.h"
 #include "maker/Password.h"
@@ -78,7 +79,8 @@ void PackageReader::open(std::unique_ptr<tovi::DataReadStream> stream)
     translated([&] {
         archive_.open(std::move(stream));
         const uint32_t n = archive_.count();
-        if (n < 4 || (n + 1) % 4 != 0)
+        if (!content::holdsWholeStages(content::kAddOnBaseIndex, n) ||
+            content::stageCountOf(content::kAddOnBaseIndex, n) == 0)
             throw tovi::AirError(2);
         manifest_ = std::make_unique<content::ManifestReader>(archive_.read(0));
     });
@@ -100,14 +102,19 @@ void PackageReader::extractTo(const std::string& folder, PackageContents& conten
     usedNames_ = UniqueNameSet();
     const std::string directory = tovi::Dir(folder).path();
     translated([&] {
-        contents.titlePath = extractPicture(1, "title", directory);
-        contents.author = text(2);
+        constexpr int base = content::kAddOnBaseIndex;
+        const auto entry = [](uint32_t stage, content::StageEntry part) {
+            return static_cast<uint32_t>(content::stageEntry(base, static_cast<int>(stage), part));
+        };
+        contents.titlePath = extractPicture(base + content::kTitlePictureOffset, "title", directory);
+        contents.author = text(base + content::kCreditOffset);
         for (uint32_t s = 0; s < stageCount(); ++s) {
             StageRecord stage;
-            stage.picturePath = extractPicture(4 * s + 3, "stage_" + std::to_string(s + 1), directory);
-            stage.startMessage = text(4 * s + 4);
-            stage.clearMessage = text(4 * s + 5);
-            stage.pictureMessage = text(4 * s + 6);
+            stage.picturePath =
+                extractPicture(entry(s, content::stagePicture), "stage_" + std::to_string(s + 1), directory);
+            stage.startMessage = text(entry(s, content::startMessage));
+            stage.clearMessage = text(entry(s, content::clearMessage));
+            stage.pictureMessage = text(entry(s, content::pictureMessage));
             contents.stages.push_back(std::move(stage));
         }
     });

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "content/EntryLayout.h"
 #include "content/Manifest.h"
 #include "maker/PackageContents.h"
 #include "maker/UniqueNameSet.h"
@@ -37,7 +38,7 @@ public:
     PackageReader(std::unique_ptr<tovi::DataReadStream> stream, const std::string& displayPath);
 
     const std::string& passwordField() const { return manifest_->passwordField(); }
-    uint32_t stageCount() const { return (archive_.count() - 3) / 4; }
+    uint32_t stageCount() const { return content::stageCountOf(content::kAddOnBaseIndex, archive_.count()); }
     const tovi::Air& archive() const { return archive_; }
 
     // Whether typed matches the package's edit password; a match allows

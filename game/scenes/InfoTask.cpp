@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "content/SpriteAtlas.h"
 #include "game/draw/SpriteDrawing.h"
 #include "game/scenes/Game.h"
 
 namespace kerbloom {
 namespace {
-
-constexpr int kGaugeLength = 512;
 
 tovi::dx::Colour argb(uint32_t r, uint32_t g, uint32_t b)
 {
@@ -37,7 +36,7 @@ int InfoTask::gaugeWidth(int value, int total)
 {
     if (total <= 0)
         return 0;
-    return std::clamp(value, 0, total) * kGaugeLength / total;
+    return std::clamp(value, 0, total) * content::kGaugeLength / total;
 }
 
 void InfoTask::onScene(SceneID scene)
@@ -60,7 +59,8 @@ void InfoTask::draw(tovi::dx::SpriteBatch& batch)
 
 void InfoTask::drawGauge(tovi::dx::SpriteBatch& batch, int width, float y, tovi::dx::Colour colour) const
 {
-    const tovi::dx::Rect source{512, 82, 512 + width, 108};
+    constexpr content::AtlasRect strip = content::kGaugeStrip;
+    const tovi::dx::Rect source{strip.left, strip.top, strip.left + width, strip.bottom};
     const tovi::dx::Vec3 position{87, y, 0};
     batch.draw(*game_.atlas, &source, nullptr, &position, colour);
 }

@@ -241,7 +241,8 @@ TEST_F(EndToEnd, FromTheTitleIntoPlay)
     EXPECT_GT(centred(messageFrame, 320, 368, Task::StageIntro), 0.6);
 
     EXPECT_GT(centred(readySign, 320, 150, Task::Ready), 0.9);
-    const tovi::dx::Rect fullGauge{512, 82, 1024, 108};
+    constexpr content::AtlasRect strip = content::kGaugeStrip;
+    const tovi::dx::Rect fullGauge{strip.left, strip.top, strip.right, strip.bottom};
     EXPECT_GT(shownFraction(app.shots[Task::Play], atlas, fullGauge, 87, 286), 0.9);
     // The gauges cover the panel right of its two symbols.
     tovi::dx::Rect panelSymbols = sprites[gaugePanel].rect;

@@ -3,16 +3,6 @@
 #include <map>
 
 namespace kerbloom::test {
-namespace {
-
-const char* const kSpriteNames[kSpriteCount] = {
-    "titleLogo",  "titleSubtitle", "startPrompt", "doorPanel", "messageFrame", "advanceCursor",
-    "readySign",  "clearSign",     "gaugePanel",  "rainIcon",  "healthIcon",   "timeIcon",
-    "shotSprite", "rainSprite",    "clockSprite", "shotMark",  "restoreMark",  "personSheet",
-    "nurseSheet", "birdSheet",     "failureSign", "itemBox",   "staffPanel",   "moodMarks",
-};
-
-} // namespace
 
 StageTexts simpleStage(int n)
 {
@@ -68,7 +58,7 @@ std::vector<std::string> GameFixture::drawnNames()
                 for (int c = 0; c < record.columns; ++c)
                     for (int r = 0; r < record.rows; ++r)
                         if (record.frame(c, r) == call.source)
-                            name = kSpriteNames[i];
+                            name = content::kAtlasTable[i].name;
             }
             names.push_back(name);
         }

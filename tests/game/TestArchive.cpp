@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include "content/EntryLayout.h"
 #include "support/AirWriter.h"
 #include "support/FileStream.h"
 #include "support/Random.h"
@@ -56,9 +57,9 @@ void addDataSet(tovi::AirWriter& writer, const DataSet& data)
     }
 }
 
-uint32_t dataSetEntries(const DataSet& data)
+uint32_t entryCount(int base, const DataSet& data)
 {
-    return 2 + 4 * static_cast<uint32_t>(data.stages.size());
+    return content::dataSetEntryCount(base, static_cast<uint32_t>(data.stages.size()));
 }
 
 } // namespace
@@ -104,7 +105,7 @@ void writeStandardArchive(const std::string& path, const DataSet& data)
 {
     tovi::FileWriteStream stream(path);
     tovi::Random random;
-    tovi::AirWriter writer(stream, 19 + dataSetEntries(data), random);
+    tovi::AirWriter writer(stream, entryCount(content::kStandardBaseIndex, data), random);
     const std::vector<uint8_t> atlas = pngBytes(1024, 1024);
     writer.addPicture(atlas.data(), static_cast<uint32_t>(atlas.size()), 0);
     const std::vector<uint8_t> sound = wavBytes();
@@ -118,7 +119,7 @@ void writeAddOnArchive(const std::string& path, const DataSet& data)
 {
     tovi::FileWriteStream stream(path);
     tovi::Random random;
-    tovi::AirWriter writer(stream, 1 + dataSetEntries(data), random);
+    tovi::AirWriter writer(stream, entryCount(content::kAddOnBaseIndex, data), random);
     writer.addData(text(""));
     addDataSet(writer, data);
     writer.finish();

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "content/EntryLayout.h"
 #include "game/addon/AddOnData.h"
 #include "support/Cp932.h"
 #include "tests/game/GameFixture.h"
@@ -53,14 +54,16 @@ TEST_F(MakerToGame, ThreeStagesBuiltInTheDialogsPlayInTheGameAndReopen)
     EXPECT_TRUE(game.addOnInUse());
     EXPECT_TRUE(game.testPlay);
     EXPECT_EQ(game.archive().count(), 15u);
-    EXPECT_EQ(gameText(content::kAddOnBaseIndex + 1), "作者");
-    for (uint32_t s = 0; s < 3; ++s) {
-        const uint32_t group = content::kAddOnBaseIndex + 2 + 4 * s;
-        EXPECT_NO_THROW(game.loadPicture(group));
+    EXPECT_EQ(gameText(content::kAddOnBaseIndex + content::kCreditOffset), "作者");
+    for (int s = 0; s < 3; ++s) {
+        const auto entry = [s](content::StageEntry part) {
+            return static_cast<uint32_t>(content::stageEntry(content::kAddOnBaseIndex, s, part));
+        };
+        EXPECT_NO_THROW(game.loadPicture(entry(content::stagePicture)));
         EXPECT_NE(game.picture, nullptr);
-        EXPECT_EQ(gameText(group + 1), "ステージ" + std::to_string(s + 1) + "開始\r\n二行目");
-        EXPECT_EQ(gameText(group + 2), stages[s].clearMessage);
-        EXPECT_EQ(gameText(group + 3), stages[s].pictureMessage);
+        EXPECT_EQ(gameText(entry(content::startMessage)), "ステージ" + std::to_string(s + 1) + "開始\r\n二行目");
+        EXPECT_EQ(gameText(entry(content::clearMessage)), stages[s].clearMessage);
+        EXPECT_EQ(gameText(entry(content::pictureMessage)), stages[s].pictureMessage);
     }
 
     // The game holds its package open for itself; it lets go on return to

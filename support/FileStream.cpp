@@ -36,7 +36,8 @@ int openLocked(const std::string& name, bool forWriting)
         throw StreamError(0, name);
     }
     struct stat st {};
-    const bool usable = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+    const int lock = forWriting ? LOCK_EX : LOCK_SH;
+    const bool usable = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode) && ::flock(fd, lock | LOCK_NB) == 0 &&
                         (!forWriting || ::ftruncate(fd, 0) == 0);
     if (!usable) {
         ::close(fd);

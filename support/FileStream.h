@@ -1,7 +1,8 @@
 #pragma once
-// Streams over files. A file is opened with an exclusive advisory lock, so a
-// second stream on the same file fails to open (StreamError 0), as on systems
-// that open files without sharing.
+// Streams over files, under advisory locks: readers share a file (a shared
+// install serves several players, and the maker reads a package the game
+// has open), a writer has it to itself. Opening against a lock that conflicts
+// fails at once with StreamError 0.
 #include <string>
 
 #include "support/DataStream.h"

@@ -60,8 +60,8 @@ void AddOnData::apply(int choice, const AddOnPackage* package, const ErrorReport
 
 void AddOnData::loadAddOn(const std::string& path)
 {
-    // The loaded package goes first: its file is held exclusively, and the
-    // player may choose the same package again.
+    // The loaded package goes first: only one is held open, and the player
+    // may choose the same package again.
     releaseAddOn();
     game_.addOnArchive = std::make_unique<tovi::dx::AirX>(std::make_unique<tovi::FileReadStream>(path));
     game_.currentArchive = game_.addOnArchive.get();

@@ -5,10 +5,12 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 
 #include "game/addon/AddOnData.h"
 #include "game/addon/DataSelectDialog.h"
 #include "game/app/ProgramEntry.h"
+#include "maker/CommandLine.h"
 #include "support/Error.h"
 #include "tests/addon/PackageFiles.h"
 #include "tests/game/GameFixture.h"
@@ -116,7 +118,6 @@ TEST_F(AddOnDataTest, SecondPackageReleasesTheFirst)
     EXPECT_EQ(game.archive().count(), 15u);
 }
 
-// Its file is held exclusively while it is loaded.
 TEST_F(AddOnDataTest, ChoosingTheLoadedPackageAgainReloadsIt)
 {
     files.build("again.ZUDA", "pw");
@@ -293,6 +294,36 @@ TEST_F(AddOnDataTest, BrokenStageDataMetInPlayRaisesTheDataError)
         frame(1);
         EXPECT_EQ(textAt(game, game.baseIndex + 1), "standard credit");
     }
+}
+
+// The maker reads a package that the game has open and replaces it by
+// renaming; the game goes on with the file it opened.
+TEST_F(AddOnDataTest, MakerReadsAndRebuildsAPackageTheGameHasOpen)
+{
+    const std::string path = files.build("open.ZUDA", {}, 2, "前");
+    choose(Dialog::Decide, "open");
+    ASSERT_TRUE(isOpen(path));
+    const std::string author = textAt(game, 2);
+    const auto maker = [](const std::vector<std::string>& args) {
+        std::ostringstream out, err;
+        EXPECT_EQ(maker::runCommandLine(args, out, err), 0) << err.str();
+        return out.str();
+    };
+    EXPECT_NE(maker({"info", path}).find("作者名: 前"), std::string::npos);
+
+    const std::string work = dir.path() + "/extracted";
+    maker({"extract", path, work, "--no-password"});
+    std::ifstream in(work + "/project.txt");
+    std::string project((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    project.replace(project.find("前"), std::string("前").size(), "後");
+    std::ofstream(work + "/project.txt") << project;
+    maker({"build", work + "/project.txt", "-o", path, "--no-password"});
+
+    EXPECT_NE(maker({"info", path}).find("作者名: 後"), std::string::npos);
+    EXPECT_EQ(textAt(game, 2), author);
+    EXPECT_NO_THROW(game.loadPicture(
+        static_cast<uint32_t>(content::stageEntry(content::kAddOnBaseIndex, 1, content::stagePicture))));
+    EXPECT_TRUE(reports.empty());
 }
 
 } // namespace

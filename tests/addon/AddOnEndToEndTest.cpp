@@ -289,8 +289,8 @@ protected:
         const std::string archive = std::string(KERBLOOM_ARCHIVE_DIR) + "/" + content::kStandardArchiveName;
         if (!std::filesystem::exists(archive))
             GTEST_SKIP() << "no standard archive at " << archive;
-        // The game opens its archive exclusively: a copy of its own lets the
-        // other end-to-end runs go on at the same time.
+        // A program folder of its own, with the archive beside the program:
+        // the packages listed there are this test's alone.
         const std::string copy = program.path() + "/" + content::kStandardArchiveName;
         std::filesystem::copy_file(archive, copy);
         standardTitle = tovi::Air(std::make_unique<tovi::FileReadStream>(copy)).read(content::kStandardBaseIndex, true);

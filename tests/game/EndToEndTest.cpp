@@ -146,8 +146,8 @@ private:
 };
 
 // Each test plays from a folder of its own with a copy of the standard archive
-// (the game opens it exclusively) under a window title of its own (the
-// single-instance guard), so that it can run beside any other test.
+// under a window title of its own (the single-instance guard), so that it can
+// run beside any other test.
 class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override

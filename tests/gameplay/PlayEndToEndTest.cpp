@@ -249,8 +249,8 @@ protected:
     // Runs the program to its end with the player's aim.
     std::unique_ptr<ScriptedPlayer> play(ScriptedPlayer::Aim aim, const std::string& name)
     {
-        // The game opens its archive exclusively: a copy of its own lets the
-        // end-to-end runs go side by side.
+        // A program folder of its own, with the archive beside the program
+        // as installed.
         std::filesystem::copy_file(std::string(KERBLOOM_ARCHIVE_DIR) + "/" + content::kStandardArchiveName,
                                    programDir.path() + "/" + content::kStandardArchiveName);
         LaunchOptions options;

@@ -66,8 +66,8 @@ TEST_F(MakerToGame, ThreeStagesBuiltInTheDialogsPlayInTheGameAndReopen)
         EXPECT_EQ(gameText(entry(content::pictureMessage)), stages[s].pictureMessage);
     }
 
-    // The game holds its package open for itself; it lets go on return to
-    // the standard data.
+    // The game holds its package open; it lets go on return to the
+    // standard data.
     kerbloom::AddOnData(game, {}).useStandardData();
 
     // Reopened in a fresh maker: the same stages, pictures as they were

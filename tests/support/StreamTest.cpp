@@ -174,14 +174,23 @@ TEST_F(FileStreamTest, OpeningFailuresNameTheFileAsPassed)
     EXPECT_EQ(streamErrorCode([&] { FileWriteStream w(path("no/such/folder/x")); }), 0);
 }
 
-TEST_F(FileStreamTest, SecondOpenerOfAFileIsRefusedAndTheFileKeepsItsContents)
+// Readers share a file; a writer has it to itself, and a writer refused
+// because of a reader leaves the contents alone.
+TEST_F(FileStreamTest, ReadersShareAFileAndAWriterHasItAlone)
 {
     {
         FileWriteStream w(path("held.bin"));
         w.write("keep", 4);
     }
-    FileReadStream first(path("held.bin"));
-    EXPECT_EQ(streamErrorCode([&] { FileReadStream second(path("held.bin")); }), 0);
-    EXPECT_EQ(streamErrorCode([&] { FileWriteStream writer(path("held.bin")); }), 0);
-    EXPECT_EQ(first.size(), 4u);
+    {
+        FileReadStream first(path("held.bin"));
+        FileReadStream second(path("held.bin"));
+        char buf[4] = {};
+        EXPECT_EQ(second.read(buf, 4), 4u);
+        EXPECT_EQ(streamErrorCode([&] { FileWriteStream writer(path("held.bin")); }), 0);
+        EXPECT_EQ(first.size(), 4u);
+    }
+    FileWriteStream writer(path("held.bin"));
+    EXPECT_EQ(streamErrorCode([&] { FileReadStream reader(path("held.bin")); }), 0);
+    EXPECT_EQ(streamErrorCode([&] { FileWriteStream other(path("held.bin")); }), 0);
 }

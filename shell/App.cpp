@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <iostream>
 
+#include "shell/InstanceBeacon.h"
 #include "shell/InstanceLock.h"
 #include "shell/ModalDialog.h"
 #include "shell/SdlDevice.h"
+#include "shell/StartError.h"
 #include "shell/UiPainter.h"
+#include "shell/VideoDriver.h"
 #include "shell/VirtualKey.h"
 #include "support/Error.h"
 
@@ -41,6 +44,7 @@ App::~App()
     device_.reset();
     if (window_)
         SDL_DestroyWindow(window_);
+    beacon_.reset();
     lock_.reset();
     theApp = nullptr;
     menu_.reset();
@@ -66,15 +70,11 @@ int App::stripHeight() const
 void App::create(const std::string& title, int width, int height, bool windowed, bool keepIme, int menuId,
                  DeviceKind kind)
 {
-    lock_ = std::make_unique<InstanceLock>(title);
+    startVideo();
+    takeInstanceGuard(title);
     width_ = width;
     height_ = height;
     windowed_ = windowed;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw Exception("ウィンドウクラスの登録に失敗", kFail);
-    videoStarted_ = true;
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    pollingDriver_ = driver == "offscreen" || driver == "dummy";
     if (menuId != 0 && !(menu_ = Menu::load(menuId)))
         throw Exception("メニューのロードに失敗", 0);
     // No sizing border and no maximise box: the game area has one size.
@@ -100,6 +100,46 @@ void App::create(const std::string& title, int width, int height, bool windowed,
     // The game window takes no text input: keys arrive as keys only.
     if (!keepIme)
         SDL_StopTextInput();
+}
+
+// Without a display SDL falls back to drawing nowhere, which leaves a game
+// nobody can see running; only a caller that asks for it (tests) gets that.
+void App::startVideo()
+{
+    const bool asked = !requestedVideoDriver().empty();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::string reason = SDL_GetError();
+        std::replace(reason.begin(), reason.end(), '\n', ' ');
+        throw StartError(StartError::Kind::NoDisplay, "画面に接続できません (DISPLAY を確認して下さい): " + reason);
+    }
+    videoStarted_ = true;
+    pollingDriver_ = isHeadlessDriver(SDL_GetCurrentVideoDriver());
+    if (pollingDriver_ && !asked)
+        throw StartError(StartError::Kind::NoDisplay, "画面に接続できません (DISPLAY を確認して下さい)");
+}
+
+void App::takeInstanceGuard(const std::string& title)
+{
+    const std::string beaconPath = InstanceLock::pathFor(title, ".socket");
+    try {
+        lock_ = std::make_unique<InstanceLock>(title);
+    } catch (const StartError&) {
+        InstanceBeacon::ring(beaconPath);
+        throw;
+    }
+    raiseEvent_ = SDL_RegisterEvents(1);
+    if (raiseEvent_ != static_cast<uint32_t>(-1))
+        beacon_ = std::make_unique<InstanceBeacon>(beaconPath, raiseEvent_);
+}
+
+// Asked for by a second start.
+void App::bringToFront()
+{
+    if (window() == nullptr)
+        return;
+    if (minimised_)
+        SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
 }
 
 int App::run(int acceleratorId)
@@ -420,6 +460,10 @@ MessageResult App::defaultProc(const WindowMessage& m)
 
 void App::handleEvent(const SDL_Event& event)
 {
+    if (beacon_ && event.type == raiseEvent_) {
+        bringToFront();
+        return;
+    }
     switch (event.type) {
     case SDL_QUIT:
         if (dialogs_.empty())

@@ -25,6 +25,7 @@ union SDL_Event;
 
 namespace tovi::dx {
 
+class InstanceBeacon;
 class InstanceLock;
 class ModalDialog;
 class SdlDevice;
@@ -46,13 +47,16 @@ public:
     // The one application object, or null.
     static App* instance();
 
-    // Takes the single-instance guard named after the title, opens the
-    // window (a width x height game area, plus the menu strip when menuId is
-    // not 0), makes the device and calls onDeviceCreated. Throws
-    // tovi::dx::Exception with the Japanese messages of each step; a second
-    // running copy fails with "同じアプリケーションが既に起動しています"
-    // before any window appears. keepIme is accepted for the platform's
-    // sake: the game window takes no text input either way.
+    // Connects to the display, takes the single-instance guard named after
+    // the title, opens the window (a width x height game area, plus the menu
+    // strip when menuId is not 0), makes the device and calls
+    // onDeviceCreated. Throws tovi::dx::Exception with the Japanese messages
+    // of each step, and StartError when there is no display (headless
+    // drivers only when SDL_VIDEODRIVER asks for them; the guard is not
+    // taken) or when another copy runs: that copy is asked to bring its
+    // window forward, and this one fails before any window appears.
+    // keepIme is accepted for the platform's sake: the game window takes no
+    // text input either way.
     void create(const std::string& title, int width, int height, bool windowed, bool keepIme, int menuId,
                 DeviceKind kind = DeviceKind::Automatic);
 
@@ -144,10 +148,15 @@ private:
     void drawDialog(ModalDialog& dialog);
     Rect dialogClient(const ModalDialog& dialog);
     void paintStartupText();
+    void startVideo();
+    void takeInstanceGuard(const std::string& title);
+    void bringToFront();
     void applyDisplayMode();
     int stripHeight() const;
 
     std::unique_ptr<InstanceLock> lock_;
+    std::unique_ptr<InstanceBeacon> beacon_;
+    uint32_t raiseEvent_ = 0;
     Rect creationRect_;
     bool windowed_ = true;
     std::unique_ptr<Menu> menu_;

@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "support/Error.h"
+#include "shell/StartError.h"
 
 namespace tovi::dx {
 
-std::string InstanceLock::pathFor(const std::string& name)
+std::string InstanceLock::pathFor(const std::string& name, const std::string& extension)
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     std::filesystem::path folder =
@@ -22,7 +22,7 @@ std::string InstanceLock::pathFor(const std::string& name)
     for (char& c : file)
         if (c == '/')
             c = '_';
-    return (folder / (file + ".lock")).string();
+    return (folder / (file + extension)).string();
 }
 
 InstanceLock::InstanceLock(const std::string& name)
@@ -35,7 +35,7 @@ InstanceLock::InstanceLock(const std::string& name)
         ::close(fd_);
         fd_ = -1;
         if (error == EWOULDBLOCK)
-            throw Exception("同じアプリケーションが既に起動しています", 0);
+            throw StartError(StartError::Kind::AlreadyRunning, "同じアプリケーションが既に起動しています");
         throw Exception("多重起動防止機能のエラー", 0);
     }
 }

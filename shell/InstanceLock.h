@@ -8,15 +8,16 @@ namespace tovi::dx {
 
 class InstanceLock {
 public:
-    // Throws tovi::dx::Exception "同じアプリケーションが既に起動しています"
-    // when another process holds the lock, "多重起動防止機能のエラー" when the
-    // lock file cannot be used.
+    // Throws StartError (AlreadyRunning) "同じアプリケーションが既に起動しています"
+    // when another process holds the lock, tovi::dx::Exception
+    // "多重起動防止機能のエラー" when the lock file cannot be used.
     explicit InstanceLock(const std::string& name);
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    static std::string pathFor(const std::string& name);
+    // The lock file; files of other kinds beside it take their own extension.
+    static std::string pathFor(const std::string& name, const std::string& extension = ".lock");
 
 private:
     int fd_ = -1;

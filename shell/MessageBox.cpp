@@ -5,8 +5,10 @@
 #include <iostream>
 
 #include "shell/App.h"
+#include "shell/DesktopMessageBox.h"
 #include "shell/MessageBoxDialog.h"
 #include "shell/UiPainter.h"
+#include "shell/VideoDriver.h"
 
 namespace tovi::dx {
 
@@ -32,9 +34,9 @@ int systemBox(const std::string& text, const std::string& caption, MessageBoxBut
         SDL_MESSAGEBOX_ERROR, nullptr, caption.c_str(), text.c_str(), static_cast<int>(buttons.size()),
         buttons.data(),       nullptr};
     int chosen = buttons.back().buttonid;
-    // Where no box can be shown (no display), the text on stderr is all there
-    // is, and the answer is the cautious one.
-    if (SDL_ShowMessageBox(&data, &chosen) != 0)
+    // Where no box can be shown (no display, or a headless run), the text on
+    // stderr is all there is, and the answer is the cautious one.
+    if (isHeadlessDriver(requestedVideoDriver()) || SDL_ShowMessageBox(&data, &chosen) != 0)
         return buttons.back().buttonid;
     return chosen;
 }
@@ -44,8 +46,11 @@ int systemBox(const std::string& text, const std::string& caption, MessageBoxBut
 int messageBox(App* owner, const std::string& text, const std::string& caption, MessageBoxButtons buttons)
 {
     std::cerr << caption << ": " << text << std::endl;
-    if (owner == nullptr || owner->window() == nullptr || owner->painter() == nullptr)
+    if (owner == nullptr || owner->window() == nullptr || owner->painter() == nullptr) {
+        if (const std::optional<int> chosen = desktopMessageBox(text, caption, buttons))
+            return *chosen;
         return systemBox(text, caption, buttons);
+    }
     MessageBoxDialog dialog(text, caption, buttons, *owner->painter());
     return owner->runModal(dialog);
 }

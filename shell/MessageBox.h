@@ -2,8 +2,9 @@
 // Message boxes. With an application whose window exists, the box is drawn
 // in that window by the shell (caption, text with line breaks, buttons;
 // keyboard and mouse) and runs a nested loop with the clock paused. Without
-// one, the system's simple message box is shown. Every text also goes to
-// stderr, so that it is seen even where no box can be shown.
+// one, the shell draws it in a window of its own on the desktop (the system's
+// simple box where that fails). Every text also goes to stderr, so that it is
+// seen even where no box can be shown (no display, a headless run).
 #include <string>
 
 namespace tovi::dx {

@@ -6,6 +6,7 @@
 
 #include "game/app/PexoApp.h"
 #include "shell/MessageBox.h"
+#include "shell/StartError.h"
 #include "support/Error.h"
 
 namespace kerbloom {
@@ -18,6 +19,9 @@ constexpr const char* kUsage = "使い方: kerbloom [@パスワード]\n"
                                "  --version     版を表示して終了します\n";
 
 constexpr const char* kVersion = "Kerbloom 1.0.0\n";
+
+// What launchers and scripts see when the game could not start.
+constexpr int kStartFailed = 1;
 
 // The arguments stay readable by every local user (the process list) for as
 // long as the game runs; once the password is taken, they are blanked.
@@ -64,14 +68,25 @@ int runGame(int argc, char** argv)
     options.testPlayPassword = testPlayPasswordOf(arguments);
     if (options.testPlayPassword)
         hideArguments(argc, argv);
-    PexoApp app(std::move(options));
+    std::string failure;
     try {
+        PexoApp app(std::move(options));
         app.create(kTitle, 640, 480, true, false, tovi::dx::kGameMenu);
         return app.run(tovi::dx::kGameAccelerators);
-    } catch (const tovi::Error& error) {
+    } catch (const tovi::dx::StartError& error) {
+        if (error.kind() == tovi::dx::StartError::Kind::NoDisplay) {
+            std::cerr << "kerbloom: " << error.message() << std::endl;
+            return kStartFailed;
+        }
+        // The running copy has been asked to come forward: not a failure.
         tovi::dx::messageBox(nullptr, error.message(), kErrorCaption);
         return 0;
+    } catch (const tovi::Error& error) {
+        failure = error.message();
     }
+    // The game's window is gone by now, so the box stands on its own on the desktop.
+    tovi::dx::messageBox(nullptr, failure, kErrorCaption);
+    return kStartFailed;
 }
 
 } // namespace kerbloom

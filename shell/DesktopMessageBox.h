@@ -1,0 +1,17 @@
+#pragma once
+// A message box in a window of its own on the desktop, drawn by the shell
+// with its Japanese face, for messages that have no game window to appear in
+// (a failed start). The system's own box needs X core fonts that many
+// desktops lack, and none of them has the Japanese glyphs.
+#include <optional>
+#include <string>
+
+#include "shell/MessageBox.h"
+
+namespace tovi::dx {
+
+// The button chosen, or nullopt when no window can be shown (no display, or
+// a headless video driver).
+std::optional<int> desktopMessageBox(const std::string& text, const std::string& caption, MessageBoxButtons buttons);
+
+} // namespace tovi::dx

@@ -1,0 +1,34 @@
+#pragma once
+// The running copy's doorbell: a Unix socket beside the single-instance
+// lock. A second start rings it so that the window it could not open brings
+// the running one forward instead; each ring arrives in SDL's event queue as
+// an event of the type given (which also wakes a waiting loop).
+#include <cstdint>
+#include <string>
+#include <thread>
+
+namespace tovi::dx {
+
+class InstanceBeacon {
+public:
+    // Only the holder of the single-instance lock listens, so a socket file
+    // left at path by a crash is stale and replaced. Where no socket can be
+    // made, the program runs without one.
+    InstanceBeacon(std::string path, uint32_t eventType);
+    ~InstanceBeacon();
+    InstanceBeacon(const InstanceBeacon&) = delete;
+    InstanceBeacon& operator=(const InstanceBeacon&) = delete;
+
+    // Rings the copy listening at path; false when nobody answers.
+    static bool ring(const std::string& path);
+
+private:
+    void listen();
+
+    std::string path_;
+    uint32_t eventType_;
+    int fd_ = -1;
+    std::thread listener_;
+};
+
+} // namespace tovi::dx

@@ -1,0 +1,18 @@
+#include "shell/VideoDriver.h"
+
+#include <SDL.h>
+
+namespace tovi::dx {
+
+std::string requestedVideoDriver()
+{
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return requested != nullptr ? requested : "";
+}
+
+bool isHeadlessDriver(const std::string& driver)
+{
+    return driver == "offscreen" || driver == "dummy";
+}
+
+} // namespace tovi::dx

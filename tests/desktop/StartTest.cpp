@@ -1,0 +1,122 @@
+// How the game starts on a desktop: with no display, after a failed start,
+// and when it already runs.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "tests/desktop/DesktopFixture.h"
+
+namespace desktoptest {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+std::string textOf(const std::string& path)
+{
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A display number nobody serves.
+std::string unusedDisplay()
+{
+    int n = 4000;
+    while (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)))
+        ++n;
+    return ":" + std::to_string(n);
+}
+
+class NoDisplay : public DesktopFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NoDisplay, SaysSoInOneLineAndFailsAtOnceWithoutTakingTheLock)
+{
+    const std::string display = GetParam();
+    ChildProcess::Environment env{{"SDL_VIDEODRIVER", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
+    env["DISPLAY"] = display.empty() ? std::nullopt : std::optional<std::string>(unusedDisplay());
+    const std::string err = dir.path() + "/err";
+    const auto began = std::chrono::steady_clock::now();
+    ChildProcess game({KERBLOOM_PROGRAM}, playerEnvironment(env), err);
+    const std::optional<int> code = game.waitFor(5s);
+    const auto took = std::chrono::steady_clock::now() - began;
+
+    ASSERT_TRUE(code.has_value());
+    EXPECT_NE(*code, 0);
+    EXPECT_LT(took, 1s);
+    const std::string said = textOf(err);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("画面に接続できません"), std::string::npos) << said;
+    EXPECT_TRUE(fs::is_empty(home + "/runtime"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, NoDisplay, ::testing::Values("", "nowhere"));
+
+// A program folder with the game and an archive that fails to load.
+class StartError : public DesktopFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    std::string installBroken(const std::string& kind)
+    {
+        const fs::path folder = dir.path() + "/program";
+        fs::create_directories(folder);
+        fs::copy_file(KERBLOOM_PROGRAM, folder / "kerbloom");
+        if (kind == "truncated") {
+            const fs::path archive = fs::path(KERBLOOM_PROGRAM).parent_path() / "PEXO_HR.AIR";
+            fs::copy_file(archive, folder / "PEXO_HR.AIR");
+            fs::resize_file(folder / "PEXO_HR.AIR", fs::file_size(archive) / 2);
+        }
+        return folder / "kerbloom";
+    }
+};
+
+TEST_P(StartError, ShowsItsBoxOnTheDesktopAndExitsNonZeroOnceItIsClosed)
+{
+    const std::string kind = GetParam();
+    XServer x(1024, 768, true, dir.path());
+    const auto game = startGame(x, installBroken(kind));
+    const std::string box = waitForWindow(x, kErrorTitle);
+    ASSERT_FALSE(box.empty()) << textOf(dir.path() + "/game1.err");
+    screenshot(x, "start-error-" + kind);
+    EXPECT_TRUE(windowTitled(x, kGameTitle).empty());
+    EXPECT_TRUE(game->running());
+
+    x.pressKeys(box, {"Return"});
+    EXPECT_EQ(game->waitFor(10s), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, StartError, ::testing::Values("missing", "truncated"));
+
+class SecondStart : public DesktopFixture {};
+
+TEST_F(SecondStart, BringsTheRunningWindowForwardShowsTheMessageAndExitsZero)
+{
+    XServer x(1024, 768, true, dir.path());
+    const auto first = startGame(x);
+    const std::string window = waitForWindow(x, kGameTitle);
+    ASSERT_FALSE(window.empty());
+    ChildProcess cover({"xmessage", "-title", "Cover", "-geometry", "1000x740+0+0", "cover"}, x.environment(),
+                       dir.path() + "/cover.err");
+    std::string coverWindow;
+    ASSERT_TRUE(eventually(
+        [&] {
+            return !(coverWindow = x.tool({"xdotool", "search", "--name", "^Cover$"})).empty();
+        },
+        10s));
+    coverWindow.pop_back();
+    ASSERT_TRUE(eventually([&] { return x.stackPosition(coverWindow) < x.stackPosition(window); }, 10s));
+
+    const auto second = startGame(x);
+    const std::string box = waitForWindow(x, kErrorTitle);
+    ASSERT_FALSE(box.empty());
+    EXPECT_TRUE(eventually([&] { return x.stackPosition(window) < x.stackPosition(coverWindow); }, 10s));
+    screenshot(x, "second-start");
+    EXPECT_NE(textOf(dir.path() + "/game2.err").find("同じアプリケーションが既に起動しています"), std::string::npos);
+
+    x.pressKeys(box, {"Return"});
+    EXPECT_EQ(second->waitFor(10s), 0);
+    EXPECT_TRUE(first->running());
+    first->terminate();
+    EXPECT_EQ(first->waitFor(10s), 0);
+}
+
+} // namespace
+} // namespace desktoptest

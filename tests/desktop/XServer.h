@@ -1,0 +1,48 @@
+#pragma once
+// A virtual X server of a given size for one test, with a window manager
+// when asked, and the X tools the tests look at it with.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/desktop/ChildProcess.h"
+
+namespace desktoptest {
+
+class XServer {
+public:
+    // Throws std::runtime_error when the server does not come up.
+    XServer(int width, int height, bool withWindowManager, const std::string& logFolder);
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    const std::string& display() const { return display_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // DISPLAY set to this server, headless settings of the test run removed.
+    ChildProcess::Environment environment() const;
+
+    // Runs an X tool against this server and returns its output.
+    std::string tool(const std::vector<std::string>& argv) const;
+    // Windows whose name matches, as xdotool finds them (decimal ids).
+    std::vector<std::string> windowsNamed(const std::string& name) const;
+    // Where the window (or the frame a window manager put it in) lies in
+    // the stack: 0 at the top; -1 when it is not there.
+    int stackPosition(const std::string& window) const;
+    // Sets the input focus on the window and presses the keys there.
+    void pressKeys(const std::string& window, const std::vector<std::string>& keys) const;
+    // Saves the whole screen as a PNG.
+    void screenshot(const std::string& path) const;
+
+private:
+    void startWindowManager(const std::string& logFolder);
+
+    int width_;
+    int height_;
+    std::string display_;
+    std::unique_ptr<ChildProcess> server_;
+    std::unique_ptr<ChildProcess> windowManager_;
+};
+
+} // namespace desktoptest

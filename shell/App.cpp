@@ -13,6 +13,8 @@
 #include "shell/UiPainter.h"
 #include "shell/VideoDriver.h"
 #include "shell/VirtualKey.h"
+#include "shell/WindowGeometry.h"
+#include "shell/WindowSizes.h"
 #include "support/Error.h"
 
 namespace tovi::dx {
@@ -77,20 +79,19 @@ void App::create(const std::string& title, int width, int height, bool windowed,
     windowed_ = windowed;
     if (menuId != 0 && !(menu_ = Menu::load(menuId)))
         throw Exception("メニューのロードに失敗", 0);
-    // No sizing border and no maximise box: the game area has one size.
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                               SDL_WINDOW_HIDDEN);
+    // Sized in the desktop's units, drawn at the display's own pixels.
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr)
         throw Exception("メインウィンドウの作成に失敗", kFail);
     device_ = std::make_unique<SdlDevice>(window_, kind == DeviceKind::Software);
     painter_ = std::make_unique<UiPainter>(*device_);
     if (menu_)
         menuBar_ = std::make_unique<MenuBar>(*menu_, *painter_);
-    SDL_SetWindowSize(window_, width, height + stripHeight());
+    sizes_ = std::make_unique<WindowSizes>(window_, width, height, stripHeight());
+    sizes_->applyInitial();
     SDL_ShowWindow(window_);
-    SDL_GetWindowPosition(window_, &creationRect_.left, &creationRect_.top);
-    creationRect_.right = creationRect_.left + width;
-    creationRect_.bottom = creationRect_.top + height + stripHeight();
+    updateSizeItems();
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
         framePeriod_ = static_cast<uint32_t>(1000 / mode.refresh_rate);
@@ -259,14 +260,17 @@ void App::paintStartupText()
 
 void App::drawOverlays()
 {
-    if (menuBar_ && (windowed_ || menuShown_ || menuBar_->state() != MenuBar::State::Closed)) {
-        device_->selectWholeOutput();
-        painter_->setOrigin(0, 0);
-        menuBar_->paint(*painter_, width_);
-    }
     device_->selectGameArea();
     for (ModalDialog* dialog : dialogs_)
         drawDialog(*dialog);
+    device_->compose();
+    if (menuBar_ && (windowed_ || menuShown_ || menuBar_->state() != MenuBar::State::Closed)) {
+        device_->selectWholeOutput();
+        painter_->setOrigin(0, 0);
+        int barWidth = width_, unusedHeight = 0;
+        SDL_GetWindowSize(window_, &barWidth, &unusedHeight);
+        menuBar_->paint(*painter_, barWidth);
+    }
 }
 
 Rect App::dialogClient(const ModalDialog& dialog)
@@ -339,19 +343,85 @@ void App::hideMenuBar()
 void App::applyDisplayMode()
 {
     if (!windowed_) {
-        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
-            device_->placeGameArea(width_, height_, 0, true);
+        if (enterFullScreen())
             return;
-        }
         // No full screen to be had: the game carries on in its window.
         std::cerr << "SDL: " << SDL_GetError() << '\n';
         windowed_ = true;
     }
-    SDL_SetWindowFullscreen(window_, 0);
-    SDL_SetWindowSize(window_, creationRect_.width(), creationRect_.height());
-    SDL_SetWindowPosition(window_, creationRect_.left, creationRect_.top);
+    leaveFullScreen();
+}
+
+Rect App::windowGeometry()
+{
+    if (const std::optional<Rect> real = actualGeometry(window_))
+        return *real;
+    Rect r;
+    SDL_GetWindowPosition(window_, &r.left, &r.top);
+    SDL_GetWindowSize(window_, &r.right, &r.bottom);
+    r.right += r.left;
+    r.bottom += r.top;
+    return r;
+}
+
+bool App::enterFullScreen()
+{
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
+        windowRect_ = windowGeometry();
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        return false;
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) == 0)
+        settleGeometry(window_, {display.x, display.y, display.x + display.w, display.y + display.h});
+    device_->placeGameArea(width_, height_, 0);
+    return true;
+}
+
+void App::leaveFullScreen()
+{
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        SDL_SetWindowFullscreen(window_, 0);
+        if (windowGeometry() != windowRect_ && !actualGeometry(window_)) {
+            SDL_SetWindowSize(window_, windowRect_.width(), windowRect_.height());
+            SDL_SetWindowPosition(window_, windowRect_.left, windowRect_.top);
+        }
+        // On X the window manager gets a moment to put the window back,
+        // else it is put back directly.
+        settleGeometry(window_, windowRect_);
+    }
     SDL_ShowWindow(window_);
-    device_->placeGameArea(width_, height_, stripHeight(), false);
+    device_->placeGameArea(width_, height_, stripHeight());
+}
+
+bool App::setWindowSize(int factor)
+{
+    if (!device_ || !sizes_->fits(factor))
+        return false;
+    if (!windowed_)
+        toggleScreenMode();
+    sizes_->apply(factor);
+    onResized();
+    return true;
+}
+
+void App::updateSizeItems()
+{
+    if (!menu_)
+        return;
+    for (int factor = 1; factor <= kWindowSizeCount; ++factor)
+        menu_->enableItem(windowSizeCommand(factor), sizes_->fits(factor));
+}
+
+// The window's real size changed (the user, the window manager or a size
+// from the menu): the game area is laid out again and a paused picture drawn
+// at the new size.
+void App::onResized()
+{
+    if (!device_)
+        return;
+    device_->placeGameArea(width_, height_, windowed_ ? stripHeight() : 0);
+    if (clock_.paused() || !running_)
+        repaint();
 }
 
 void App::toggleScreenMode()
@@ -377,7 +447,7 @@ Result App::resetDevice()
     if (const Result r = onLostDevice(); failed(r))
         return r;
     if (device_)
-        device_->placeGameArea(width_, height_, windowed_ ? stripHeight() : 0, !windowed_);
+        device_->placeGameArea(width_, height_, windowed_ ? stripHeight() : 0);
     if (const Result r = onResetDevice(); failed(r))
         return r;
     return kOk;
@@ -450,9 +520,12 @@ MessageResult App::defaultProc(const WindowMessage& m)
         if (windowed_ && running_)
             clock_.resume();
         break;
+    case MessageType::Command:
+        if (const int factor = windowSizeFactor(m.command); factor != 0)
+            setWindowSize(factor);
+        break;
     case MessageType::KeyDown:
     case MessageType::KeyUp:
-    case MessageType::Command:
         break;
     }
     return 0;
@@ -537,6 +610,12 @@ void App::handleWindowEvent(const SDL_Event& event)
         break;
     case SDL_WINDOWEVENT_EXPOSED:
         dispatch(message(MessageType::Paint));
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        onResized();
+        break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        updateSizeItems();
         break;
     case SDL_WINDOWEVENT_CLOSE:
         if (dialogs_.empty())
@@ -681,8 +760,9 @@ void App::handleDialogMouse(const SDL_Event& event, int x, int y)
 {
     ModalDialog& dialog = *dialogs_.back();
     const Rect client = dialogClient(dialog);
-    const int gameY = windowed_ ? y - stripHeight() : y;
-    const int cx = x - client.left, cy = gameY - client.top;
+    int gameX = x, gameY = y;
+    device_->toGame(gameX, gameY);
+    const int cx = gameX - client.left, cy = gameY - client.top;
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
         dialog.onMouseDown(cx, cy, event.button.clicks);
     else if (event.type == SDL_MOUSEMOTION)

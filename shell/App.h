@@ -30,6 +30,7 @@ class InstanceLock;
 class ModalDialog;
 class SdlDevice;
 class UiPainter;
+class WindowSizes;
 
 // How the display device is made.
 enum class DeviceKind {
@@ -79,10 +80,13 @@ public:
     void hideMenuBar();
     bool menuShown() const { return menuShown_; }
 
-    // Switches between the window and desktop full screen (the game area
-    // letter-boxed at its logical size); back in the window it returns to
-    // the place and size it had when it was created.
+    // Switches between the window and full screen on the window's display
+    // (the game area as large as fits, centred and letter-boxed); back in the
+    // window it returns to the place and size it had before.
     void toggleScreenMode();
+    // The window at factor times the game area (in the desktop's units),
+    // back from full screen first. Refused when it would not fit.
+    bool setWindowSize(int factor);
     // onLostDevice, reset, onResetDevice; the first failure's code.
     Result resetDevice();
     // Called every 100 ms while the device is lost. Throws
@@ -152,12 +156,18 @@ private:
     void takeInstanceGuard(const std::string& title);
     void bringToFront();
     void applyDisplayMode();
+    // The window's client rectangle as the window system really has it.
+    Rect windowGeometry();
+    bool enterFullScreen();
+    void leaveFullScreen();
+    void updateSizeItems();
+    void onResized();
     int stripHeight() const;
 
     std::unique_ptr<InstanceLock> lock_;
     std::unique_ptr<InstanceBeacon> beacon_;
     uint32_t raiseEvent_ = 0;
-    Rect creationRect_;
+    Rect windowRect_; // where the window was before full screen
     bool windowed_ = true;
     std::unique_ptr<Menu> menu_;
     bool running_ = false;
@@ -174,6 +184,7 @@ private:
     std::unique_ptr<SdlDevice> device_;
     std::unique_ptr<UiPainter> painter_;
     std::unique_ptr<MenuBar> menuBar_;
+    std::unique_ptr<WindowSizes> sizes_;
     bool barByKeyboard_ = false;
 
     std::optional<std::vector<Accelerator>> accelerators_;

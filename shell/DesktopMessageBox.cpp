@@ -80,7 +80,7 @@ int runBox(SDL_Window* window, const std::string& text, const std::string& capti
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     SDL_ShowWindow(window);
     SDL_RaiseWindow(window);
-    device.placeGameArea(dialog.clientWidth(), dialog.clientHeight(), 0, false);
+    device.placeGameArea(dialog.clientWidth(), dialog.clientHeight(), 0);
     paint(device, painter, dialog);
     SDL_Event event;
     while (!dialog.ended() && SDL_WaitEvent(&event) != 0) {

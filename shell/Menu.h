@@ -62,4 +62,19 @@ inline constexpr int kCommandExit = 40002;
 inline constexpr int kCommandScreenMode = 40003;
 inline constexpr int kCommandChangeData = 40004;
 
+// Window sizes: the game area at 1, 2 or 3 times its size, offered only
+// where they fit the desktop.
+inline constexpr int kCommandWindowSize1 = 40011;
+inline constexpr int kWindowSizeCount = 3;
+inline constexpr int windowSizeCommand(int factor)
+{
+    return kCommandWindowSize1 + factor - 1;
+}
+// The factor a command asks for, 0 for other commands.
+inline constexpr int windowSizeFactor(int command)
+{
+    const int factor = command - kCommandWindowSize1 + 1;
+    return factor >= 1 && factor <= kWindowSizeCount ? factor : 0;
+}
+
 } // namespace tovi::dx

@@ -37,7 +37,7 @@ SDL_Surface* decode(const uint8_t* bytes, size_t size)
 
 } // namespace
 
-SdlDevice::SdlDevice(SDL_Window* window, bool softwareOnly)
+SdlDevice::SdlDevice(SDL_Window* window, bool softwareOnly) : window_(window)
 {
     // Otherwise SDL may present a software window through OpenGL behind our back.
     if (softwareOnly)
@@ -60,12 +60,14 @@ std::unique_ptr<SdlDevice> SdlDevice::offscreen(int width, int height)
         device->renderer_ = SDL_CreateSoftwareRenderer(device->surface_);
     if (device->renderer_ == nullptr)
         throw Exception("デバイスの作成に失敗", kFail);
-    device->placeGameArea(width, height, 0, false);
+    device->placeGameArea(width, height, 0);
     return device;
 }
 
 SdlDevice::~SdlDevice()
 {
+    if (backBuffer_)
+        SDL_DestroyTexture(backBuffer_);
     if (renderer_)
         SDL_DestroyRenderer(renderer_);
     if (surface_)
@@ -74,6 +76,7 @@ SdlDevice::~SdlDevice()
 
 void SdlDevice::clear(Colour colour)
 {
+    selectGameArea();
     SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
                            static_cast<Uint8>(colour), static_cast<Uint8>(colour >> 24));
     SDL_RenderClear(renderer_);
@@ -123,30 +126,91 @@ std::unique_ptr<Font> SdlDevice::createFont(const FontDescription& description)
     return std::make_unique<SdlFont>(*this, description);
 }
 
-void SdlDevice::placeGameArea(int width, int height, int top, bool letterBox)
+void SdlDevice::placeGameArea(int width, int height, int stripUnits)
 {
+    if (width != gameWidth_ || height != gameHeight_) {
+        if (backBuffer_)
+            SDL_DestroyTexture(backBuffer_);
+        backBuffer_ = nullptr;
+    }
     gameWidth_ = width;
     gameHeight_ = height;
-    gameTop_ = top;
-    letterBox_ = letterBox;
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetLogicalSize(renderer_, letterBox ? width : 0, letterBox ? height : 0);
+    stripUnits_ = stripUnits;
+    outputWidth_ = 0; // lays the area out again
     selectGameArea();
+}
+
+// The size the output really has, not the one asked of the window system.
+void SdlDevice::refreshLayout()
+{
+    // The renderer would tell the size of its target instead while the back
+    // buffer is selected.
+    int outputWidth = surface_ ? surface_->w : 0, outputHeight = surface_ ? surface_->h : 0;
+    int windowWidth = outputWidth, windowHeight = outputHeight;
+    if (window_) {
+        SDL_GetWindowSizeInPixels(window_, &outputWidth, &outputHeight);
+        SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    }
+    if (outputWidth == outputWidth_ && outputHeight == outputHeight_ && windowWidth == windowWidth_)
+        return;
+    outputWidth_ = outputWidth;
+    outputHeight_ = outputHeight;
+    windowWidth_ = windowWidth;
+    pixelScale_ = windowWidth > 0 ? static_cast<float>(outputWidth) / static_cast<float>(windowWidth) : 1.0f;
+    const int strip = static_cast<int>(static_cast<float>(stripUnits_) * pixelScale_ + 0.5f);
+    area_ = GameArea::fit(gameWidth_, gameHeight_, outputWidth, outputHeight, strip);
+    if (area_.unscaled(gameWidth_, gameHeight_) || backBuffer_)
+        return;
+    backBuffer_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, gameWidth_, gameHeight_);
+    if (backBuffer_ == nullptr)
+        throw Exception("デバイスの作成に失敗", kFail);
+    SDL_SetTextureBlendMode(backBuffer_, SDL_BLENDMODE_NONE);
 }
 
 void SdlDevice::selectGameArea()
 {
-    if (letterBox_) {
+    refreshLayout();
+    SDL_RenderSetScale(renderer_, 1, 1);
+    if (scaled()) {
+        SDL_SetRenderTarget(renderer_, backBuffer_);
         SDL_RenderSetViewport(renderer_, nullptr);
         return;
     }
-    const SDL_Rect area{0, gameTop_, gameWidth_, gameHeight_};
+    SDL_SetRenderTarget(renderer_, nullptr);
+    const SDL_Rect area{area_.rect.left, area_.rect.top, area_.rect.width(), area_.rect.height()};
     SDL_RenderSetViewport(renderer_, &area);
 }
 
 void SdlDevice::selectWholeOutput()
 {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, pixelScale_, pixelScale_);
     SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+void SdlDevice::compose()
+{
+    if (!scaled())
+        return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureScaleMode(backBuffer_,
+                            area_.wholeMultiple(gameWidth_, gameHeight_) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const SDL_Rect area{area_.rect.left, area_.rect.top, area_.rect.width(), area_.rect.height()};
+    SDL_RenderCopy(renderer_, backBuffer_, nullptr, &area);
+}
+
+void SdlDevice::toGame(int& x, int& y) const
+{
+    const Rect& r = area_.rect;
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    x = static_cast<int>((static_cast<float>(x) * pixelScale_ - static_cast<float>(r.left)) * gameWidth_ / r.width());
+    y = static_cast<int>((static_cast<float>(y) * pixelScale_ - static_cast<float>(r.top)) * gameHeight_ / r.height());
 }
 
 void SdlDevice::present()
@@ -162,14 +226,11 @@ void SdlDevice::restoreTextures()
 
 SdlDevice::Pixels SdlDevice::readPixels()
 {
+    // The game area is the viewport, or the back buffer when it is scaled.
     selectGameArea();
-    SDL_Rect area{};
-    SDL_RenderGetViewport(renderer_, &area);
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
     Pixels pixels;
-    pixels.width = static_cast<int>(area.w * sx);
-    pixels.height = static_cast<int>(area.h * sy);
+    pixels.width = gameWidth_;
+    pixels.height = gameHeight_;
     pixels.argb.resize(static_cast<size_t>(pixels.width) * pixels.height);
     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(), pixels.width * 4);
     return pixels;

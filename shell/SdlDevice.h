@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "shell/Device.h"
+#include "shell/GameArea.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace tovi::dx {
@@ -38,19 +40,30 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
 
-    // Where the game area lies in the output: at `top` pixels below the top
-    // of the window (the menu strip) or letter-boxed over the whole output.
-    void placeGameArea(int width, int height, int top, bool letterBox);
-    // Drawing coordinates: the game area, or the whole output.
+    // The game draws a width x height picture, shown as large as fits below
+    // a strip of stripUnits desktop units (the window's menu bar; 0 for
+    // none), centred and letter-boxed. Where it lies follows the output's
+    // real size, checked whenever the game area is selected.
+    void placeGameArea(int width, int height, int stripUnits);
+    // Drawing coordinates: the game area (game pixels), or the whole output
+    // in desktop units.
     void selectGameArea();
     void selectWholeOutput();
+    // Shows a scaled game picture in its place, the bars black; before
+    // anything is drawn over the whole output.
+    void compose();
+    const GameArea& gameArea() const { return area_; }
+    // Output pixels per desktop unit (above 1 on a scaled, HiDPI desktop).
+    float pixelScale() const { return pixelScale_; }
+    // A point in the window's desktop units in game pixels.
+    void toGame(int& x, int& y) const;
 
     void present();
     // Brings the textures back after the renderer lost them; their pixels
     // are kept in memory, as textures of a managed pool are.
     void restoreTextures();
 
-    // The game area's pixels as drawn (letter-boxed: at output size).
+    // The game's picture as drawn, at the game's own size.
     struct Pixels {
         int width = 0;
         int height = 0;
@@ -67,14 +80,24 @@ public:
 
 private:
     SdlDevice() = default;
+    void refreshLayout();
+    bool scaled() const { return backBuffer_ != nullptr && !area_.unscaled(gameWidth_, gameHeight_); }
 
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr; // headless target
     std::set<SdlTexture*> textures_;
     int gameWidth_ = 0;
     int gameHeight_ = 0;
-    int gameTop_ = 0;
-    bool letterBox_ = false;
+    int stripUnits_ = 0;
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
+    int windowWidth_ = 0;
+    float pixelScale_ = 1;
+    GameArea area_;
+    // The game is drawn here when its area is scaled, then shown scaled as
+    // one picture: sprites, text and dialogs keep their proportions.
+    SDL_Texture* backBuffer_ = nullptr;
 };
 
 } // namespace tovi::dx

@@ -74,6 +74,8 @@ protected:
         return x + 8;
     }
     int itemY(int i) { return bar.height() + 2 + i * bar.height() + bar.height() / 2; }
+    // Where "データ変更", greyed at first, is in its pop-up (the last item).
+    int changeDataItem() const { return static_cast<int>(menu->popups()[1].items.size()) - 1; }
 };
 
 TEST_F(MenuBarTest, F10ArrowsAndEnterChooseAnItem)
@@ -98,7 +100,8 @@ TEST_F(MenuBarTest, GreyedItemsCannotBeChosenUntilEnabled)
     bar.keyDown(vk::Right, false);
     bar.keyDown(vk::Up, false); // opens on the first item
     bar.keyDown(vk::Up, false); // wraps to the last, "データ変更"
-    EXPECT_EQ(bar.item(), 1);
+    EXPECT_EQ(bar.item(), changeDataItem());
+    ASSERT_EQ(menu->popups()[1].items[changeDataItem()].id, kCommandChangeData);
     auto out = bar.keyDown(vk::Return, false);
     EXPECT_EQ(out.command, 0);
     EXPECT_EQ(bar.state(), MenuBar::State::Open);
@@ -143,9 +146,9 @@ TEST_F(MenuBarTest, MouseOpensPopupsAndClicksItems)
     EXPECT_EQ(bar.popup(), 0);
     bar.mouseMove(titleX(1), 5);
     EXPECT_EQ(bar.popup(), 1);
-    bar.mouseMove(titleX(1) + 10, itemY(1));
-    EXPECT_EQ(bar.item(), 1);
-    EXPECT_EQ(bar.mouseDown(titleX(1) + 10, itemY(1)).command, 0) << "greyed";
+    bar.mouseMove(titleX(1) + 10, itemY(changeDataItem()));
+    EXPECT_EQ(bar.item(), changeDataItem());
+    EXPECT_EQ(bar.mouseDown(titleX(1) + 10, itemY(changeDataItem())).command, 0) << "greyed";
     out = bar.mouseDown(titleX(1) + 10, itemY(0));
     EXPECT_EQ(out.command, kCommandScreenMode);
     EXPECT_TRUE(out.left);

@@ -1,0 +1,23 @@
+#pragma once
+// What the window system really did with the window. SDL takes a full-screen
+// request as granted, yet without a window manager nobody grants it (and a
+// window manager may refuse): the real client rectangle is read from the X
+// server and, where it is not what was asked for, set there directly.
+#include <optional>
+
+#include "shell/Device.h"
+
+struct SDL_Window;
+
+namespace tovi::dx {
+
+// The window's client rectangle on the screen as the X server has it;
+// nullopt where the window is not an X11 window.
+std::optional<Rect> actualGeometry(SDL_Window* window);
+
+// Waits a moment for a window manager to carry a request out, then moves and
+// resizes the window itself when the real rectangle is still not `wanted`.
+// Does nothing where the window is not an X11 window.
+void settleGeometry(SDL_Window* window, const Rect& wanted);
+
+} // namespace tovi::dx

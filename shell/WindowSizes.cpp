@@ -1,0 +1,81 @@
+#include "shell/WindowSizes.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace tovi::dx {
+namespace {
+
+// Small enough for any desktop, large enough to read the menu.
+constexpr int kSmallestDivisor = 2;
+
+} // namespace
+
+WindowSizes::WindowSizes(SDL_Window* window, int gameWidth, int gameHeight, int stripUnits)
+    : window_(window), gameWidth_(gameWidth), gameHeight_(gameHeight), stripUnits_(stripUnits)
+{
+}
+
+Rect WindowSizes::desktop() const
+{
+    const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 && SDL_GetDisplayBounds(display, &usable) != 0)
+        return {0, 0, gameWidth_, gameHeight_ + stripUnits_};
+    return {usable.x, usable.y, usable.x + usable.w, usable.y + usable.h};
+}
+
+Rect WindowSizes::frame() const
+{
+    Rect border;
+    if (SDL_GetWindowBordersSize(window_, &border.top, &border.left, &border.bottom, &border.right) != 0)
+        return {};
+    return border;
+}
+
+bool WindowSizes::fits(int factor) const
+{
+    const Rect room = desktop();
+    const Rect border = frame();
+    return factor * gameWidth_ + border.left + border.right <= room.width() &&
+           factor * gameHeight_ + stripUnits_ + border.top + border.bottom <= room.height();
+}
+
+bool WindowSizes::apply(int factor)
+{
+    if (!fits(factor))
+        return false;
+    place(factor * gameWidth_, factor * gameHeight_ + stripUnits_);
+    return true;
+}
+
+void WindowSizes::applyInitial()
+{
+    const Rect room = desktop();
+    const Rect border = frame();
+    const int roomWidth = room.width() - border.left - border.right;
+    const int roomHeight = room.height() - border.top - border.bottom;
+    SDL_SetWindowMinimumSize(window_, gameWidth_ / kSmallestDivisor, gameHeight_ / kSmallestDivisor + stripUnits_);
+    SDL_SetWindowMaximumSize(window_, std::max(roomWidth, 1), std::max(roomHeight, 1));
+    if (apply(1))
+        return;
+    const int width = std::min(roomWidth, (roomHeight - stripUnits_) * gameWidth_ / gameHeight_);
+    place(width, width * gameHeight_ / gameWidth_ + stripUnits_);
+}
+
+void WindowSizes::place(int clientWidth, int clientHeight)
+{
+    const Rect room = desktop();
+    const Rect border = frame();
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    const int left = room.left + border.left;
+    const int top = room.top + border.top;
+    x = std::clamp(x, left, std::max(room.right - border.right - clientWidth, left));
+    y = std::clamp(y, top, std::max(room.bottom - border.bottom - clientHeight, top));
+    SDL_SetWindowSize(window_, clientWidth, clientHeight);
+    SDL_SetWindowPosition(window_, x, y);
+}
+
+} // namespace tovi::dx

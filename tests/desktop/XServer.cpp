@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -127,6 +128,28 @@ int XServer::stackPosition(const std::string& window) const
             return position;
     }
     return -1;
+}
+
+tovi::dx::Rect XServer::geometry(const std::string& window) const
+{
+    std::istringstream in(tool({"xwininfo", "-id", window}));
+    int left = 0, top = 0, width = 0, height = 0;
+    for (std::string line; std::getline(in, line);) {
+        const auto colon = line.find(':');
+        if (colon == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, colon);
+        const auto value = [&] { return std::atoi(line.c_str() + colon + 1); };
+        if (key == "  Absolute upper-left X")
+            left = value();
+        else if (key == "  Absolute upper-left Y")
+            top = value();
+        else if (key == "  Width")
+            width = value();
+        else if (key == "  Height")
+            height = value();
+    }
+    return {left, top, left + width, top + height};
 }
 
 void XServer::pressKeys(const std::string& window, const std::vector<std::string>& keys) const

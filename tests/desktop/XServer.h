@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/Device.h"
 #include "tests/desktop/ChildProcess.h"
 
 namespace desktoptest {
@@ -30,6 +31,8 @@ public:
     // Where the window (or the frame a window manager put it in) lies in
     // the stack: 0 at the top; -1 when it is not there.
     int stackPosition(const std::string& window) const;
+    // The window's client rectangle on the screen.
+    tovi::dx::Rect geometry(const std::string& window) const;
     // Sets the input focus on the window and presses the keys there.
     void pressKeys(const std::string& window, const std::vector<std::string>& keys) const;
     // Saves the whole screen as a PNG.

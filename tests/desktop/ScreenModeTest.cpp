@@ -1,0 +1,167 @@
+// Full screen, the window resized and the window at twice its size on
+// screens of every shape, with a window manager and without one: the game
+// area is centred (bars equal within a pixel), 4:3, and shows the picture
+// the window showed at its own size. Screenshots stay in the build folder.
+#include <functional>
+#include <thread>
+
+#include "tests/desktop/DesktopFixture.h"
+#include "tests/desktop/Picture.h"
+
+namespace desktoptest {
+namespace {
+
+using namespace std::chrono_literals;
+using tovi::dx::Rect;
+
+struct Screen {
+    const char* name;
+    int width, height;
+    bool windowManager;
+    bool twiceFits; // a window for a 1280 x 960 game area fits the desktop
+};
+
+std::ostream& operator<<(std::ostream& out, const Screen& s)
+{
+    return out << s.name;
+}
+
+// The title screen moves a little (petals, the blinking prompt).
+constexpr double kSamePicture = 12;
+// A picture enlarged by nearest sampling is one colour per block; linear
+// sampling blends nearly every block.
+constexpr double kSharp = 0.95;
+constexpr int kWideWidth = 900;
+constexpr int kWideHeight = 560;
+
+class ScreenModes : public DesktopFixture, public ::testing::WithParamInterface<Screen> {
+protected:
+    void SetUp() override
+    {
+        const Screen& s = GetParam();
+        x = std::make_unique<XServer>(s.width, s.height, s.windowManager, dir.path());
+        game = startGame(*x);
+        window = waitForWindow(*x, kGameTitle);
+        ASSERT_FALSE(window.empty());
+        // The title's logo has settled by then.
+        std::this_thread::sleep_for(3s);
+        const Rect client = x->geometry(window);
+        ASSERT_EQ(client.width(), 640);
+        strip = client.height() - 480;
+        windowShot = std::make_unique<Picture>(screenshot(*x, std::string(s.name) + "-window"));
+        reference = {client.left, client.top + strip, client.right, client.bottom};
+        EXPECT_EQ(windowShot->contentIn(reference), reference);
+    }
+
+    void TearDown() override
+    {
+        if (game) {
+            game->terminate();
+            EXPECT_EQ(game->waitFor(10s), 0);
+        }
+    }
+
+    struct Shown {
+        std::unique_ptr<Picture> shot;
+        Rect area;
+    };
+
+    // The screenshot (kept under the name) once the screen shows the game
+    // area centred at 4:3 with the reference picture within the region.
+    Shown expectCentredGame(const std::string& name, const std::function<Rect()>& region)
+    {
+        Shown shown;
+        Rect within;
+        double difference = 255;
+        const bool ok = eventually(
+            [&] {
+                shown.shot = std::make_unique<Picture>(screenshot(*x, std::string(GetParam().name) + "-" + name));
+                within = region();
+                shown.area = shown.shot->contentIn(within);
+                difference = shown.shot->differenceFrom(shown.area, *windowShot, reference);
+                return centred(shown.area, within) && fourToThree(shown.area) && difference < kSamePicture;
+            },
+            10s);
+        EXPECT_TRUE(ok) << name << ": area " << describe(shown.area) << " in " << describe(within) << ", difference "
+                        << difference;
+        return shown;
+    }
+
+    Rect gameRegion() const
+    {
+        const Rect client = x->geometry(window);
+        return {client.left, client.top + strip, client.right, client.bottom};
+    }
+
+    Rect wholeScreen() const { return {0, 0, x->width(), x->height()}; }
+
+    static bool centred(const Rect& area, const Rect& within)
+    {
+        const int left = area.left - within.left, right = within.right - area.right;
+        const int top = area.top - within.top, bottom = within.bottom - area.bottom;
+        return area.width() > 0 && std::abs(left - right) <= 1 && std::abs(top - bottom) <= 1 &&
+               (std::min(left, right) == 0 || std::min(top, bottom) == 0);
+    }
+
+    static bool fourToThree(const Rect& area) { return std::abs(area.width() * 3 - area.height() * 4) <= 4; }
+
+    static std::string describe(const Rect& r)
+    {
+        return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.left) + "+" +
+               std::to_string(r.top);
+    }
+
+    std::unique_ptr<XServer> x;
+    std::unique_ptr<ChildProcess> game;
+    std::string window;
+    int strip = 0;
+    std::unique_ptr<Picture> windowShot;
+    Rect reference;
+};
+
+TEST_P(ScreenModes, FullScreenResizedAndTwiceShowTheGameCentredAt4To3)
+{
+    const Rect before = x->geometry(window);
+    x->pressKeys(window, {"alt+Return"});
+    const Shown full = expectCentredGame("fullscreen", [&] { return wholeScreen(); });
+    EXPECT_TRUE(full.area.width() == x->width() || full.area.height() == x->height()) << "as large as fits";
+    EXPECT_LT(full.shot->uniformBlockShare(full.area, 2), kSharp) << "any size but a whole multiple is smoothed";
+
+    x->pressKeys(window, {"alt+Return"});
+    expectCentredGame("window-again", [&] { return gameRegion(); });
+    EXPECT_EQ(x->geometry(window), before);
+
+    x->tool({"xdotool", "windowsize", "--sync", window, std::to_string(kWideWidth), std::to_string(kWideHeight)});
+    expectCentredGame("resized", [&] { return gameRegion(); });
+    EXPECT_EQ(x->geometry(window).width(), kWideWidth);
+
+    // Settings (Alt+O), window size x2 (2).
+    x->pressKeys(window, {"alt+o", "2"});
+    if (!GetParam().twiceFits) {
+        std::this_thread::sleep_for(1s);
+        EXPECT_EQ(x->geometry(window).width(), kWideWidth) << "x2 is not offered where it does not fit";
+        return;
+    }
+    const Shown twice = expectCentredGame("twice", [&] { return gameRegion(); });
+    EXPECT_EQ(twice.area.width(), 1280);
+    EXPECT_EQ(twice.area.height(), 960);
+    EXPECT_GT(twice.shot->uniformBlockShare(twice.area, 2), kSharp) << "a whole multiple is scaled sharply";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, ScreenModes,
+                         ::testing::Values(Screen{"4x3-1024x768", 1024, 768, true, false},
+                                           Screen{"16x9-1280x720", 1280, 720, true, false},
+                                           Screen{"16x9-1920x1080", 1920, 1080, true, true},
+                                           Screen{"21x9-2560x1080", 2560, 1080, true, true},
+                                           Screen{"portrait-1080x1920", 1080, 1920, true, false},
+                                           Screen{"no-window-manager-1920x1080", 1920, 1080, false, true}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (c == '-')
+                                     c = '_';
+                             return name;
+                         });
+
+} // namespace
+} // namespace desktoptest

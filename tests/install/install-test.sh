@@ -168,5 +168,33 @@ help=$("$usr/bin/kerbloom-maker" --help) || fail "kerbloom-maker --help failed"
 grep -q "kerbloom-maker build PROJECT -o PACKAGE.ZUDA" <<<"$help" || fail "kerbloom-maker --help: $help"
 "$usr/bin/kerbloom-maker" info "$packages/Made.ZUDA" >/dev/null || fail "kerbloom-maker info"
 
+step "the installed maker opens a package as a file manager starts it, under X"
+# The password dialog comes first; once the password is typed, the package's
+# pictures are in the working folder; closing asks first and removes it.
+mkdir -p "$work/tmp"
+printf 'secret\n' >"$packages/password.txt"
+(cd "$packages" && kerbloom-maker build project.txt -o Locked.ZUDA --password-file password.txt >/dev/null 2>&1)
+TMPDIR=$work/tmp timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  set -u
+  evilwm >/dev/null 2>&1 & wm=$!
+  kerbloom-maker "$1" & pid=$!
+  input=$(timeout 20 xdotool search --sync --name "^編集パスワード確認$" | head -1)
+  xdotool windowactivate --sync "$input" 2>/dev/null || xdotool windowfocus --sync "$input"
+  xdotool type --delay 50 secret
+  xdotool key Return
+  for _ in $(seq 100); do ls "$TMPDIR"/ZUD*/title.png >/dev/null 2>&1 && break; sleep 0.1; done
+  ls "$TMPDIR"/ZUD*/title.png >/dev/null 2>&1 || echo "no title picture in the working folder"
+  main=$(timeout 20 xdotool search --sync --name "^Kerbloom 追加データ作成$" | head -1)
+  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+  xdotool key Escape
+  sleep 1
+  xdotool key Return
+  wait $pid; status=$?
+  kill $wm 2>/dev/null
+  exit $status
+' _ "$packages/Locked.ZUDA" >"$work/maker.out" 2>&1 || fail "the maker under X: $(cat "$work/maker.out")"
+grep -q "no title picture" "$work/maker.out" && fail "the maker did not load the package"
+[ -z "$(ls -A "$work/tmp")" ] || fail "the maker left its working folder: $(ls "$work/tmp")"
+
 [ "$failures" -eq 0 ] && echo "installed tree OK"
 [ "$failures" -eq 0 ]

@@ -200,8 +200,8 @@ TEST_F(CommandLine, OnlyAPackageAloneOpensTheDialogs)
     for (const Case& c : cases) {
         const std::optional<std::string> package = maker::packageToOpen(c.args);
         EXPECT_EQ(package.has_value(), c.opens) << (c.args.empty() ? "(none)" : c.args[0]);
-        if (package)
-            EXPECT_EQ(*package, c.args[0]);
+        EXPECT_EQ(package.value_or(c.args.empty() ? std::string() : c.args[0]),
+                  c.args.empty() ? std::string() : c.args[0]);
     }
 }
 

@@ -393,7 +393,9 @@ TEST_F(AddOnEndToEnd, BrokenPackageShowsItsErrorAndKeepsTheStandardData)
     const std::string errors = testing::internal::GetCapturedStderr();
     ASSERT_FALSE(app.timedOut);
     ASSERT_FALSE(watchdog.fired());
-    EXPECT_NE(errors.find("エラー [Kerbloom]: " + tovi::AirError(3).message()), std::string::npos) << errors;
+    EXPECT_NE(errors.find("エラー [Kerbloom]: " + tovi::AirError(tovi::AirError::WrongType).message()),
+              std::string::npos)
+        << errors;
     EXPECT_FALSE(app.addOnAfterError);
     ASSERT_EQ(app.shots.count("after_error"), 1u);
     EXPECT_GT(bottomBandMatch(app.shots["after_error"], decodePicture(standardTitle)), 0.9);

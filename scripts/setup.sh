@@ -10,6 +10,8 @@ packages=(
   libfontconfig-dev fonts-ipafont-gothic fonts-dejavu-core qt6-base-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick evilwm x11-utils
+  desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin
+  man-db groff-base dpkg-dev file
 )
 
 missing=()

@@ -41,11 +41,12 @@ App::App()
 
 App::~App()
 {
+    // What draws goes first: the bar and painter before the device and its
+    // renderer, the renderer before the window, the window before video stops.
     menuBar_.reset();
     painter_.reset();
     device_.reset();
-    if (window_)
-        SDL_DestroyWindow(window_);
+    window_.reset();
     beacon_.reset();
     lock_.reset();
     theApp = nullptr;
@@ -80,17 +81,17 @@ void App::create(const std::string& title, int width, int height, bool windowed,
     if (menuId != 0 && !(menu_ = Menu::load(menuId)))
         throw Exception("メニューのロードに失敗", 0);
     // Sized in the desktop's units, drawn at the display's own pixels.
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_ == nullptr)
         throw Exception("メインウィンドウの作成に失敗", kFail);
-    device_ = std::make_unique<SdlDevice>(window_, kind == DeviceKind::Software);
+    device_ = std::make_unique<SdlDevice>(window_.get(), kind == DeviceKind::Software);
     painter_ = std::make_unique<UiPainter>(*device_);
     if (menu_)
         menuBar_ = std::make_unique<MenuBar>(*menu_, *painter_);
-    sizes_ = std::make_unique<WindowSizes>(window_, width, height, stripHeight());
+    sizes_ = std::make_unique<WindowSizes>(window_.get(), width, height, stripHeight());
     sizes_->applyInitial();
-    SDL_ShowWindow(window_);
+    SDL_ShowWindow(window_.get());
     updateSizeItems();
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
@@ -139,8 +140,8 @@ void App::bringToFront()
     if (window() == nullptr)
         return;
     if (minimised_)
-        SDL_RestoreWindow(window_);
-    SDL_RaiseWindow(window_);
+        SDL_RestoreWindow(window_.get());
+    SDL_RaiseWindow(window_.get());
 }
 
 int App::run(int acceleratorId)
@@ -268,7 +269,7 @@ void App::drawOverlays()
         device_->selectWholeOutput();
         painter_->setOrigin(0, 0);
         int barWidth = width_, unusedHeight = 0;
-        SDL_GetWindowSize(window_, &barWidth, &unusedHeight);
+        SDL_GetWindowSize(window_.get(), &barWidth, &unusedHeight);
         menuBar_->paint(*painter_, barWidth);
     }
 }
@@ -354,11 +355,11 @@ void App::applyDisplayMode()
 
 Rect App::windowGeometry()
 {
-    if (const std::optional<Rect> real = actualGeometry(window_))
+    if (const std::optional<Rect> real = actualGeometry(window_.get()))
         return *real;
     Rect r;
-    SDL_GetWindowPosition(window_, &r.left, &r.top);
-    SDL_GetWindowSize(window_, &r.right, &r.bottom);
+    SDL_GetWindowPosition(window_.get(), &r.left, &r.top);
+    SDL_GetWindowSize(window_.get(), &r.right, &r.bottom);
     r.right += r.left;
     r.bottom += r.top;
     return r;
@@ -366,30 +367,30 @@ Rect App::windowGeometry()
 
 bool App::enterFullScreen()
 {
-    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
+    if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
         windowRect_ = windowGeometry();
-    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    if (SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         return false;
     SDL_Rect display{};
-    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) == 0)
-        settleGeometry(window_, {display.x, display.y, display.x + display.w, display.y + display.h});
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_.get()), 0), &display) == 0)
+        settleGeometry(window_.get(), {display.x, display.y, display.x + display.w, display.y + display.h});
     device_->placeGameArea(width_, height_, 0);
     return true;
 }
 
 void App::leaveFullScreen()
 {
-    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        SDL_SetWindowFullscreen(window_, 0);
-        if (windowGeometry() != windowRect_ && !actualGeometry(window_)) {
-            SDL_SetWindowSize(window_, windowRect_.width(), windowRect_.height());
-            SDL_SetWindowPosition(window_, windowRect_.left, windowRect_.top);
+    if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        SDL_SetWindowFullscreen(window_.get(), 0);
+        if (windowGeometry() != windowRect_ && !actualGeometry(window_.get())) {
+            SDL_SetWindowSize(window_.get(), windowRect_.width(), windowRect_.height());
+            SDL_SetWindowPosition(window_.get(), windowRect_.left, windowRect_.top);
         }
         // On X the window manager gets a moment to put the window back,
         // else it is put back directly.
-        settleGeometry(window_, windowRect_);
+        settleGeometry(window_.get(), windowRect_);
     }
-    SDL_ShowWindow(window_);
+    SDL_ShowWindow(window_.get());
     device_->placeGameArea(width_, height_, stripHeight());
 }
 
@@ -495,7 +496,7 @@ MessageResult App::defaultProc(const WindowMessage& m)
         break;
     case MessageType::Close:
         if (window_)
-            SDL_HideWindow(window_);
+            SDL_HideWindow(window_.get());
         dispatch(message(MessageType::Destroy));
         break;
     case MessageType::Size:

@@ -10,11 +10,7 @@
 
 #include "shell/Device.h"
 #include "shell/GameArea.h"
-
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
-struct SDL_Window;
+#include "shell/SdlHandles.h"
 
 namespace tovi::dx {
 
@@ -38,7 +34,7 @@ public:
     std::unique_ptr<SpriteBatch> createSpriteBatch() override;
     std::unique_ptr<Font> createFont(const FontDescription& description) override;
 
-    SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
 
     // The game draws a width x height picture, shown as large as fits below
     // a strip of stripUnits desktop units (the window's menu bar; 0 for
@@ -83,9 +79,10 @@ private:
     void refreshLayout();
     bool scaled() const { return backBuffer_ != nullptr && !area_.unscaled(gameWidth_, gameHeight_); }
 
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr; // headless target
+    // Declared first so that it outlives the renderer drawing into it.
+    SurfaceHandle surface_; // headless target
+    RendererHandle renderer_;
+    SDL_Window* window_ = nullptr; // null when headless
     std::set<SdlTexture*> textures_;
     int gameWidth_ = 0;
     int gameHeight_ = 0;
@@ -96,8 +93,9 @@ private:
     float pixelScale_ = 1;
     GameArea area_;
     // The game is drawn here when its area is scaled, then shown scaled as
-    // one picture: sprites, text and dialogs keep their proportions.
-    SDL_Texture* backBuffer_ = nullptr;
+    // one picture: sprites, text and dialogs keep their proportions. Declared
+    // after the renderer, so that it goes first.
+    TextureHandle backBuffer_;
 };
 
 } // namespace tovi::dx

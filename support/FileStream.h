@@ -2,7 +2,7 @@
 // Streams over files, under advisory locks: readers share a file (a shared
 // install serves several players, and the maker reads a package the game
 // has open), a writer has it to itself. Opening against a lock that conflicts
-// fails at once with StreamError 0.
+// fails at once with StreamError::OpenFailed.
 #include <string>
 
 #include "support/DataStream.h"

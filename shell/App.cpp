@@ -8,6 +8,7 @@
 #include "shell/InstanceBeacon.h"
 #include "shell/InstanceLock.h"
 #include "shell/ModalDialog.h"
+#include "shell/PauseSign.h"
 #include "shell/SdlDevice.h"
 #include "shell/StartError.h"
 #include "shell/UiPainter.h"
@@ -41,10 +42,12 @@ App::App()
 
 App::~App()
 {
-    // What draws goes first: the bar and painter before the device and its
-    // renderer, the renderer before the window, the window before video stops.
+    // What draws goes first: the bar, painter and pause sign before the
+    // device and its renderer, the renderer before the window, the window
+    // before video stops.
     menuBar_.reset();
     painter_.reset();
+    pauseSign_.reset();
     device_.reset();
     window_.reset();
     beacon_.reset();
@@ -87,6 +90,7 @@ void App::create(const std::string& title, int width, int height, bool windowed,
         throw Exception("メインウィンドウの作成に失敗", kFail);
     device_ = std::make_unique<SdlDevice>(window_.get(), kind == DeviceKind::Software);
     painter_ = std::make_unique<UiPainter>(*device_);
+    pauseSign_ = std::make_unique<PauseSign>(*device_);
     if (menu_)
         menuBar_ = std::make_unique<MenuBar>(*menu_, *painter_);
     sizes_ = std::make_unique<WindowSizes>(window_.get(), width, height, stripHeight());
@@ -262,6 +266,8 @@ void App::paintStartupText()
 void App::drawOverlays()
 {
     device_->selectGameArea();
+    if (running_ && clock_.paused())
+        pauseSign_->paint(width_, height_);
     for (ModalDialog* dialog : dialogs_)
         drawDialog(*dialog);
     device_->compose();
@@ -324,6 +330,16 @@ int App::runModal(ModalDialog& dialog)
     if (!dialog.ended())
         dialog.end(dialog.cancelResult());
     return dialog.result();
+}
+
+void App::togglePlayerPause()
+{
+    playerPaused_ = !playerPaused_;
+    if (playerPaused_)
+        clock_.pause();
+    else
+        clock_.resume();
+    repaint();
 }
 
 void App::showMenuBar()
@@ -504,22 +520,29 @@ MessageResult App::defaultProc(const WindowMessage& m)
             postClose();
         break;
     case MessageType::Activate:
-        if (m.active)
+        if (m.active) {
             clock_.resume();
-        else
+        } else {
             clock_.pause();
+            repaint(); // with the pause sign
+        }
         break;
     case MessageType::Paint:
         if (!running_ || clock_.paused())
             repaint();
         break;
     case MessageType::EnterMenuLoop:
-        if (windowed_ && running_)
+        if (windowed_ && running_) {
             clock_.pause();
+            repaint();
+        }
         break;
     case MessageType::ExitMenuLoop:
-        if (windowed_ && running_)
+        if (windowed_ && running_) {
             clock_.resume();
+            if (clock_.paused())
+                repaint();
+        }
         break;
     case MessageType::Command:
         if (const int factor = windowSizeFactor(m.command); factor != 0)

@@ -27,6 +27,7 @@ namespace tovi::dx {
 
 class InstanceBeacon;
 class InstanceLock;
+class PauseSign;
 class ModalDialog;
 class SdlDevice;
 class UiPainter;
@@ -74,6 +75,11 @@ public:
     // Runs a dialog in a nested loop inside enterModal / leaveModal and
     // returns its result. The game's picture stays beneath it.
     int runModal(ModalDialog& dialog);
+
+    // The player's own pause (a key during play): game time stands still,
+    // the field is dimmed with the pause sign, until it is toggled again.
+    void togglePlayerPause();
+    bool playerPaused() const { return playerPaused_; }
 
     // Full screen only: the menu bar over the top of the screen.
     void showMenuBar();
@@ -185,6 +191,8 @@ private:
     std::unique_ptr<UiPainter> painter_;
     std::unique_ptr<MenuBar> menuBar_;
     std::unique_ptr<WindowSizes> sizes_;
+    std::unique_ptr<PauseSign> pauseSign_;
+    bool playerPaused_ = false;
     bool barByKeyboard_ = false;
 
     std::optional<std::vector<Accelerator>> accelerators_;

@@ -19,7 +19,7 @@ constexpr KeyPair kKeys[] = {
     {SDLK_PAGEUP, vk::PageUp},   {SDLK_PAGEDOWN, vk::PageDown}, {SDLK_END, vk::End},
     {SDLK_HOME, vk::Home},       {SDLK_LEFT, vk::Left},         {SDLK_UP, vk::Up},
     {SDLK_RIGHT, vk::Right},     {SDLK_DOWN, vk::Down},         {SDLK_DELETE, vk::Delete},
-    {SDLK_COMMA, vk::Comma},     {SDLK_PERIOD, vk::Period},
+    {SDLK_COMMA, vk::Comma},     {SDLK_PERIOD, vk::Period},     {SDLK_PAUSE, vk::Pause},
 };
 
 // The code of the US layout's digit, letter, comma or period key at a

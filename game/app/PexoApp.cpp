@@ -2,6 +2,7 @@
 
 #include "game/addon/AddOnData.h"
 #include "shell/MessageBox.h"
+#include "shell/VirtualKey.h"
 #include "support/Error.h"
 
 namespace kerbloom {
@@ -55,11 +56,25 @@ Result PexoApp::onResetDevice()
 
 MessageResult PexoApp::windowProc(const WindowMessage& message)
 {
-    if (message.type == MessageType::KeyDown && !message.repeat)
+    if (message.type == MessageType::KeyDown && !message.repeat && pauseKey(message.key))
+        return 0;
+    // While the player has paused, the field takes no keys.
+    if (message.type == MessageType::KeyDown && !message.repeat && !playerPaused())
         handleInput([&] { game_.key(message.key); });
     if (message.type == MessageType::Command && onCommand(message.command))
         return 0;
     return App::windowProc(message);
+}
+
+// Escape and Pause pause play and resume it.
+bool PexoApp::pauseKey(int key)
+{
+    if (key != tovi::dx::vk::Escape && key != tovi::dx::vk::Pause)
+        return false;
+    if (!playerPaused() && currentScene != Task::Play)
+        return false;
+    togglePlayerPause();
+    return true;
 }
 
 bool PexoApp::onCommand(int command)

@@ -42,6 +42,8 @@ private:
     void showError(const std::string& text);
     // False for a command the game leaves to the shell.
     bool onCommand(int command);
+    // Whether the key paused or resumed play.
+    bool pauseKey(int key);
 
     std::unique_ptr<tovi::dx::SpriteBatch> spriteBatch_;
     std::unique_ptr<tovi::dx::Font> font_;

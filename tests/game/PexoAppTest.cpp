@@ -7,6 +7,7 @@
 
 #include "game/app/PexoApp.h"
 #include "game/app/ProgramEntry.h"
+#include "shell/VirtualKey.h"
 #include "support/File.h"
 
 namespace kerbloom {
@@ -37,6 +38,38 @@ TEST(PexoApp, AutoRepeatedKeysDoNotReachTheTasks)
     app.windowProc(message);
     app.windowProc(message);
     EXPECT_EQ(probe.keys, std::vector<int>{kSpaceKey});
+}
+
+tovi::dx::WindowMessage keyDown(int key)
+{
+    tovi::dx::WindowMessage message;
+    message.type = tovi::dx::MessageType::KeyDown;
+    message.key = key;
+    return message;
+}
+
+// During play Escape and Pause stop game time and start it again; the field
+// takes no keys meanwhile. Elsewhere they are keys like any other.
+TEST(PexoApp, EscapeAndPausePauseAndResumePlay)
+{
+    WindowlessApp app;
+    KeyProbe probe;
+    app.game().taskList.add(probe);
+    currentScene = Task::Title;
+    app.windowProc(keyDown(tovi::dx::vk::Escape));
+    EXPECT_FALSE(app.playerPaused());
+    currentScene = Task::Play;
+    for (const int pauseKey : {tovi::dx::vk::Escape, tovi::dx::vk::Pause}) {
+        app.windowProc(keyDown(pauseKey));
+        EXPECT_TRUE(app.playerPaused());
+        EXPECT_TRUE(app.clock().paused());
+        app.windowProc(keyDown('Q'));
+        app.windowProc(keyDown(pauseKey));
+        EXPECT_FALSE(app.playerPaused());
+        EXPECT_FALSE(app.clock().paused());
+    }
+    app.windowProc(keyDown('Q'));
+    EXPECT_EQ(probe.keys, (std::vector<int>{tovi::dx::vk::Escape, 'Q'}));
 }
 
 TEST(ProgramEntry, TestPlayPasswordIsEverythingAfterALeadingAt)

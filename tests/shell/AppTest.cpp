@@ -128,9 +128,29 @@ protected:
     Result render() override
     {
         ++renders;
-        return App::render();
+        sdlDevice()->clear(field);
+        return kOk;
     }
+
+public:
+    Colour field = kOpaqueBlack;
 };
+
+// Grey levels of the field while paused, and how many pixels of the
+// middle band are as bright as the sign's letters.
+struct PausedLook {
+    uint32_t corner = 0;
+    int brightInMiddle = 0;
+};
+
+PausedLook lookAt(const SdlDevice::Pixels& p)
+{
+    PausedLook look{p.at(5, 5) & 0xFF, 0};
+    for (int y = 220; y < 260; ++y)
+        for (int x = 200; x < 440; ++x)
+            look.brightInMiddle += (p.at(x, y) & 0xFF) > 0xE0 ? 1 : 0;
+    return look;
+}
 
 TEST(App, RunsFramesWithElapsedTimeUntilClosed)
 {
@@ -377,6 +397,51 @@ TEST(App, FocusLossPausesAndTheInactiveTimeIsNotCounted)
     // window's own first exposure may still be queued on a loaded machine and
     // be painted in the same pause, so more than one paint is no fault.
     EXPECT_GE(rendersWhileInactive, 1) << "the exposed window was not painted";
+}
+
+TEST(App, ThePlayersPauseDimsTheFieldUnderTheSignAndStopsTheClock)
+{
+    TestApp app;
+    app.field = kWhite;
+    app.open();
+    PausedLook paused, resumed;
+    app.steps = {[&](TestApp& a) {
+                     a.togglePlayerPause();
+                     EXPECT_TRUE(a.clock().paused());
+                     paused = lookAt(a.sdlDevice()->readPixels());
+                     a.togglePlayerPause();
+                 },
+                 [&](TestApp& a) { resumed = lookAt(a.sdlDevice()->readPixels()); }};
+    app.run(0);
+    EXPECT_GT(paused.corner, 0x30u) << "dimmed, not blacked out";
+    EXPECT_LT(paused.corner, 0xA0u);
+    EXPECT_GT(paused.brightInMiddle, 100) << "\"一時停止中\" over it";
+    EXPECT_EQ(resumed.corner, 0xFFu);
+    EXPECT_FALSE(app.playerPaused());
+}
+
+TEST(App, FocusLossShowsThePauseSignOnceAndThenDrawsNothing)
+{
+    TestApp app;
+    app.open();
+    int rendersWhenLost = 0;
+    app.steps = {[&](TestApp& a) {
+                     rendersWhenLost = a.renders;
+                     a.windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+                     SDL_AddTimer(
+                         300,
+                         [](Uint32, void* p) -> Uint32 {
+                             static_cast<TestApp*>(p)->windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+                             return 0;
+                         },
+                         &a);
+                 },
+                 [&](TestApp& a) {
+                     // The frame that ran step one, the paint of the pause, this frame.
+                     EXPECT_LE(a.renders - rendersWhenLost, 3);
+                     EXPECT_GE(a.renders - rendersWhenLost, 2);
+                 }};
+    app.run(0);
 }
 
 TEST(App, MinimiseAndRestore)

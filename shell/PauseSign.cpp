@@ -1,0 +1,56 @@
+#include "shell/PauseSign.h"
+
+#include <SDL.h>
+
+#include "shell/FontLocator.h"
+#include "shell/SdlDevice.h"
+#include "shell/SdlFont.h"
+#include "support/Error.h"
+
+namespace tovi::dx {
+namespace {
+
+constexpr Uint8 kDimAlpha = 0x99;
+constexpr Colour kSignColour = 0xFFFFFFFF;
+constexpr Colour kShadowColour = 0xFF000000;
+constexpr int kSignHeight = 34;
+constexpr int kShadowOffset = 2;
+
+std::unique_ptr<SdlFont> signFont(SdlDevice& device)
+{
+    FontDescription description;
+    description.height = kSignHeight;
+    description.face = kProportionalFace;
+    try {
+        return std::make_unique<SdlFont>(device, description);
+    } catch (const Error&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+PauseSign::PauseSign(SdlDevice& device) : device_(device), font_(signFont(device)), batch_(device.createSpriteBatch())
+{
+}
+
+PauseSign::~PauseSign() = default;
+
+void PauseSign::paint(int width, int height)
+{
+    SDL_Renderer* renderer = device_.renderer();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, kDimAlpha);
+    const SDL_Rect field{0, 0, width, height};
+    SDL_RenderFillRect(renderer, &field);
+    if (!font_)
+        return;
+    const int x = (width - font_->textWidth(kText)) / 2;
+    const int y = (height - font_->lineHeight()) / 2;
+    batch_->begin();
+    font_->drawUtf8(*batch_, kText, x + kShadowOffset, y + kShadowOffset, kShadowColour);
+    font_->drawUtf8(*batch_, kText, x, y, kSignColour);
+    batch_->end();
+}
+
+} // namespace tovi::dx

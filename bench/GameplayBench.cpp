@@ -165,8 +165,7 @@ int main(int argc, char** argv)
         argc, argv,
         {{"enemy + shot update, full field / empty field", "BM_UpdateFullField", "BM_UpdateEmptyField", 20.0},
          // The picture, doors, cover grid, gauges and 70 sprites against a bare
-         // clear and present on the software renderer. Clearing and presenting
-         // take about 0.15 ms here, so 50 times keeps a full frame under half
-         // of a 60 Hz frame.
-         {"full play frame (update + render) / clear and present", "BM_FullFrame", "BM_ClearAndPresent", 50.0}});
+         // clear and present on the software renderer: at most 40 times, so
+         // that a slow machine still draws a full frame well within 60 Hz.
+         {"full play frame (update + render) / clear and present", "BM_FullFrame", "BM_ClearAndPresent", 40.0}});
 }

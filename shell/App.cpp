@@ -90,7 +90,6 @@ void App::create(const std::string& title, int width, int height, bool windowed,
         throw Exception("メインウィンドウの作成に失敗", kFail);
     device_ = std::make_unique<SdlDevice>(window_.get(), kind == DeviceKind::Software);
     painter_ = std::make_unique<UiPainter>(*device_);
-    pauseSign_ = std::make_unique<PauseSign>(*device_);
     if (menu_)
         menuBar_ = std::make_unique<MenuBar>(*menu_, *painter_);
     sizes_ = std::make_unique<WindowSizes>(window_.get(), width, height, stripHeight());
@@ -266,8 +265,12 @@ void App::paintStartupText()
 void App::drawOverlays()
 {
     device_->selectGameArea();
-    if (running_ && clock_.paused())
+    if (running_ && clock_.paused()) {
+        // Made at the first pause: its font costs start-up time.
+        if (!pauseSign_)
+            pauseSign_ = std::make_unique<PauseSign>(*device_);
         pauseSign_->paint(width_, height_);
+    }
     for (ModalDialog* dialog : dialogs_)
         drawDialog(*dialog);
     device_->compose();

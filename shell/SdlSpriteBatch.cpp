@@ -28,6 +28,16 @@ bool axisAligned(const Matrix& m)
     return m.m[0][1] == 0 && m.m[1][0] == 0 && m.m[0][0] > 0 && m.m[1][1] > 0;
 }
 
+// The whole number the source is enlarged by to fill the target, else 0.
+int wholeFactor(const SDL_Rect& from, const SDL_FRect& to)
+{
+    if (from.w <= 0 || from.h <= 0)
+        return 0;
+    const float factor = to.w / static_cast<float>(from.w);
+    const int whole = static_cast<int>(factor + 0.5f);
+    return factor == static_cast<float>(whole) && to.h == static_cast<float>(from.h * whole) ? whole : 0;
+}
+
 } // namespace
 
 void SdlSpriteBatch::draw(const Texture& texture, const Rect* source, const Vec3* centre, const Vec3* position,
@@ -46,8 +56,14 @@ void SdlSpriteBatch::draw(const Texture& texture, const Rect* source, const Vec3
         pending_ = nullptr;
         const Vec3 a = transform_.apply({p.x - c.x, p.y - c.y, p.z});
         const Vec3 b = transform_.apply({p.x - c.x + src.width(), p.y - c.y + src.height(), p.z});
-        const SDL_Rect from{src.left, src.top, src.width(), src.height()};
+        SDL_Rect from{src.left, src.top, src.width(), src.height()};
         const SDL_FRect to{a.x, a.y, b.x - a.x, b.y - a.y};
+        if (const int factor = wholeFactor(from, to); factor > 1) {
+            if (SDL_Texture* big = const_cast<SdlTexture&>(sdlTexture).magnified(factor)) {
+                handle = big;
+                from = {from.x * factor, from.y * factor, from.w * factor, from.h * factor};
+            }
+        }
         SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(handle, tint.a);
         // Blending an opaque picture changes nothing but costs a full-screen pass.

@@ -26,6 +26,7 @@ SdlTexture::~SdlTexture()
 
 void SdlTexture::restore()
 {
+    magnified_.reset();
     texture_.reset(); // the old one goes before its replacement is made
     texture_.reset(
         SDL_CreateTexture(device_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_));
@@ -39,8 +40,37 @@ void SdlTexture::restore()
 
 void SdlTexture::upload()
 {
+    magnifiedStale_ = true;
     if (texture_)
         SDL_UpdateTexture(texture_.get(), nullptr, texels_.data(), width_ * 4);
+}
+
+SDL_Texture* SdlTexture::magnified(int factor)
+{
+    if (factor != magnifiedFactor_)
+        magnified_.reset();
+    if (!magnified_) {
+        magnified_.reset(SDL_CreateTexture(device_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           width_ * factor, height_ * factor));
+        if (!magnified_)
+            return nullptr;
+        SDL_SetTextureBlendMode(magnified_.get(), SDL_BLENDMODE_BLEND);
+        magnifiedFactor_ = factor;
+        magnifiedStale_ = true;
+    }
+    if (magnifiedStale_) {
+        const int wide = width_ * factor;
+        std::vector<uint32_t> big(static_cast<size_t>(wide) * height_ * factor);
+        for (int y = 0; y < height_ * factor; ++y) {
+            const uint32_t* row = texels_.data() + static_cast<size_t>(y / factor) * width_;
+            uint32_t* out = big.data() + static_cast<size_t>(y) * wide;
+            for (int x = 0; x < wide; ++x)
+                out[x] = row[x / factor];
+        }
+        SDL_UpdateTexture(magnified_.get(), nullptr, big.data(), wide * 4);
+        magnifiedStale_ = false;
+    }
+    return magnified_.get();
 }
 
 Result SdlTexture::lock(const Rect* rect, LockedRect& out)

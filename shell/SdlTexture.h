@@ -29,6 +29,11 @@ public:
     // Makes the renderer's texture again from the kept texels.
     void restore();
     SDL_Texture* handle() const { return texture_.get(); }
+    // The texels repeated factor x factor times each, as nearest sampling
+    // enlarges them: a texture drawn enlarged every frame (the cover grid)
+    // is then only copied, and enlarged again only after its texels change.
+    // Null when it cannot be made.
+    SDL_Texture* magnified(int factor);
     // Every texel is opaque (known for assigned pictures, not for locked ones).
     bool opaque() const { return opaque_; }
 
@@ -40,6 +45,9 @@ private:
     int height_;
     std::vector<uint32_t> texels_;
     TextureHandle texture_;
+    TextureHandle magnified_;
+    int magnifiedFactor_ = 0;
+    bool magnifiedStale_ = true;
     bool locked_ = false;
     bool opaque_ = false;
 };

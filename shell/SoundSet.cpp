@@ -31,6 +31,8 @@ Mix_Chunk* chunkOf(const SoundSlot* slot)
 }
 
 constexpr int kMixRate = 22050;
+constexpr int kMixChannels = 1;
+constexpr int kMixBufferFrames = 1024;
 
 void reportMixer(const char* step)
 {
@@ -49,9 +51,11 @@ public:
             throw Exception("サウンドカードがありません", kFail);
         }
         Mix_Init(MIX_INIT_OGG);
-        // The standard sounds are made at 22050 Hz: a device at their rate
-        // spares resampling every one of them while the game starts.
-        if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        // The standard sounds are 16-bit mono at 22050 Hz: a device in their
+        // own format keeps each as it is stored, where any other would hold
+        // a converted copy (a stereo one, twice the size, in a buffer
+        // allocated for four times). SDL converts for the hardware as it plays.
+        if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, kMixChannels, kMixBufferFrames, nullptr, 0) != 0) {
             reportMixer("open");
             close(false);
             throw Exception("サウンドカードがありません", kFail);
@@ -132,6 +136,8 @@ void SoundSet::load(const AirX& archive, uint32_t entry, int slot)
     const Result result = archive.segment(entry, loader(), fresh.segment, fresh.data);
     if (failed(result))
         throw Exception("サウンドロード失敗", result);
+    // A decoded chunk holds its own samples: the entry's bytes are not kept.
+    std::vector<uint8_t>().swap(fresh.data);
     std::swap(slots_[static_cast<size_t>(slot)], fresh);
 }
 

@@ -155,6 +155,32 @@ TEST_F(SpriteBatchTest, MagnifiedGridKeepsSharpCellEdges)
         }
 }
 
+// The enlarged texels are kept between frames: a cell worn away after the
+// first frame shows worn in the next.
+TEST_F(SpriteBatchTest, AMagnifiedTextureShowsTexelsChangedSinceTheLastFrame)
+{
+    auto grid = device->createLockableTexture(64, 32);
+    const Rect cells{0, 0, 2, 1};
+    const auto paint = [&](uint32_t second) {
+        LockedRect locked;
+        ASSERT_EQ(grid->lock(&cells, locked), kOk);
+        reinterpret_cast<uint32_t*>(locked.bits)[0] = kBlue;
+        reinterpret_cast<uint32_t*>(locked.bits)[1] = second;
+        grid->unlock();
+    };
+    const auto frame = [&] {
+        device->clear(kOpaqueBlack);
+        batch->begin();
+        batch->setTransform(scaling(14, 14, 1) * translation(100, 100, 0));
+        batch->draw(*grid, &cells, nullptr, nullptr, kWhite);
+        return finish();
+    };
+    paint(kRed);
+    expectPixels(frame(), {{100, 100, kBlue}, {127, 113, kRed}, {128, 100, kBlack}});
+    paint(0); // worn away
+    expectPixels(frame(), {{100, 100, kBlue}, {114, 100, kBlack}, {127, 113, kBlack}});
+}
+
 TEST_F(SpriteBatchTest, LockRefusesASecondLockAndRectanglesOutside)
 {
     auto grid = device->createLockableTexture(64, 32);

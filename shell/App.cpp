@@ -439,6 +439,8 @@ void App::onResized()
 {
     if (!device_)
         return;
+    if (windowed_)
+        sizes_->keepOnDesktop();
     device_->placeGameArea(width_, height_, windowed_ ? stripHeight() : 0);
     if (clock_.paused() || !running_)
         repaint();

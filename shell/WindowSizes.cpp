@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "shell/WindowGeometry.h"
+
 namespace tovi::dx {
 namespace {
 
@@ -64,7 +66,27 @@ void WindowSizes::applyInitial()
     place(width, width * gameHeight_ / gameWidth_ + stripUnits_);
 }
 
-void WindowSizes::place(int clientWidth, int clientHeight)
+void WindowSizes::keepOnDesktop()
+{
+    const Rect room = desktop();
+    const Rect border = frame();
+    const int roomWidth = std::max(room.width() - border.left - border.right, 1);
+    const int roomHeight = std::max(room.height() - border.top - border.bottom, 1);
+    // Only a size beyond the desktop's is put right: a window the player
+    // moved partly off the screen stays where it is, and one that is still
+    // coming back from full screen is left to arrive.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (width <= room.width() && height <= room.height())
+        return;
+    place(std::min(width, roomWidth), std::min(height, roomHeight));
+    // Without a window manager SDL may take the move as done while the X
+    // server has not made it.
+    Rect wanted = onDesktop(std::min(width, roomWidth), std::min(height, roomHeight));
+    settleGeometry(window_, wanted);
+}
+
+Rect WindowSizes::onDesktop(int clientWidth, int clientHeight) const
 {
     const Rect room = desktop();
     const Rect border = frame();
@@ -74,8 +96,14 @@ void WindowSizes::place(int clientWidth, int clientHeight)
     const int top = room.top + border.top;
     x = std::clamp(x, left, std::max(room.right - border.right - clientWidth, left));
     y = std::clamp(y, top, std::max(room.bottom - border.bottom - clientHeight, top));
+    return {x, y, x + clientWidth, y + clientHeight};
+}
+
+void WindowSizes::place(int clientWidth, int clientHeight)
+{
+    const Rect wanted = onDesktop(clientWidth, clientHeight);
     SDL_SetWindowSize(window_, clientWidth, clientHeight);
-    SDL_SetWindowPosition(window_, x, y);
+    SDL_SetWindowPosition(window_, wanted.left, wanted.top);
 }
 
 } // namespace tovi::dx

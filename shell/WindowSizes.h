@@ -26,11 +26,17 @@ public:
     // game's proportions that fits a small desktop. Also sets the limits a
     // user's dragging keeps to.
     void applyInitial();
+    // Makes a window that was made larger than the desktop as large as the
+    // desktop: a window manager may not keep to the limits asked of it, and
+    // without one nobody does.
+    void keepOnDesktop();
 
 private:
     Rect desktop() const;
     Rect frame() const; // the window manager's border widths on each side
     void place(int clientWidth, int clientHeight);
+    // Where the window would lie moved as little as possible onto the desktop.
+    Rect onDesktop(int clientWidth, int clientHeight) const;
 
     SDL_Window* window_;
     int gameWidth_;

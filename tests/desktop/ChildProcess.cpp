@@ -71,7 +71,9 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environme
 {
     const int err = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     try {
-        pid_ = spawn(argv, changes, -1, err, passedFd);
+        // Standard output goes to the log as well: a child must not hold the
+        // test runner's pipe open should the test end without it.
+        pid_ = spawn(argv, changes, err, err, passedFd);
     } catch (...) {
         ::close(err);
         throw;

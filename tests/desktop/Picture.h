@@ -27,9 +27,11 @@ public:
                           const tovi::dx::Rect& referenceArea) const;
     // The share of factor x factor blocks of the area that are one colour,
     // as a picture enlarged by sampling the nearest texel is.
-    double uniformBlockShare(const tovi::dx::Rect& area, int factor) const;
+    double uniformBlockShare(const tovi::dx::Rect& shown, int factor) const;
 
 private:
+    // The part of the rectangle inside the picture.
+    tovi::dx::Rect clipped(const tovi::dx::Rect& r) const;
     bool blackRow(int y, int left, int right) const;
     bool blackColumn(int x, int top, int bottom) const;
 

@@ -137,15 +137,28 @@ TEST_P(ScreenModes, FullScreenResizedAndTwiceShowTheGameCentredAt4To3)
 
     // Settings (Alt+O), window size x2 (2).
     x->pressKeys(window, {"alt+o", "2"});
-    if (!GetParam().twiceFits) {
+    if (GetParam().twiceFits) {
+        const Shown twice = expectCentredGame("twice", [&] { return gameRegion(); });
+        EXPECT_EQ(twice.area.width(), 1280);
+        EXPECT_EQ(twice.area.height(), 960);
+        EXPECT_GT(twice.shot->uniformBlockShare(twice.area, 2), kSharp) << "a whole multiple is scaled sharply";
+    } else {
         std::this_thread::sleep_for(1s);
         EXPECT_EQ(x->geometry(window).width(), kWideWidth) << "x2 is not offered where it does not fit";
-        return;
+        x->pressKeys(window, {"Escape", "Escape"}); // the menu stays open on a greyed item
     }
-    const Shown twice = expectCentredGame("twice", [&] { return gameRegion(); });
-    EXPECT_EQ(twice.area.width(), 1280);
-    EXPECT_EQ(twice.area.height(), 960);
-    EXPECT_GT(twice.shot->uniformBlockShare(twice.area, 2), kSharp) << "a whole multiple is scaled sharply";
+
+    // Dragged far larger than the screen, the window is kept no larger
+    // than it (with a window manager by the size limit it was given, without
+    // one by the game itself).
+    x->tool({"xdotool", "windowsize", window, "5000", "5000"});
+    const bool fits = eventually(
+        [&] {
+            const Rect g = x->geometry(window);
+            return g.width() > kWideWidth && g.width() <= x->width() && g.height() <= x->height();
+        },
+        5s);
+    EXPECT_TRUE(fits) << describe(x->geometry(window));
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, ScreenModes,

@@ -1,0 +1,100 @@
+#include "maker/ProjectWriter.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "maker/Project.h"
+#include "support/Error.h"
+#include "support/File.h"
+#include "support/FileStream.h"
+
+namespace maker {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kProjectFile = "project.txt";
+
+std::string relativeTo(const std::string& path, const std::string& folder)
+{
+    return path.starts_with(folder + "/") ? path.substr(folder.size() + 1) : path;
+}
+
+// mkdtemp makes the staging folder for its owner alone; the folder it becomes
+// gets the usual permissions.
+void giveUsualPermissions(const std::string& folder)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(folder.c_str(), 0777 & ~mask);
+}
+
+void moveInto(const std::string& from, const std::string& to)
+{
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        throw tovi::StreamError(6, to);
+}
+
+} // namespace
+
+ProjectWriter::ProjectWriter(const std::string& folder)
+    : folder_(tovi::Dir(folder).path()), staging_(folder_),
+      pictures_(tovi::Dir(staging_.path() + "/pictures", true).path())
+{
+}
+
+void ProjectWriter::write(const PackageContents& contents, const std::string& password)
+{
+    const std::string root = staging_.path();
+    tovi::Dir(root + "/messages", true);
+    Project project;
+    project.title = relativeTo(contents.titlePath, root);
+    project.author = contents.author;
+    project.password = password;
+    for (size_t i = 0; i < contents.stages.size(); ++i) {
+        const StageRecord& s = contents.stages[i];
+        const std::string stem = "messages/stage" + std::to_string(i + 1);
+        const Project::Stage files{relativeTo(s.picturePath, root), stem + "-start.txt", stem + "-clear.txt",
+                                   stem + "-picture.txt"};
+        writeMessageFile(root + "/" + files.start, s.startMessage);
+        writeMessageFile(root + "/" + files.clear, s.clearMessage);
+        writeMessageFile(root + "/" + files.pictureMessage, s.pictureMessage);
+        project.stages.push_back(files);
+    }
+    const std::string text = project.render();
+    tovi::FileWriteStream out(root + "/" + kProjectFile);
+    out.write(text.data(), static_cast<uint32_t>(text.size()));
+}
+
+std::string ProjectWriter::commit()
+{
+    const std::string root = staging_.path();
+    if (!tovi::Dir(folder_).exists()) {
+        tovi::Dir(folder_).parent().create();
+        giveUsualPermissions(root);
+        moveInto(root, folder_);
+        return folder_ + "/" + kProjectFile;
+    }
+    // Every name is checked before the first file moves.
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        const std::string relative = relativeTo(entry.path().string(), root);
+        const std::string destination = folder_ + "/" + relative;
+        if (entry.is_directory()) {
+            tovi::Dir(destination).verify();
+            continue;
+        }
+        tovi::requireRegularOrAbsent(destination);
+        files.push_back(relative);
+    }
+    for (const std::string& relative : files) {
+        tovi::File(folder_ + "/" + relative, true);
+        moveInto(root + "/" + relative, folder_ + "/" + relative);
+    }
+    return folder_ + "/" + kProjectFile;
+}
+
+} // namespace maker

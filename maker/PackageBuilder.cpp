@@ -108,9 +108,9 @@ PreparedTexts prepare(const PackagePlan& plan)
     return prepared;
 }
 
-void addPicture(tovi::AirWriter& writer, const std::string& path)
+void addPicture(tovi::AirWriter& writer, const std::string& path, const std::string& field)
 {
-    const PictureData picture = PictureData::fromFile(path);
+    const PictureData picture = PictureData::fromFile(path, field);
     writer.addPicture(picture.bytes.data(), static_cast<uint32_t>(picture.bytes.size()), picture.subtype);
 }
 
@@ -132,11 +132,11 @@ void PackageBuilder::build(const PackagePlan& plan, const std::string& target, c
         content::dataSetEntryCount(content::kAddOnBaseIndex, static_cast<uint32_t>(plan.stages.size()));
     tovi::AirWriter writer(out, count, random_);
     writer.addData(texts.manifest.encode());
-    addPicture(writer, plan.titlePath);
+    addPicture(writer, plan.titlePath, "タイトル画像");
     report(1);
     writer.addData(texts.author);
     for (size_t i = 0; i < plan.stages.size(); ++i) {
-        addPicture(writer, plan.stages[i].picturePath);
+        addPicture(writer, plan.stages[i].picturePath, stageField(i, "画像"));
         report(i + 2);
         for (const Bytes& message : texts.stages[i].messages)
             writer.addData(message);

@@ -1,6 +1,6 @@
 #include "shell/RecordingDevice.h"
 
-#include "shell/ImageHeader.h"
+#include "support/ImageHeader.h"
 
 namespace tovi::dx {
 

@@ -116,7 +116,8 @@ TEST_F(CommandLine, PictureFailureShowsBothMessages)
     fixtures::writeFile(path("s2.jpg"), {'x'});
     const Outcome r = runMaker({"build", project, "-o", path("p.ZUDA")});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "イメージの展開に失敗しました。\n画像ファイルがロードできません。\n\n" + path("s2.jpg") + "\n");
+    EXPECT_EQ(r.err, "イメージの展開に失敗しました。\nステージ2の画像: 画像ファイルがロードできません。\n\n" +
+                         path("s2.jpg") + "\n");
     EXPECT_FALSE(fs::exists(path("p.ZUDA")));
 }
 

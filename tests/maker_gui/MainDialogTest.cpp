@@ -163,7 +163,7 @@ TEST_F(MainDialogTest, BuildErrorsShowTheirMessageAndLeaveNoFile)
     click("build");
     ASSERT_EQ(script.boxes().size(), 2u);
     EXPECT_EQ(script.boxes()[0].caption, "Kerbloom 追加データ作成");
-    EXPECT_EQ(script.boxes()[1].text, "画像ファイルがロードできません。\n\n" + broken);
+    EXPECT_EQ(script.boxes()[1].text, "タイトル画像: 画像ファイルがロードできません。\n\n" + broken);
     EXPECT_EQ(script.boxes()[1].caption, kError);
     EXPECT_EQ(script.boxes()[1].icon, QMessageBox::Warning);
 
@@ -171,7 +171,7 @@ TEST_F(MainDialogTest, BuildErrorsShowTheirMessageAndLeaveNoFile)
     ModalScript unknown;
     unknown.chooseFile(target).press(QMessageBox::Ok);
     click("build");
-    EXPECT_EQ(unknown.texts(), Texts{"不明なフォーマットのデータです。\n" + gif});
+    EXPECT_EQ(unknown.texts(), Texts{"タイトル画像: 不明なフォーマットのデータです。\n" + gif});
 
     // A character that packages cannot store is named with its field.
     field("titlePath")->setText(QString::fromStdString(picture("title.png")));

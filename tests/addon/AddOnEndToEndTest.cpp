@@ -191,7 +191,7 @@ private:
         }
         switch (currentScene) {
         case Task::Title:
-            if (g.titleTask.state() != 4)
+            if (g.titleTask.state() != TitleTask::WaitingForStart)
                 break;
             if (choiceMade_ && (packageBroken || boxAnswered_)) {
                 addOnAfterError = g.addOnInUse();

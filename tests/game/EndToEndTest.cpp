@@ -186,7 +186,7 @@ TEST_F(EndToEnd, FromTheTitleIntoPlay)
         Game& g = self.game();
         switch (currentScene) {
         case Task::Title:
-            if (g.titleTask.state() == 4 && self.shoot("title"))
+            if (g.titleTask.state() == TitleTask::WaitingForStart && self.shoot("title"))
                 self.pressSpace();
             break;
         case Task::StageEnter:
@@ -260,7 +260,8 @@ TEST_F(EndToEnd, BrokenAddOnPictureFallsBackToTheStandardData)
     bool reverted = false;
     ScriptedApp app(programDir, [&](ScriptedApp& self) {
         Game& g = self.game();
-        if (currentScene == Task::Title && g.titleTask.state() == 4 && !g.addOnInUse() && self.messageBoxes == 0) {
+        if (currentScene == Task::Title && g.titleTask.state() == TitleTask::WaitingForStart && !g.addOnInUse() &&
+            self.messageBoxes == 0) {
             g.addOnArchive = std::make_unique<tovi::dx::AirX>(std::make_unique<tovi::FileReadStream>(package));
             g.currentArchive = g.addOnArchive.get();
             g.baseIndex = content::kAddOnBaseIndex;
@@ -272,7 +273,7 @@ TEST_F(EndToEnd, BrokenAddOnPictureFallsBackToTheStandardData)
             EXPECT_FALSE(g.addOnInUse());
             EXPECT_EQ(g.baseIndex, content::kStandardBaseIndex);
             EXPECT_TRUE(g.testPlay);
-            EXPECT_EQ(g.titleTask.state(), 1);
+            EXPECT_EQ(g.titleTask.state(), TitleTask::LogoSpinning);
             self.shoot("after_add_on_error");
             self.postClose();
         }
@@ -289,7 +290,8 @@ TEST_F(EndToEnd, AnyOtherErrorInAFrameIsShownAndClosesTheWindow)
     ScriptedApp app(programDir, [&](ScriptedApp& self) {
         Game& g = self.game();
         lastScene = currentScene;
-        if (currentScene == Task::Title && g.titleTask.state() == 4 && g.baseIndex == content::kStandardBaseIndex) {
+        if (currentScene == Task::Title && g.titleTask.state() == TitleTask::WaitingForStart &&
+            g.baseIndex == content::kStandardBaseIndex) {
             // Shifted by one entry, stage 0's picture is the credit text.
             g.baseIndex = content::kStandardBaseIndex - 1;
             self.pressSpace();

@@ -25,6 +25,9 @@
 #include "maker/PackageBuilder.h"
 #include "maker/PackageReader.h"
 #include "maker/PictureLoadError.h"
+#include "maker/Project.h"
+#include "maker/ProjectWriter.h"
+#include "maker/StagingFolder.h"
 #include "support/Error.h"
 #include "support/Random.h"
 
@@ -83,6 +86,9 @@ void CMainDialog::createControls()
     auto* menuBar = new QMenuBar(this);
     QMenu* fileMenu = menuBar->addMenu(QStringLiteral("ファイル(&F)"));
     fileMenu->addAction(QStringLiteral("データファイルロード(&L)"), this, [this] { reopen(); });
+    fileMenu->addSeparator();
+    fileMenu->addAction(QStringLiteral("プロジェクトを開く(&O)..."), this, [this] { openProject(); });
+    fileMenu->addAction(QStringLiteral("プロジェクトを保存(&S)..."), this, [this] { saveProject(); });
 
     // The controls keep their places within a client area of the dialog's
     // size; the menu bar sits above it, outside, as a window's menu does.
@@ -255,10 +261,13 @@ void CMainDialog::build()
     // An empty author field stays empty; the package says "不明".
     const maker::PackagePlan plan{maker::Password(text(passwordField_)), text(titleField_), text(authorField_),
                                   stages_};
-    reporting(this, [&] { writePackage(plan, target.toStdString()); });
+    reporting(this, [&] {
+        if (writePackage(plan, target.toStdString()))
+            saved_ = contents();
+    });
 }
 
-void CMainDialog::writePackage(const maker::PackagePlan& plan, const std::string& target)
+bool CMainDialog::writePackage(const maker::PackagePlan& plan, const std::string& target)
 {
     // A long build shows its progress and a cancel button; a short one, the
     // wait cursor. Either is gone before any message shows.
@@ -276,8 +285,10 @@ void CMainDialog::writePackage(const maker::PackagePlan& plan, const std::string
             if (progress->wasCanceled())
                 throw BuildCancelled{};
         });
+        return true;
     } catch (const BuildCancelled&) {
         // The user's choice; the builder has left nothing behind.
+        return false;
     } catch (const maker::PictureLoadError& e) {
         progress.reset();
         // The loader's own words first, then the maker's.
@@ -288,6 +299,8 @@ void CMainDialog::writePackage(const maker::PackagePlan& plan, const std::string
 
 void CMainDialog::reopen()
 {
+    if (!mayReplaceWork())
+        return;
     const QString path = maker::openPackageFile(this);
     if (path.isEmpty())
         return;
@@ -302,17 +315,59 @@ void CMainDialog::reopen()
             maker::showError(this, maker::PackageReader::kPasswordMismatch);
             return;
         }
-        // From here on the dialog shows the package, however far it loads.
+        // The package loads into a folder of its own and the dialog changes
+        // only when all of it has loaded: a damaged package costs no work,
+        // and the pictures of the work shown are never overwritten.
+        maker::StagingFolder folder(workFolder_ + "/package");
         maker::PackageContents contents;
-        try {
+        {
             WaitCursor wait;
-            reader.extractTo(workFolder_, contents);
-        } catch (...) {
-            replaceContents(contents);
-            throw;
+            reader.extractTo(folder.path(), contents);
         }
+        folder.keep();
+        projectPassword_.clear();
         replaceContents(contents);
     });
+}
+
+void CMainDialog::openProject()
+{
+    if (!mayReplaceWork())
+        return;
+    const QString path = maker::openProjectFile(this);
+    if (path.isEmpty())
+        return;
+    reporting(this, [&] {
+        const maker::Project project = maker::Project::load(path.toStdString());
+        const maker::PackageContents contents = project.contents(maker::folderOf(path.toStdString()));
+        projectPassword_ = project.password;
+        replaceContents(contents);
+    });
+}
+
+void CMainDialog::saveProject()
+{
+    const QString path = maker::saveProjectFile(this);
+    if (path.isEmpty())
+        return;
+    reporting(this, [&] {
+        // The password itself is never written; the build asks for it.
+        maker::ProjectWriter::save(contents(), projectPassword_.empty() ? "prompt" : projectPassword_,
+                                   path.toStdString());
+        saved_ = contents();
+        maker::inform(this, "プロジェクトを保存しました。\n\n" + path.toStdString());
+    });
+}
+
+bool CMainDialog::mayReplaceWork()
+{
+    return contents() == saved_ ||
+           maker::askOkCancel(this, "保存されていない変更があります。\n変更を破棄して読み込みます。", true);
+}
+
+maker::PackageContents CMainDialog::contents() const
+{
+    return {text(titleField_), text(authorField_), stages_};
 }
 
 void CMainDialog::replaceContents(const maker::PackageContents& contents)
@@ -324,4 +379,5 @@ void CMainDialog::replaceContents(const maker::PackageContents& contents)
     stageList_->clear();
     for (const maker::StageRecord& stage : stages_)
         stageList_->addItem(maker::fileTitle(stage.picturePath));
+    saved_ = this->contents();
 }

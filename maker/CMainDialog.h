@@ -8,13 +8,13 @@
 
 #include <QDialog>
 
+#include "maker/PackageContents.h"
 #include "maker/StageRecord.h"
 
 class QLineEdit;
 class QListWidget;
 
 namespace maker {
-struct PackageContents;
 struct PackagePlan;
 } // namespace maker
 
@@ -25,6 +25,8 @@ public:
     explicit CMainDialog(std::string workFolder, QWidget* parent = nullptr);
 
     const std::vector<maker::StageRecord>& stages() const { return stages_; }
+    // The work as a project holds it: title picture, author and stages.
+    maker::PackageContents contents() const;
 
     // Escape, the close box and "閉じる" ask before the maker closes.
     void reject() override;
@@ -42,13 +44,22 @@ private:
     void deleteStage();
     void moveStage(int step);
     void build();
-    void writePackage(const maker::PackagePlan& plan, const std::string& target);
+    bool writePackage(const maker::PackagePlan& plan, const std::string& target);
     void reopen();
+    void openProject();
+    void saveProject();
+    // Asks first when the work differs from what was last opened or saved.
+    bool mayReplaceWork();
+    // The dialog shows contents, which count as saved; the password field is
+    // emptied.
     void replaceContents(const maker::PackageContents& contents);
     int selectedRow() const;
 
     std::string workFolder_;
     std::vector<maker::StageRecord> stages_;
+    maker::PackageContents saved_;
+    // The password line of the project last opened, kept when it is saved.
+    std::string projectPassword_;
     QLineEdit* passwordField_ = nullptr;
     QLineEdit* titleField_ = nullptr;
     QLineEdit* authorField_ = nullptr;

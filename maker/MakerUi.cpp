@@ -49,6 +49,25 @@ QString openExisting(QWidget* owner, const QStringList& filters)
     return runFileDialog(dialog);
 }
 
+// Asks before overwriting; suffix is added when no extension is typed.
+QString saveNew(QWidget* owner, const QStringList& filters, const QString& suffix, const QString& proposed)
+{
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(suffix);
+    if (!proposed.isEmpty())
+        dialog.selectFile(proposed);
+    return runFileDialog(dialog);
+}
+
+QString projectFilter()
+{
+    return QStringLiteral("プロジェクトファイル(*.txt) (*.txt *.TXT)");
+}
+
 // Turns a field's own handling of dragged files down, so that the drag goes
 // on to the window.
 class FileDropForwarder : public QObject {
@@ -121,14 +140,19 @@ QString openPackageFile(QWidget* owner)
 
 QString savePackageFile(QWidget* owner)
 {
-    QFileDialog dialog(owner);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilters(
-        {QStringLiteral("データファイル(*.ZUDA) (*.ZUDA *.zuda)"), QStringLiteral("全てのファイル(*.*) (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("ZUDA"));
-    return runFileDialog(dialog);
+    return saveNew(
+        owner, {QStringLiteral("データファイル(*.ZUDA) (*.ZUDA *.zuda)"), QStringLiteral("全てのファイル(*.*) (*)")},
+        QStringLiteral("ZUDA"), {});
+}
+
+QString openProjectFile(QWidget* owner)
+{
+    return openExisting(owner, {projectFilter()});
+}
+
+QString saveProjectFile(QWidget* owner)
+{
+    return saveNew(owner, {projectFilter()}, QStringLiteral("txt"), QStringLiteral("project.txt"));
 }
 
 QString droppedFile(const QMimeData* data)

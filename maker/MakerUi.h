@@ -37,6 +37,10 @@ QString openPictureFile(QWidget* owner);
 QString openPackageFile(QWidget* owner);
 // Asks before overwriting, adds ".ZUDA" when no extension is typed.
 QString savePackageFile(QWidget* owner);
+// The project file of the command line; saving proposes "project.txt" and
+// asks before overwriting.
+QString openProjectFile(QWidget* owner);
+QString saveProjectFile(QWidget* owner);
 
 // The first dropped path when it is a local file that is not a folder, else
 // empty: a drop takes the first file only, and a folder is no picture.

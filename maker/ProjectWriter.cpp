@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "maker/Project.h"
+#include "support/DataStream.h"
 #include "support/Error.h"
 #include "support/File.h"
 #include "support/FileStream.h"
@@ -15,8 +16,6 @@ namespace maker {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kProjectFile = "project.txt";
 
 std::string relativeTo(const std::string& path, const std::string& folder)
 {
@@ -40,10 +39,40 @@ void moveInto(const std::string& from, const std::string& to)
 
 } // namespace
 
-ProjectWriter::ProjectWriter(const std::string& folder)
-    : folder_(tovi::Dir(folder).path()), staging_(folder_),
+ProjectWriter::ProjectWriter(const std::string& folder, const std::string& projectFile)
+    : folder_(tovi::Dir(folder).path()), projectFile_(projectFile), staging_(folder_),
       pictures_(tovi::Dir(staging_.path() + "/pictures", true).path())
 {
+}
+
+std::string ProjectWriter::addPicture(const std::string& path)
+{
+    if (path.empty())
+        return path;
+    std::vector<uint8_t> bytes;
+    try {
+        tovi::FileReadStream in(path);
+        bytes.resize(in.size());
+        tovi::readExact(in, bytes.data(), static_cast<uint32_t>(bytes.size()));
+    } catch (const tovi::Error&) {
+        return path;
+    }
+    const std::string copy = pictures_ + "/" + names_.add(fs::path(path).filename().string());
+    tovi::FileWriteStream out(copy);
+    out.write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    return copy;
+}
+
+void ProjectWriter::save(const PackageContents& contents, const std::string& password, const std::string& projectPath)
+{
+    const fs::path project(tovi::File(projectPath).path());
+    ProjectWriter writer(project.parent_path().string(), project.filename().string());
+    PackageContents copied = contents;
+    copied.titlePath = writer.addPicture(contents.titlePath);
+    for (StageRecord& stage : copied.stages)
+        stage.picturePath = writer.addPicture(stage.picturePath);
+    writer.write(copied, password);
+    writer.commit();
 }
 
 void ProjectWriter::write(const PackageContents& contents, const std::string& password)
@@ -65,7 +94,7 @@ void ProjectWriter::write(const PackageContents& contents, const std::string& pa
         project.stages.push_back(files);
     }
     const std::string text = project.render();
-    tovi::FileWriteStream out(root + "/" + kProjectFile);
+    tovi::FileWriteStream out(root + "/" + projectFile_);
     out.write(text.data(), static_cast<uint32_t>(text.size()));
 }
 
@@ -76,7 +105,7 @@ std::string ProjectWriter::commit()
         tovi::Dir(folder_).parent().create();
         giveUsualPermissions(root);
         moveInto(root, folder_);
-        return folder_ + "/" + kProjectFile;
+        return folder_ + "/" + projectFile_;
     }
     // Every name is checked before the first file moves.
     std::vector<std::string> files;
@@ -94,7 +123,7 @@ std::string ProjectWriter::commit()
         tovi::File(folder_ + "/" + relative, true);
         moveInto(root + "/" + relative, folder_ + "/" + relative);
     }
-    return folder_ + "/" + kProjectFile;
+    return folder_ + "/" + projectFile_;
 }
 
 } // namespace maker

@@ -11,16 +11,28 @@
 
 #include "maker/PackageContents.h"
 #include "maker/StagingFolder.h"
+#include "maker/UniqueNameSet.h"
 
 namespace maker {
 
 class ProjectWriter {
 public:
+    static constexpr const char* kProjectFile = "project.txt";
+
     // FileError 0 when folder exists and is not a directory.
-    explicit ProjectWriter(const std::string& folder);
+    explicit ProjectWriter(const std::string& folder, const std::string& projectFile = kProjectFile);
 
     // Where the pictures are put before commit().
     const std::string& picturesFolder() const { return pictures_; }
+
+    // Copies a picture into picturesFolder() under a name of its own and
+    // returns the copy's path; a file that cannot be read keeps its path, so
+    // that unfinished work is kept as it is.
+    std::string addPicture(const std::string& path);
+
+    // The whole of a save: contents' pictures copied, messages and the
+    // project file written, everything moved into the project file's folder.
+    static void save(const PackageContents& contents, const std::string& password, const std::string& projectPath);
 
     // Writes the message files and project.txt for contents, whose pictures
     // lie in picturesFolder(). password is the project's password line.
@@ -28,13 +40,15 @@ public:
 
     // Moves everything into the folder, replacing files of the same names;
     // FileError 7 (before anything moves) when one of them is not a regular
-    // file. Returns the path of project.txt there.
+    // file. Returns the path of the project file there.
     std::string commit();
 
 private:
     std::string folder_;
+    std::string projectFile_;
     StagingFolder staging_;
     std::string pictures_;
+    UniqueNameSet names_;
 };
 
 } // namespace maker

@@ -24,6 +24,8 @@ StagingFolder::StagingFolder(const std::string& target)
 
 StagingFolder::~StagingFolder()
 {
+    if (kept_)
+        return;
     try {
         tovi::Dir(path_).remove();
     } catch (const tovi::Error&) {

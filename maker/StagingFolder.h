@@ -1,7 +1,8 @@
 #pragma once
 // A private folder made beside a target (mode 0700, so nobody else can slip a
 // file in), on the same file system so that what is made in it can be renamed
-// into place. It goes with everything still in it when the object goes.
+// into place. It goes with everything still in it when the object goes,
+// unless it is kept.
 #include <string>
 
 namespace maker {
@@ -15,9 +16,12 @@ public:
     StagingFolder& operator=(const StagingFolder&) = delete;
 
     const std::string& path() const { return path_; }
+    // The folder stays when the object goes: what was made in it is wanted.
+    void keep() { kept_ = true; }
 
 private:
     std::string path_;
+    bool kept_ = false;
 };
 
 } // namespace maker

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "maker/Anchors.h"
 #include "maker/ByteLimitValidator.h"
 #include "maker/DataDialog.h"
 #include "maker/DialogUnits.h"
@@ -92,14 +94,16 @@ void CMainDialog::createControls()
 
     // The controls keep their places within a client area of the dialog's
     // size; the menu bar sits above it, outside, as a window's menu does.
+    // The dialog may grow but never shrinks below that size; the list and
+    // the fields grow with it.
     auto* client = new QWidget(this);
     const maker::DialogUnits du(font());
-    client->setFixedSize(du.size(237, 197));
+    client->setMinimumSize(du.size(237, 197));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(menuBar);
     layout->addWidget(client);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
 
     auto field = [&](const char* name, size_t limit, int y, int width) {
         auto* edit = new QLineEdit(client);
@@ -130,17 +134,50 @@ void CMainDialog::createControls()
     stageList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     du.place(stageList_, 56, 62, 136, 94);
 
-    QPushButton* add = button("add", "追加", {195, 62, 35, 14}, [this] { addStage(); });
+    QPushButton* add = button("add", "追加", {195, 62, 35, 14}, [this] { addStage({}); });
     QPushButton* change = button("change", "変更", {195, 78, 35, 14}, [this] { changeStage(); });
     QPushButton* remove = button("delete", "削除", {195, 102, 35, 14}, [this] { deleteStage(); });
-    QPushButton* up = button("up", "↑", {195, 126, 35, 14}, [this] { moveStage(-1); });
-    QPushButton* down = button("down", "↓", {195, 142, 35, 14}, [this] { moveStage(1); });
+    upButton_ = button("up", "↑", {195, 126, 35, 14}, [this] { moveStage(-1); });
+    downButton_ = button("down", "↓", {195, 142, 35, 14}, [this] { moveStage(1); });
     QPushButton* make = button("build", "データ作成", {7, 167, 50, 23}, [this] { build(); });
     QPushButton* close = button("close", "閉じる", {180, 176, 50, 14}, [this] { reject(); });
+
+    auto* anchors = new maker::Anchors(client);
+    for (QWidget* grows : std::initializer_list<QWidget*>{passwordField_, titleField_, authorField_})
+        anchors->add(grows, maker::Anchors::GrowX);
+    anchors->add(stageList_, maker::Anchors::GrowX | maker::Anchors::GrowY);
+    for (QWidget* follows : std::initializer_list<QWidget*>{browse, add, change, remove, upButton_, downButton_})
+        anchors->add(follows, maker::Anchors::MoveX);
+    anchors->add(make, maker::Anchors::MoveY);
+    anchors->add(close, maker::Anchors::MoveX | maker::Anchors::MoveY);
+
+    // Enter and a double-click edit a stage, Delete removes it.
+    connect(stageList_, &QListWidget::itemActivated, this, [this] { changeStage(); });
+    connect(stageList_, &QListWidget::itemSelectionChanged, this, [this] { updateMoveButtons(); });
+    stageList_->installEventFilter(this);
+    updateMoveButtons();
+
     maker::sendFileDropsToWindow(this);
-    maker::setTabOrder(
-        {passwordField_, titleField_, browse, authorField_, stageList_, add, change, remove, up, down, make, close});
+    maker::setTabOrder({passwordField_, titleField_, browse, authorField_, stageList_, add, change, remove, upButton_,
+                        downButton_, make, close});
     passwordField_->setFocus();
+}
+
+bool CMainDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == stageList_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        deleteStage();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CMainDialog::updateMoveButtons()
+{
+    const int row = selectedRow();
+    upButton_->setEnabled(row > 0);
+    downButton_->setEnabled(row >= 0 && row + 1 < stageList_->count());
 }
 
 void CMainDialog::keyPressEvent(QKeyEvent* event)
@@ -171,8 +208,14 @@ void CMainDialog::dropEvent(QDropEvent* event)
     const QString path = maker::droppedFile(event->mimeData());
     if (path.isEmpty())
         return;
-    maker::ByteLimitValidator::setUnlimitedText(titleField_, path);
     event->acceptProposedAction();
+    // A picture dropped on the stage list is a new stage's; anywhere else it
+    // is the title picture.
+    const QPoint onList = stageList_->mapFrom(this, event->position().toPoint());
+    if (stageList_->rect().contains(onList))
+        addStage(path.toStdString());
+    else
+        maker::ByteLimitValidator::setUnlimitedText(titleField_, path);
 }
 
 void CMainDialog::browseTitle()
@@ -188,13 +231,14 @@ int CMainDialog::selectedRow() const
     return selected.isEmpty() ? -1 : stageList_->row(selected.first());
 }
 
-void CMainDialog::addStage()
+void CMainDialog::addStage(const std::string& picture)
 {
-    DataDialog editor(this);
+    DataDialog editor(this, maker::StageRecord{picture, {}, {}, {}});
     if (editor.exec() != QDialog::Accepted)
         return;
     stages_.push_back(editor.record());
     stageList_->addItem(maker::fileTitle(editor.record().picturePath));
+    updateMoveButtons();
 }
 
 void CMainDialog::changeStage()
@@ -225,6 +269,7 @@ void CMainDialog::deleteStage()
     delete stageList_->takeItem(row);
     stageList_->setCurrentRow(-1);
     stageList_->clearSelection();
+    updateMoveButtons();
 }
 
 void CMainDialog::moveStage(int step)
@@ -255,15 +300,19 @@ void CMainDialog::build()
         maker::warn(this, "データが1つも指定されていません。");
         return;
     }
-    const QString target = maker::savePackageFile(this);
+    // The package is proposed where the game looks, named after the title.
+    const QString target =
+        maker::savePackageFile(this, QFileInfo(titleField_->text()).completeBaseName() + QStringLiteral(".ZUDA"));
     if (target.isEmpty())
         return;
     // An empty author field stays empty; the package says "不明".
     const maker::PackagePlan plan{maker::Password(text(passwordField_)), text(titleField_), text(authorField_),
                                   stages_};
     reporting(this, [&] {
-        if (writePackage(plan, target.toStdString()))
-            saved_ = contents();
+        if (!writePackage(plan, target.toStdString()))
+            return;
+        saved_ = contents();
+        maker::inform(this, "データを作成しました。\n\n" + target.toStdString());
     });
 }
 
@@ -379,5 +428,6 @@ void CMainDialog::replaceContents(const maker::PackageContents& contents)
     stageList_->clear();
     for (const maker::StageRecord& stage : stages_)
         stageList_->addItem(maker::fileTitle(stage.picturePath));
+    updateMoveButtons();
     saved_ = this->contents();
 }

@@ -13,6 +13,7 @@
 
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 
 namespace maker {
 struct PackagePlan;
@@ -35,11 +36,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
     void browseTitle();
-    void addStage();
+    // The stage editor for a new stage, its picture already named when one
+    // was dropped on the list.
+    void addStage(const std::string& picture);
     void changeStage();
     void deleteStage();
     void moveStage(int step);
@@ -54,6 +58,8 @@ private:
     // emptied.
     void replaceContents(const maker::PackageContents& contents);
     int selectedRow() const;
+    // ↑ and ↓ only where the selected stage can move.
+    void updateMoveButtons();
 
     std::string workFolder_;
     std::vector<maker::StageRecord> stages_;
@@ -64,4 +70,6 @@ private:
     QLineEdit* titleField_ = nullptr;
     QLineEdit* authorField_ = nullptr;
     QListWidget* stageList_ = nullptr;
+    QPushButton* upButton_ = nullptr;
+    QPushButton* downButton_ = nullptr;
 };

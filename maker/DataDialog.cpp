@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include "maker/Anchors.h"
 #include "maker/ByteLimitValidator.h"
 #include "maker/DialogUnits.h"
 #include "maker/MakerUi.h"
@@ -41,8 +42,10 @@ DataDialog::DataDialog(QWidget* owner, const maker::StageRecord& record) : QDial
 {
     setWindowTitle(QStringLiteral("Kerbloom ステージ編集"));
     setAcceptDrops(true);
+    // It may grow, the message field with it, but never below this size.
     const maker::DialogUnits du(font());
-    setFixedSize(du.size(258, 195));
+    setMinimumSize(du.size(258, 195));
+    resize(minimumSize());
 
     du.placeLabel(new QLabel(QStringLiteral("画像"), this), 7, 9, 15, 8);
     pathField_ = new tovi::NoReturnCtrl<QLineEdit>(QString::fromStdString(record_.picturePath), this);
@@ -80,6 +83,14 @@ DataDialog::DataDialog(QWidget* owner, const maker::StageRecord& record) : QDial
     auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
     du.place(cancel, 201, 174, 50, 14);
+
+    auto* anchors = new maker::Anchors(this);
+    anchors->add(pathField_, maker::Anchors::GrowX);
+    anchors->add(browseButton, maker::Anchors::MoveX);
+    anchors->add(tabs_, maker::Anchors::GrowX);
+    anchors->add(messageField_, maker::Anchors::GrowX | maker::Anchors::GrowY);
+    anchors->add(ok, maker::Anchors::MoveX | maker::Anchors::MoveY);
+    anchors->add(cancel, maker::Anchors::MoveX | maker::Anchors::MoveY);
 
     connect(browseButton, &QPushButton::clicked, this, [this] { browse(); });
     connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) { showTab(tab); });

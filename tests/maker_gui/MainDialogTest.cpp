@@ -121,10 +121,10 @@ TEST_F(MainDialogTest, EmptyPasswordAndAuthorAskTwiceAndWriteUnknownAuthor)
     field("titlePath")->setText(QString::fromStdString(picture("title.png")));
     const std::string target = path("out.ZUDA");
     ModalScript script;
-    script.press(QMessageBox::Ok).press(QMessageBox::Ok).chooseFile(target);
+    script.press(QMessageBox::Ok).press(QMessageBox::Ok).chooseFile(target).press(QMessageBox::Ok);
     click("build");
     EXPECT_TRUE(script.finished());
-    EXPECT_EQ(script.texts(), (Texts{kNoPassword, kNoAuthor}));
+    EXPECT_EQ(script.texts(), (Texts{kNoPassword, kNoAuthor, "データを作成しました。\n\n" + target}));
     EXPECT_TRUE(field("author")->text().isEmpty());
 
     EXPECT_EQ(reopenInCore(target, "").author, "不明");
@@ -286,8 +286,15 @@ TEST_F(MainDialogTest, DropTakesTheFirstFileAndIgnoresFolders)
         EXPECT_EQ(field("titlePath")->text().toStdString(), other);
         EXPECT_TRUE(field("author")->text().isEmpty());
     }
+    // On the stage list it is a new stage's picture instead.
+    ModalScript script;
+    script.then([&](QWidget* editor) {
+        EXPECT_EQ(editor->findChild<QLineEdit*>("picturePath")->text().toStdString(), first);
+        editor->findChild<QPushButton*>("cancel")->click();
+    });
     drop(list()->viewport(), {QString::fromStdString(first)});
-    EXPECT_EQ(field("titlePath")->text().toStdString(), first);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(field("titlePath")->text().toStdString(), other);
 }
 
 TEST_F(MainDialogTest, FieldsTakeNoMoreThanTheirCp932Bytes)
@@ -354,11 +361,14 @@ TEST_F(BuildProgress, ManyStagesShowTheirProgress)
 {
     int maximum = 0;
     ModalScript script;
-    script.chooseFile(target).press(QMessageBox::Yes).then([&](QWidget* window) {
-        auto* progress = qobject_cast<QProgressDialog*>(window);
-        ASSERT_NE(progress, nullptr);
-        maximum = progress->maximum();
-    });
+    script.chooseFile(target)
+        .press(QMessageBox::Yes)
+        .then([&](QWidget* window) {
+            auto* progress = qobject_cast<QProgressDialog*>(window);
+            ASSERT_NE(progress, nullptr);
+            maximum = progress->maximum();
+        })
+        .press(QMessageBox::Ok);
     click("build");
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(maximum, 11);

@@ -351,8 +351,12 @@ void CMainDialog::reopen()
     if (!mayReplaceWork())
         return;
     const QString path = maker::openPackageFile(this);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        reopen(path);
+}
+
+void CMainDialog::reopen(const QString& path)
+{
     reporting(this, [&] {
         maker::PackageReader reader(path.toStdString());
         InputDialog input(path.toStdString(), this);

@@ -81,7 +81,7 @@ void PackageReader::open(std::unique_ptr<tovi::DataReadStream> stream)
         const uint32_t n = archive_.count();
         if (!content::holdsWholeStages(content::kAddOnBaseIndex, n) ||
             content::stageCountOf(content::kAddOnBaseIndex, n) == 0)
-            throw tovi::AirError(2);
+            throw tovi::AirError(tovi::AirError::Damaged);
         manifest_ = std::make_unique<content::ManifestReader>(archive_.read(0));
     });
 }
@@ -134,10 +134,10 @@ void PackageReader::load(const std::string* folder, PackageContents& contents)
 std::string PackageReader::extractPicture(uint32_t index, const std::string& fallback, const std::string* folder)
 {
     if (index >= archive_.count())
-        throw tovi::AirError(4);
+        throw tovi::AirError(tovi::AirError::BadIndex);
     const tovi::AirRecord& record = archive_.record(index);
     if (record.type != tovi::kPictureEntry || record.subtype > 1)
-        throw tovi::AirError(2);
+        throw tovi::AirError(tovi::AirError::Damaged);
     const std::vector<uint8_t> data = archive_.read(index, true);
     if (folder == nullptr)
         return {};
@@ -154,12 +154,12 @@ std::string PackageReader::extractPicture(uint32_t index, const std::string& fal
 std::string PackageReader::text(uint32_t index) const
 {
     if (index >= archive_.count())
-        throw tovi::AirError(4);
+        throw tovi::AirError(tovi::AirError::BadIndex);
     if (archive_.record(index).type != tovi::kDataEntry)
-        throw tovi::AirError(3);
+        throw tovi::AirError(tovi::AirError::WrongType);
     std::optional<std::string> decoded = content::decodeText(archive_.read(index));
     if (!decoded)
-        throw tovi::AirError(2);
+        throw tovi::AirError(tovi::AirError::Damaged);
     return *std::move(decoded);
 }
 

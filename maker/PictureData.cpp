@@ -188,7 +188,7 @@ PictureData PictureData::fromFile(const std::string& path, const std::string& fi
     tovi::Image image;
     try {
         if (picture.bytes.empty())
-            throw tovi::ImageError(2);
+            throw tovi::ImageError(tovi::ImageError::BadData);
         tovi::MemReadStream in(picture.bytes.data(), static_cast<uint32_t>(picture.bytes.size()));
         decode(type, in, image);
     } catch (const tovi::Error& e) {

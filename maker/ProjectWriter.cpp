@@ -34,7 +34,7 @@ void giveUsualPermissions(const std::string& folder)
 void moveInto(const std::string& from, const std::string& to)
 {
     if (std::rename(from.c_str(), to.c_str()) != 0)
-        throw tovi::StreamError(6, to);
+        throw tovi::StreamError(tovi::StreamError::WriteFailed, to);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ class ProjectWriter {
 public:
     static constexpr const char* kProjectFile = "project.txt";
 
-    // FileError 0 when folder exists and is not a directory.
+    // FileError::NotDirectory when folder exists and is not a directory.
     explicit ProjectWriter(const std::string& folder, const std::string& projectFile = kProjectFile);
 
     // Where the pictures are put before commit().
@@ -39,7 +39,7 @@ public:
     void write(const PackageContents& contents, const std::string& password);
 
     // Moves everything into the folder, replacing files of the same names;
-    // FileError 7 (before anything moves) when one of them is not a regular
+    // FileError::NotFile (before anything moves) when one of them is not a regular
     // file. Returns the path of the project file there.
     std::string commit();
 

@@ -11,8 +11,8 @@ namespace maker {
 
 class ReplacingFile {
 public:
-    // FileError 7 + target when target exists and is not a regular file (a
-    // device must never be renamed over); StreamError 0 + target when it may
+    // FileError::NotFile + target when target exists and is not a regular file (a
+    // device must never be renamed over); StreamError::OpenFailed + target when it may
     // not be written, or when nothing can be made in its folder.
     explicit ReplacingFile(const std::string& target);
     ReplacingFile(const ReplacingFile&) = delete;
@@ -21,7 +21,7 @@ public:
     // Where to write the content.
     const std::string& workPath() const { return workPath_; }
     // Puts the written file in the target's place, with the permissions of the
-    // file it replaces (StreamError 6 on failure).
+    // file it replaces (StreamError::WriteFailed on failure).
     void commit();
 
 private:

@@ -18,7 +18,7 @@ StagingFolder::StagingFolder(const std::string& target)
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (::mkdtemp(name.data()) == nullptr)
-        throw tovi::StreamError(0, target);
+        throw tovi::StreamError(tovi::StreamError::OpenFailed, target);
     path_ = name.data();
 }
 

@@ -9,7 +9,7 @@ namespace maker {
 
 class StagingFolder {
 public:
-    // StreamError 0 + target when nothing can be made beside it.
+    // StreamError::OpenFailed + target when nothing can be made beside it.
     explicit StagingFolder(const std::string& target);
     ~StagingFolder();
     StagingFolder(const StagingFolder&) = delete;

@@ -10,6 +10,8 @@ packages=(
   libfontconfig-dev fonts-ipafont-gothic fonts-dejavu-core qt6-base-dev qt6-translations-l10n libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick evilwm
+  desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin
+  man-db groff-base dpkg-dev file
 )
 
 missing=()

@@ -36,7 +36,7 @@ void refuseSpecialFile(int fd, const std::string& name)
         return;
     }
     ::close(fd);
-    throw FileError(7, name);
+    throw FileError(FileError::NotFile, name);
 }
 
 // Opens without truncating: a file that another stream holds must not lose its
@@ -47,10 +47,10 @@ int openLocked(const std::string& name, bool forWriting)
     const int fd = ::open(name.c_str(), flags, 0644);
     if (fd < 0) {
         if (errno == ENXIO) // a FIFO that nobody reads, a socket
-            throw FileError(7, name);
+            throw FileError(FileError::NotFile, name);
         if (errno == ENOENT && !forWriting)
-            throw StreamError(1, name);
-        throw StreamError(0, name);
+            throw StreamError(StreamError::NotFound, name);
+        throw StreamError(StreamError::OpenFailed, name);
     }
     refuseSpecialFile(fd, name);
     struct stat st {};
@@ -58,7 +58,7 @@ int openLocked(const std::string& name, bool forWriting)
                         (!forWriting || ::ftruncate(fd, 0) == 0);
     if (!usable) {
         ::close(fd);
-        throw StreamError(0, name);
+        throw StreamError(StreamError::OpenFailed, name);
     }
     return fd;
 }
@@ -89,7 +89,7 @@ void FileStreamBase::close()
 void FileStreamBase::requireOpen() const
 {
     if (fd_ < 0)
-        throw StreamError(10);
+        throw StreamError(StreamError::NotOpen);
 }
 
 uint32_t FileStreamBase::readBytes(void* buffer, uint32_t count)
@@ -102,7 +102,7 @@ uint32_t FileStreamBase::readBytes(void* buffer, uint32_t count)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw StreamError(2, path_);
+            throw StreamError(StreamError::ReadFailed, path_);
         if (n == 0)
             break;
         done += static_cast<uint32_t>(n);
@@ -120,7 +120,7 @@ void FileStreamBase::writeBytes(const void* buffer, uint32_t count)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            throw StreamError(6, path_);
+            throw StreamError(StreamError::WriteFailed, path_);
         done += static_cast<uint32_t>(n);
     }
 }
@@ -129,7 +129,7 @@ void FileStreamBase::flushFile()
 {
     requireOpen();
     if (::fsync(fd_) != 0 && errno != EINVAL)
-        throw StreamError(6, path_);
+        throw StreamError(StreamError::WriteFailed, path_);
 }
 
 void FileStreamBase::seekFile(int32_t offset, int origin)
@@ -137,7 +137,7 @@ void FileStreamBase::seekFile(int32_t offset, int origin)
     requireOpen();
     const off_t at = ::lseek(fd_, offset, whenceOf(origin));
     if (at < 0 || at > static_cast<off_t>(UINT32_MAX))
-        throw StreamError(5);
+        throw StreamError(StreamError::SeekFailed);
 }
 
 uint32_t FileStreamBase::tellFile()
@@ -145,7 +145,7 @@ uint32_t FileStreamBase::tellFile()
     requireOpen();
     const off_t at = ::lseek(fd_, 0, SEEK_CUR);
     if (at < 0 || at > static_cast<off_t>(UINT32_MAX))
-        throw StreamError(3, path_);
+        throw StreamError(StreamError::OperationFailed, path_);
     return static_cast<uint32_t>(at);
 }
 
@@ -154,7 +154,7 @@ uint32_t FileStreamBase::sizeOfFile()
     requireOpen();
     struct stat st {};
     if (::fstat(fd_, &st) != 0 || st.st_size > static_cast<off_t>(UINT32_MAX))
-        throw StreamError(3, path_);
+        throw StreamError(StreamError::OperationFailed, path_);
     return static_cast<uint32_t>(st.st_size);
 }
 
@@ -166,7 +166,7 @@ void FileReadStream::skip(uint32_t count)
     requireOpen();
     const off_t at = ::lseek(fd(), static_cast<off_t>(count), SEEK_CUR);
     if (at < 0 || at > static_cast<off_t>(UINT32_MAX))
-        throw StreamError(4);
+        throw StreamError(StreamError::ShortInput);
 }
 
 FileWriteStream::FileWriteStream(const std::string& name) : FileStreamBase(name, Mode::Write) {}

@@ -19,13 +19,13 @@ void ImageLoader::limitSize(int32_t maxWidth, int32_t maxHeight)
 void ImageLoader::checkDeclaredSize(int64_t width, int64_t height) const
 {
     if (width > maxWidth_ || height > maxHeight_ || width < -int64_t{maxWidth_} || height < -int64_t{maxHeight_})
-        throw ImageError(4, static_cast<int32_t>(width), static_cast<int32_t>(height));
+        throw ImageError(ImageError::BadSize, static_cast<int32_t>(width), static_cast<int32_t>(height));
 }
 
 DataReadStream& ImageLoader::stream()
 {
     if (!stream_.isOpen())
-        throw StreamError(10);
+        throw StreamError(StreamError::NotOpen);
     return stream_;
 }
 

@@ -19,13 +19,13 @@ public:
     virtual void load(Image& image) = 0;
 
     // Pictures declared larger than this on either side are refused with
-    // ImageError 4 before anything is allocated or decoded.
+    // ImageError::BadSize before anything is allocated or decoded.
     void limitSize(int32_t maxWidth, int32_t maxHeight);
 
 protected:
-    // ImageError 4 when a declared side is beyond the limit.
+    // ImageError::BadSize when a declared side is beyond the limit.
     void checkDeclaredSize(int64_t width, int64_t height) const;
-    // The stream, or StreamError 10 when it is closed.
+    // The stream, or StreamError::NotOpen when it is closed.
     DataReadStream& stream();
 
 private:

@@ -75,7 +75,7 @@ void Game::loadPicture(uint32_t index)
 const unsigned char* Game::readText(uint32_t index)
 {
     if (index >= currentArchive->count())
-        throw tovi::AirError(4);
+        throw tovi::AirError(tovi::AirError::BadIndex);
     std::vector<uint8_t> bytes = currentArchive->read(index);
     // Texts are read up to their zero byte; one of our own keeps a text
     // stored without it from running past the buffer.

@@ -13,6 +13,7 @@
 
 #include "game/app/PexoApp.h"
 #include "shell/SdlDevice.h"
+#include "shell/SdlHandles.h"
 #include "support/Air.h"
 #include "support/File.h"
 #include "support/FileStream.h"
@@ -27,10 +28,9 @@ using Pixels = tovi::dx::SdlDevice::Pixels;
 Pixels decodeEntry(const tovi::Air& archive, uint32_t index)
 {
     const std::vector<uint8_t> bytes = archive.read(index, true);
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
+    const tovi::dx::SurfaceHandle loaded(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    const tovi::dx::SurfaceHandle surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     Pixels pixels;
     pixels.width = surface->w;
     pixels.height = surface->h;
@@ -39,7 +39,6 @@ Pixels decodeEntry(const tovi::Air& archive, uint32_t index)
             reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
         pixels.argb.insert(pixels.argb.end(), row, row + surface->w);
     }
-    SDL_FreeSurface(surface);
     return pixels;
 }
 

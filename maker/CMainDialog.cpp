@@ -26,9 +26,12 @@
 #include "maker/MakerUi.h"
 #include "maker/PackageBuilder.h"
 #include "maker/PackageReader.h"
+#include "maker/PictureCheckView.h"
+#include "maker/PictureData.h"
 #include "maker/PictureLoadError.h"
 #include "maker/Project.h"
 #include "maker/ProjectWriter.h"
+#include "maker/StageListDelegate.h"
 #include "maker/StagingFolder.h"
 #include "support/Error.h"
 #include "support/Random.h"
@@ -133,6 +136,10 @@ void CMainDialog::createControls()
     stageList_->setObjectName(QStringLiteral("stageList"));
     stageList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     du.place(stageList_, 56, 62, 136, 94);
+    // Each row: number, thumbnail, file name and the start of the message.
+    stageList_->setItemDelegate(new maker::StageListDelegate(stageList_));
+    const int rowHeight = 2 * stageList_->fontMetrics().height();
+    stageList_->setIconSize({rowHeight * maker::PictureData::kWidth / maker::PictureData::kHeight, rowHeight});
 
     QPushButton* add = button("add", "追加", {195, 62, 35, 14}, [this] { addStage({}); });
     QPushButton* change = button("change", "変更", {195, 78, 35, 14}, [this] { changeStage(); });
@@ -141,6 +148,10 @@ void CMainDialog::createControls()
     downButton_ = button("down", "↓", {195, 142, 35, 14}, [this] { moveStage(1); });
     QPushButton* make = button("build", "データ作成", {7, 167, 50, 23}, [this] { build(); });
     QPushButton* close = button("close", "閉じる", {180, 176, 50, 14}, [this] { reject(); });
+    // The title picture is judged as soon as it is named.
+    titleCheck_ = new maker::PictureCheckView(client);
+    du.place(titleCheck_, 60, 167, 117, 23);
+    connect(titleField_, &QLineEdit::textChanged, this, [this] { titleCheck_->check(text(titleField_)); });
 
     auto* anchors = new maker::Anchors(client);
     for (QWidget* grows : std::initializer_list<QWidget*>{passwordField_, titleField_, authorField_})
@@ -149,6 +160,7 @@ void CMainDialog::createControls()
     for (QWidget* follows : std::initializer_list<QWidget*>{browse, add, change, remove, upButton_, downButton_})
         anchors->add(follows, maker::Anchors::MoveX);
     anchors->add(make, maker::Anchors::MoveY);
+    anchors->add(titleCheck_, maker::Anchors::GrowX | maker::Anchors::MoveY);
     anchors->add(close, maker::Anchors::MoveX | maker::Anchors::MoveY);
 
     // Enter and a double-click edit a stage, Delete removes it.
@@ -171,6 +183,15 @@ bool CMainDialog::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void CMainDialog::showStage(int row)
+{
+    const maker::StageRecord& stage = stages_[static_cast<size_t>(row)];
+    QListWidgetItem* item = stageList_->item(row);
+    item->setText(maker::fileTitle(stage.picturePath));
+    item->setIcon(maker::thumbnailOf(stage.picturePath, stageList_->iconSize()));
+    item->setData(maker::StageListDelegate::kMessageRole, QString::fromStdString(stage.startMessage));
 }
 
 void CMainDialog::updateMoveButtons()
@@ -237,7 +258,8 @@ void CMainDialog::addStage(const std::string& picture)
     if (editor.exec() != QDialog::Accepted)
         return;
     stages_.push_back(editor.record());
-    stageList_->addItem(maker::fileTitle(editor.record().picturePath));
+    stageList_->addItem(new QListWidgetItem);
+    showStage(stageList_->count() - 1);
     updateMoveButtons();
 }
 
@@ -252,7 +274,7 @@ void CMainDialog::changeStage()
     if (editor.exec() != QDialog::Accepted)
         return;
     stages_[row] = editor.record();
-    stageList_->item(row)->setText(maker::fileTitle(stages_[row].picturePath));
+    showStage(row);
     stageList_->setCurrentRow(row);
 }
 
@@ -300,50 +322,69 @@ void CMainDialog::build()
         maker::warn(this, "データが1つも指定されていません。");
         return;
     }
+    // An empty author field stays empty; the package says "不明".
+    const maker::PackagePlan plan{maker::Password(text(passwordField_)), text(titleField_), text(authorField_),
+                                  stages_};
+    maker::PackageBuilder builder(tovi::Random::global());
+    // Every fault is found before the author is asked where the package goes.
+    if (!attempt(builder, [&] { builder.check(plan); }))
+        return;
     // The package is proposed where the game looks, named after the title.
     const QString target =
         maker::savePackageFile(this, QFileInfo(titleField_->text()).completeBaseName() + QStringLiteral(".ZUDA"));
     if (target.isEmpty())
         return;
-    // An empty author field stays empty; the package says "不明".
-    const maker::PackagePlan plan{maker::Password(text(passwordField_)), text(titleField_), text(authorField_),
-                                  stages_};
-    reporting(this, [&] {
-        if (!writePackage(plan, target.toStdString()))
-            return;
-        saved_ = contents();
-        maker::inform(this, "データを作成しました。\n\n" + target.toStdString());
-    });
+    if (!attempt(builder, [&] { writePackage(builder, plan, target.toStdString()); }))
+        return;
+    saved_ = contents();
+    maker::inform(this, "データを作成しました。\n\n" + target.toStdString());
 }
 
-bool CMainDialog::writePackage(const maker::PackagePlan& plan, const std::string& target)
+template <typename Action>
+bool CMainDialog::attempt(const maker::PackageBuilder& builder, Action action)
+{
+    try {
+        action();
+        return true;
+    } catch (const BuildCancelled&) {
+        // The user's choice; the builder has left nothing behind.
+        return false;
+    } catch (const maker::PictureLoadError& e) {
+        // The loader's own words first, then the maker's.
+        maker::showNote(this, e.cause());
+        showFault(builder, e.message());
+    } catch (const tovi::Error& e) {
+        showFault(builder, e.message());
+    }
+    return false;
+}
+
+void CMainDialog::showFault(const maker::PackageBuilder& builder, const std::string& message)
+{
+    // The stage at fault is the one selected when the message shows.
+    if (const std::optional<size_t> stage = builder.failedStage())
+        stageList_->setCurrentRow(static_cast<int>(*stage));
+    maker::showError(this, message);
+}
+
+void CMainDialog::writePackage(maker::PackageBuilder& builder, const maker::PackagePlan& plan,
+                               const std::string& target)
 {
     // A long build shows its progress and a cancel button; a short one, the
     // wait cursor. Either is gone before any message shows.
     std::unique_ptr<QProgressDialog> progress;
     if (plan.stages.size() >= kProgressStages)
         progress = maker::makeBuildProgress(this, static_cast<int>(plan.stages.size()) + 1);
-    try {
-        std::optional<WaitCursor> wait;
+    std::optional<WaitCursor> wait;
+    if (!progress)
+        wait.emplace();
+    builder.build(plan, target, [&](size_t done, size_t) {
         if (!progress)
-            wait.emplace();
-        maker::PackageBuilder(tovi::Random::global()).build(plan, target, [&](size_t done, size_t) {
-            if (!progress)
-                return;
-            progress->setValue(static_cast<int>(done));
-            if (progress->wasCanceled())
-                throw BuildCancelled{};
-        });
-        return true;
-    } catch (const BuildCancelled&) {
-        // The user's choice; the builder has left nothing behind.
-        return false;
-    } catch (const maker::PictureLoadError& e) {
-        progress.reset();
-        // The loader's own words first, then the maker's.
-        maker::showNote(this, e.cause());
-        throw;
-    }
+            return;
+        progress->setValue(static_cast<int>(done));
+        if (progress->wasCanceled())
+            throw BuildCancelled{};
+    });
 }
 
 void CMainDialog::reopen()
@@ -430,8 +471,10 @@ void CMainDialog::replaceContents(const maker::PackageContents& contents)
     maker::ByteLimitValidator::setUnlimitedText(authorField_, QString::fromStdString(contents.author));
     stages_ = contents.stages;
     stageList_->clear();
-    for (const maker::StageRecord& stage : stages_)
-        stageList_->addItem(maker::fileTitle(stage.picturePath));
+    for (size_t row = 0; row < stages_.size(); ++row) {
+        stageList_->addItem(new QListWidgetItem);
+        showStage(static_cast<int>(row));
+    }
     updateMoveButtons();
     saved_ = this->contents();
 }

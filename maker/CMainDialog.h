@@ -16,6 +16,8 @@ class QListWidget;
 class QPushButton;
 
 namespace maker {
+class PackageBuilder;
+class PictureCheckView;
 struct PackagePlan;
 } // namespace maker
 
@@ -52,7 +54,12 @@ private:
     void deleteStage();
     void moveStage(int step);
     void build();
-    bool writePackage(const maker::PackagePlan& plan, const std::string& target);
+    // Runs a step of a build; a fault is shown, with the stage at fault
+    // selected, and gives false, as does a build the author cancelled.
+    template <typename Action>
+    bool attempt(const maker::PackageBuilder& builder, Action action);
+    void showFault(const maker::PackageBuilder& builder, const std::string& message);
+    void writePackage(maker::PackageBuilder& builder, const maker::PackagePlan& plan, const std::string& target);
     void reopen();
     void openProject();
     void saveProject();
@@ -62,6 +69,8 @@ private:
     // emptied.
     void replaceContents(const maker::PackageContents& contents);
     int selectedRow() const;
+    // The list's row for a stage: file name, thumbnail, start message.
+    void showStage(int row);
     // ↑ and ↓ only where the selected stage can move.
     void updateMoveButtons();
 
@@ -74,6 +83,7 @@ private:
     QLineEdit* titleField_ = nullptr;
     QLineEdit* authorField_ = nullptr;
     QListWidget* stageList_ = nullptr;
+    maker::PictureCheckView* titleCheck_ = nullptr;
     QPushButton* upButton_ = nullptr;
     QPushButton* downButton_ = nullptr;
 };

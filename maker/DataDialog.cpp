@@ -16,6 +16,7 @@
 #include "maker/DialogUnits.h"
 #include "maker/MakerUi.h"
 #include "maker/NoReturnCtrl.h"
+#include "maker/PictureCheckView.h"
 
 namespace {
 
@@ -84,7 +85,15 @@ DataDialog::DataDialog(QWidget* owner, const maker::StageRecord& record) : QDial
     cancel->setObjectName(QStringLiteral("cancel"));
     du.place(cancel, 201, 174, 50, 14);
 
+    // The picture is judged as soon as it is named: typed, browsed or dropped.
+    auto* check = new maker::PictureCheckView(this);
+    du.place(check, 7, 167, 120, 23);
+    check->check(record_.picturePath);
+    connect(pathField_, &QLineEdit::textChanged, this,
+            [this, check] { check->check(pathField_->text().toStdString()); });
+
     auto* anchors = new maker::Anchors(this);
+    anchors->add(check, maker::Anchors::GrowX | maker::Anchors::MoveY);
     anchors->add(pathField_, maker::Anchors::GrowX);
     anchors->add(browseButton, maker::Anchors::MoveX);
     anchors->add(tabs_, maker::Anchors::GrowX);

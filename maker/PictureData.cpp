@@ -157,6 +157,21 @@ std::string PictureData::describe(const tovi::ImageHeader& h)
            formatName(h.format) + " 画像です。";
 }
 
+PictureVerdict PictureData::judge(const std::string& path)
+{
+    // The sentence without the path that follows it in a message.
+    const auto firstLine = [](const std::string& text) { return text.substr(0, text.find('\n')); };
+    try {
+        PictureData picture = fromFile(path);
+        std::string text = describe(picture.header);
+        return {std::move(picture), std::move(text)};
+    } catch (const PictureLoadError& e) {
+        return {std::nullopt, firstLine(e.cause())};
+    } catch (const tovi::Error& e) {
+        return {std::nullopt, firstLine(e.message())};
+    }
+}
+
 PictureData PictureData::fromFile(const std::string& path, const std::string& field)
 {
     const auto fail = [&](const std::string& text) { throw tovi::Error(withField(field, text) + "\n\n" + path); };

@@ -8,12 +8,15 @@
 // is and what it must be. Only a picture whose header passes is decoded
 // whole, so that damaged pixels are refused here and not in the game.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/ImageHeader.h"
 
 namespace maker {
+
+struct PictureVerdict;
 
 struct PictureData {
     std::vector<uint8_t> bytes;
@@ -36,6 +39,14 @@ struct PictureData {
     static std::string problemOf(const tovi::ImageHeader& header);
     // The picture's format, size and depth in words, for showing a verdict.
     static std::string describe(const tovi::ImageHeader& header);
+
+    // fromFile's verdict in one sentence, never throwing.
+    static PictureVerdict judge(const std::string& path);
+};
+
+struct PictureVerdict {
+    std::optional<PictureData> picture; // when it suits
+    std::string text;                   // what it is, or what is wrong with it
 };
 
 } // namespace maker

@@ -4,6 +4,9 @@
 
 #include <png.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "maker/PictureData.h"
 #include "tests/maker/PackageFixture.h"
 
@@ -92,4 +95,55 @@ TEST_F(PictureCheck, GoodPicturesAreDescribed)
     const maker::PictureData data = maker::PictureData::fromFile(jpeg("j.jpg"));
     EXPECT_EQ(maker::PictureData::describe(data.header), "640 × 480、24ビットの JPEG 画像です。");
     EXPECT_EQ(data.subtype, 1);
+}
+
+TEST_F(PictureCheck, AVerdictIsOneSentence)
+{
+    const std::string good = png("good.png");
+    const maker::PictureVerdict suits = maker::PictureData::judge(good);
+    EXPECT_TRUE(suits.picture.has_value());
+    EXPECT_EQ(suits.text, "640 × 480、24ビットの PNG 画像です。");
+    const struct {
+        std::string path, text;
+    } refused[] = {
+        {file("photo.jpg", fixtures::makeJpeg(800, 600)), "800 × 600 の画像です。640 × 480 の画像を指定してください。"},
+        {file("a.gif", fixtures::makeGif(640, 480)), "GIF" + kOtherFormat},
+        {file("x.txt", {'x'}), "不明なフォーマットのデータです。"},
+        {path("missing.png"), "ファイルが見つかりません。"},
+        {file("junk.png", Bytes(64, 'x')), "イメージデータが正しくありません。"},
+    };
+    for (const auto& r : refused) {
+        const maker::PictureVerdict verdict = maker::PictureData::judge(r.path);
+        EXPECT_FALSE(verdict.picture.has_value()) << r.path;
+        EXPECT_EQ(verdict.text, r.text) << r.path;
+    }
+}
+
+TEST_F(PictureCheck, ACheckFindsEveryFaultOfABuildAndTheStageAtFault)
+{
+    const std::string good = png("good.png");
+    const std::string grey = file("grey.jpg", fixtures::makeJpeg(640, 480, {.components = 1}));
+    maker::StageRecord silent = stage(good, 3);
+    silent.clearMessage.clear();
+    const struct {
+        maker::PackagePlan plan;
+        std::optional<size_t> stage;
+    } cases[] = {
+        {plan(good, {stage(good), stage(grey), stage(good)}), 1},
+        {plan(good, {stage(good), stage(good), silent}), 2},
+        {plan(grey, {stage(good)}), std::nullopt},
+        {plan(good, {stage(good)}, std::string(21, 'x')), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        maker::PackageBuilder checker(random_);
+        EXPECT_NE(errorOf([&] { checker.check(c.plan); }), "");
+        EXPECT_EQ(checker.failedStage(), c.stage);
+        maker::PackageBuilder builder(random_);
+        EXPECT_NE(errorOf([&] { builder.build(c.plan, path("p.ZUDA")); }), "");
+        EXPECT_EQ(builder.failedStage(), c.stage);
+    }
+    maker::PackageBuilder sound(random_);
+    EXPECT_EQ(errorOf([&] { sound.check(plan(good, {stage(good), stage(good)})); }), "");
+    EXPECT_EQ(sound.failedStage(), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(path("p.ZUDA")));
 }

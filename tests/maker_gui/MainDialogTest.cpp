@@ -156,10 +156,11 @@ TEST_F(MainDialogTest, BuildErrorsShowTheirMessageAndLeaveNoFile)
     field("author")->setText("a");
 
     // An unreadable picture: the loader's own message comes first, under the
-    // application's name, then the maker's with the error caption.
+    // application's name, then the maker's with the error caption, all before
+    // the save dialog would open.
     field("titlePath")->setText(QString::fromStdString(broken));
     ModalScript script;
-    script.chooseFile(target).press(QMessageBox::Ok).press(QMessageBox::Ok);
+    script.press(QMessageBox::Ok).press(QMessageBox::Ok);
     click("build");
     ASSERT_EQ(script.boxes().size(), 2u);
     EXPECT_EQ(script.boxes()[0].caption, "Kerbloom 追加データ作成");
@@ -169,7 +170,7 @@ TEST_F(MainDialogTest, BuildErrorsShowTheirMessageAndLeaveNoFile)
 
     field("titlePath")->setText(QString::fromStdString(gif));
     ModalScript unknown;
-    unknown.chooseFile(target).press(QMessageBox::Ok);
+    unknown.press(QMessageBox::Ok);
     click("build");
     EXPECT_EQ(unknown.texts(), Texts{"タイトル画像: 不明なフォーマットのデータです。\n" + gif});
 
@@ -177,7 +178,7 @@ TEST_F(MainDialogTest, BuildErrorsShowTheirMessageAndLeaveNoFile)
     field("titlePath")->setText(QString::fromStdString(picture("title.png")));
     field("author")->setText(QStringLiteral("作者\U0001F600"));
     ModalScript emoji;
-    emoji.chooseFile(target).press(QMessageBox::Ok);
+    emoji.press(QMessageBox::Ok);
     click("build");
     ASSERT_EQ(emoji.boxes().size(), 1u);
     EXPECT_NE(emoji.boxes()[0].text.find("作者名"), std::string::npos) << emoji.boxes()[0].text;

@@ -8,6 +8,9 @@
 
 #include "maker/StageRecord.h"
 
+namespace maker {
+class MessagePreview;
+}
 class QLineEdit;
 class QPlainTextEdit;
 class QTabBar;
@@ -36,5 +39,6 @@ private:
     QLineEdit* pathField_;
     QTabBar* tabs_;
     QPlainTextEdit* messageField_;
+    maker::MessagePreview* preview_;
     int shownTab_ = 0;
 };

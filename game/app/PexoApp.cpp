@@ -1,5 +1,6 @@
 #include "game/app/PexoApp.h"
 
+#include "content/MessageWindow.h"
 #include "game/addon/AddOnData.h"
 #include "shell/MessageBox.h"
 #include "support/Error.h"
@@ -25,7 +26,7 @@ void PexoApp::onDeviceCreated()
     spriteBatch_ = device()->createSpriteBatch();
     font_.reset();
     tovi::dx::FontDescription description;
-    description.height = 34;
+    description.height = content::kMessageFontHeight;
     description.width = 0;
     description.weight = 400;
     description.face = "ＭＳ ゴシック";

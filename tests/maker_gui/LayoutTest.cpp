@@ -121,10 +121,13 @@ TEST_F(Layout, ScreenshotsWithJapaneseContent)
     dialog_->resize(smallest);
 
     maker::StageRecord record = stage("夏の海.png", 2);
-    record.startMessage = "夏の海へようこそ。\n波の音を聞きながら、\n絵を少しずつ見つけてください。";
+    record.startMessage = "夏の海へようこそ。\n波の音を聞きながら、\n絵を少しずつ見つけてください。\n"
+                          "鳥が落とすアイテムを集めると、特別な弾が撃てます。";
     DataDialog editor(dialog_.get(), record);
     editor.show();
     save(&editor, "stage-editor.png");
+    editor.findChild<QPushButton*>("nextPage")->click();
+    save(&editor, "stage-editor-page-2.png");
     reportFit("DataDialog", &editor, {{"画像", 15}});
     maker::StageRecord refused = record;
     refused.picturePath = path("灰色.jpg");

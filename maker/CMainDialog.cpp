@@ -355,6 +355,8 @@ bool CMainDialog::attempt(const maker::PackageBuilder& builder, Action action)
         showFault(builder, e.message());
     } catch (const tovi::Error& e) {
         showFault(builder, e.message());
+    } catch (const std::exception&) {
+        showFault(builder, "エラーが発生しました。");
     }
     return false;
 }

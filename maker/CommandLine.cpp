@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -267,6 +268,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     } catch (const tovi::Error& e) {
         err << e.message() << "\n";
         return kFailed;
+    } catch (const std::exception&) {
+        // Whatever a library throws ends the command, never the program.
+        err << tovi::genericErrorText(tovi::Error::Unspecified) << "\n";
+        return kFailed;
     }
 }
 
@@ -282,10 +287,11 @@ std::string commandLineHelp()
       作成に失敗したとき、同じ名前の既存のファイルはそのまま残ります。
   kerbloom-maker info PACKAGE.ZUDA
       エントリ数、ステージ数、作者名、編集パスワードの有無を表示し、
-      全エントリのチェックバイトを検査します。
+      編集用に開くときと同じく全エントリを検査します。
   kerbloom-maker extract PACKAGE.ZUDA FOLDER [パスワードの指定]
       パッケージを FOLDER に展開します: pictures/ に画像、messages/ に
       メッセージ、project.txt に build でそのまま使えるプロジェクトファイル。
+      展開に失敗したとき、FOLDER はそのまま残ります。
   kerbloom-maker --help
       この説明を表示します。
 
@@ -299,7 +305,7 @@ std::string commandLineHelp()
   パッケージに限り端末から入力します。
 
 プロジェクトファイル (UTF-8、"キー = 値" の行、# で始まる行はコメント):
-  title = title.png             タイトル画像 (640x480、24bit の BMP/PNG/JPEG)
+  title = title.png             タイトル画像 (640x480、24bit の BMP/PNG/JPEG、8 MiB まで)
   author = 作者名               18バイト(CP932)まで。空なら「不明」
   password = prompt             none | prompt | file:FILE | env:NAME
   [stage]                       ステージごとに1つ、プレイ順に

@@ -53,10 +53,10 @@ public:
     // package that would not reopen fails here with the same message.
     void verify();
 
+private:
     // The damaged-package message for this package.
     std::string damagedMessage() const;
 
-private:
     template <typename Step>
     auto translated(Step step) const;
     void open(std::unique_ptr<tovi::DataReadStream> stream);

@@ -109,16 +109,20 @@ std::string ProjectWriter::commit()
     }
     // Every name is checked before the first file moves.
     std::vector<std::string> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    std::error_code failure;
+    for (fs::recursive_directory_iterator it(root, failure), end; !failure && it != end; it.increment(failure)) {
+        const fs::directory_entry& entry = *it;
         const std::string relative = relativeTo(entry.path().string(), root);
         const std::string destination = folder_ + "/" + relative;
-        if (entry.is_directory()) {
+        if (entry.is_directory(failure)) {
             tovi::Dir(destination).verify();
             continue;
         }
         tovi::requireRegularOrAbsent(destination);
         files.push_back(relative);
     }
+    if (failure)
+        throw tovi::StreamError(tovi::StreamError::ReadFailed, root);
     for (const std::string& relative : files) {
         tovi::File(folder_ + "/" + relative, true);
         moveInto(root + "/" + relative, folder_ + "/" + relative);

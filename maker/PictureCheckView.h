@@ -3,6 +3,7 @@
 // named: what the picture is when it suits, else what is wrong with it.
 #include <string>
 
+#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
@@ -16,6 +17,7 @@ public:
     // Judges the picture at path; an empty path clears the view.
     void check(const std::string& path);
 
+protected:
     // Sizes the thumbnail to the view's height and lays out the verdict
     // beside it.
     void resizeEvent(QResizeEvent* event) override;

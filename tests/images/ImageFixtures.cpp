@@ -207,6 +207,20 @@ Bytes makeGif(int width, int height)
     return b;
 }
 
+Bytes withJpegSize(Bytes jpeg, int width, int height)
+{
+    for (size_t i = 2; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+            jpeg[i + 5] = static_cast<uint8_t>(height >> 8);
+            jpeg[i + 6] = static_cast<uint8_t>(height);
+            jpeg[i + 7] = static_cast<uint8_t>(width >> 8);
+            jpeg[i + 8] = static_cast<uint8_t>(width);
+            break;
+        }
+    }
+    return jpeg;
+}
+
 Bytes withMetadata(const Bytes& png, size_t bytes)
 {
     constexpr size_t kAfterHeader = 8 + 25; // signature and IHDR chunk

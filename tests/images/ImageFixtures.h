@@ -48,6 +48,8 @@ Bytes makeJpeg(int width, int height, const JpegLayout& layout = {}, int seed = 
 
 // A GIF file of this screen size.
 Bytes makeGif(int width, int height);
+// A JPEG file that declares another size than its data holds.
+Bytes withJpegSize(Bytes jpeg, int width, int height);
 // A PNG file with a text chunk of this many bytes after its header.
 Bytes withMetadata(const Bytes& png, size_t bytes);
 

@@ -304,21 +304,6 @@ TEST(ImageType, ByExtensionIgnoringCase)
 
 namespace {
 
-// A JPEG file that declares another size than its data holds.
-Bytes withJpegSize(Bytes jpeg, int width, int height)
-{
-    for (size_t i = 2; i + 9 < jpeg.size(); ++i) {
-        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
-            jpeg[i + 5] = static_cast<uint8_t>(height >> 8);
-            jpeg[i + 6] = static_cast<uint8_t>(height);
-            jpeg[i + 7] = static_cast<uint8_t>(width >> 8);
-            jpeg[i + 8] = static_cast<uint8_t>(width);
-            break;
-        }
-    }
-    return jpeg;
-}
-
 template <typename Loader>
 std::string limitedLoad(const Bytes& bytes, int32_t maxWidth, int32_t maxHeight)
 {
@@ -348,9 +333,9 @@ TEST(ImageLoaders, DeclaredSizeBeyondTheLimitIsRefusedBeforeDecoding)
     EXPECT_EQ(limitedLoad<tovi::ImageLoaderJPEG>(jpeg, 64, 48), "loaded 64x48");
     // A small file promising a photograph's size is refused by the default
     // limit, not decoded.
-    EXPECT_EQ(
-        limitedLoad<tovi::ImageLoaderJPEG>(withJpegSize(jpeg, 6000, 4000), tovi::kMaxImageSide, tovi::kMaxImageSide),
-        "イメージの大きさが正しくありません(6000x4000)");
+    EXPECT_EQ(limitedLoad<tovi::ImageLoaderJPEG>(fixtures::withJpegSize(jpeg, 6000, 4000), tovi::kMaxImageSide,
+                                                 tovi::kMaxImageSide),
+              "イメージの大きさが正しくありません(6000x4000)");
 }
 
 TEST(ImageHeader, ProbesFormatSizeDepthAndColour)

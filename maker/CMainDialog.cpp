@@ -149,7 +149,7 @@ void CMainDialog::createControls()
     QPushButton* make = button("build", "データ作成", {7, 167, 50, 23}, [this] { build(); });
     QPushButton* close = button("close", "閉じる", {180, 176, 50, 14}, [this] { reject(); });
     // The title picture is judged as soon as it is named.
-    titleCheck_ = new maker::PictureCheckView(client);
+    titleCheck_ = new maker::PictureCheckView(client, "タイトル画像");
     du.place(titleCheck_, 60, 167, 117, 23);
     connect(titleField_, &QLineEdit::textChanged, this, [this] { titleCheck_->check(text(titleField_)); });
 
@@ -254,7 +254,7 @@ int CMainDialog::selectedRow() const
 
 void CMainDialog::addStage(const std::string& picture)
 {
-    DataDialog editor(this, maker::StageRecord{picture, {}, {}, {}});
+    DataDialog editor(this, maker::StageRecord{picture, {}, {}, {}}, static_cast<int>(stages_.size()) + 1);
     if (editor.exec() != QDialog::Accepted)
         return;
     stages_.push_back(editor.record());
@@ -270,7 +270,7 @@ void CMainDialog::changeStage()
         maker::warn(this, "項目が選択されていません。");
         return;
     }
-    DataDialog editor(this, stages_[row]);
+    DataDialog editor(this, stages_[row], row + 1);
     if (editor.exec() != QDialog::Accepted)
         return;
     stages_[row] = editor.record();

@@ -44,7 +44,7 @@ QFont messageFont()
 
 DataDialog::DataDialog(QWidget* owner) : DataDialog(owner, maker::StageRecord{}) {}
 
-DataDialog::DataDialog(QWidget* owner, const maker::StageRecord& record) : QDialog(owner), record_(record)
+DataDialog::DataDialog(QWidget* owner, const maker::StageRecord& record, int stage) : QDialog(owner), record_(record)
 {
     setWindowTitle(QStringLiteral("Kerbloom ステージ編集"));
     setAcceptDrops(true);
@@ -99,7 +99,7 @@ DataDialog::DataDialog(QWidget* owner, const maker::StageRecord& record) : QDial
             [this] { preview_->setMessage(messageField_->toPlainText().toStdString()); });
 
     // The picture is judged as soon as it is named: typed, browsed or dropped.
-    auto* check = new maker::PictureCheckView(this);
+    auto* check = new maker::PictureCheckView(this, stage > 0 ? "ステージ" + std::to_string(stage) + "の画像" : "画像");
     du.place(check, 7, 167, 120, 23);
     check->check(record_.picturePath);
     connect(pathField_, &QLineEdit::textChanged, this,

@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "maker/PictureData.h"
+#include "maker/PictureLoadError.h"
 
 namespace maker {
 namespace {
@@ -27,8 +28,8 @@ QPixmap scaled(const PictureData& picture, QSize size)
 
 } // namespace
 
-PictureCheckView::PictureCheckView(QWidget* parent)
-    : QWidget(parent), thumbnail_(new QLabel(this)), verdict_(new QLabel(this))
+PictureCheckView::PictureCheckView(QWidget* parent, std::string field)
+    : QWidget(parent), field_(std::move(field)), thumbnail_(new QLabel(this)), verdict_(new QLabel(this))
 {
     setObjectName(QStringLiteral("pictureCheck"));
     thumbnail_->setObjectName(QStringLiteral("thumbnail"));
@@ -55,7 +56,7 @@ void PictureCheckView::check(const std::string& path)
     if (path.empty())
         return;
     const PictureVerdict verdict = PictureData::judge(path);
-    verdict_->setText(QString::fromStdString(verdict.text));
+    verdict_->setText(QString::fromStdString(verdict.picture ? verdict.text : withField(field_, verdict.text)));
     // A refusal stands out; a picture that suits reads as a plain note.
     verdict_->setStyleSheet(verdict.picture ? QString() : QStringLiteral("color: #c00000;"));
     if (verdict.picture)

@@ -1,6 +1,7 @@
 #pragma once
 // A picture's thumbnail and its verdict, shown as soon as the picture is
-// named: what the picture is when it suits, else what is wrong with it.
+// named: what the picture is when it suits, else the field and what is wrong
+// with the picture.
 #include <string>
 
 #include <QPixmap>
@@ -12,7 +13,8 @@ namespace maker {
 
 class PictureCheckView : public QWidget {
 public:
-    explicit PictureCheckView(QWidget* parent);
+    // field names the picture in a refusal ("ステージ2の画像").
+    PictureCheckView(QWidget* parent, std::string field);
 
     // Judges the picture at path; an empty path clears the view.
     void check(const std::string& path);
@@ -23,6 +25,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    std::string field_;
     QLabel* thumbnail_;
     QLabel* verdict_;
 };

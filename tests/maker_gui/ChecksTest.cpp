@@ -71,7 +71,7 @@ TEST_F(ChecksTest, TheTitlePictureIsJudgedAsSoonAsItIsNamed)
         EXPECT_EQ(verdictIn(dialog_.get()), kSuits) << how;
         EXPECT_TRUE(thumbnailIn(dialog_.get())) << how;
         name(how, dialog_.get(), bad);
-        EXPECT_EQ(verdictIn(dialog_.get()), kGrey) << how;
+        EXPECT_EQ(verdictIn(dialog_.get()), "タイトル画像: " + kGrey) << how;
         EXPECT_FALSE(thumbnailIn(dialog_.get())) << how;
     }
     field("titlePath")->clear();
@@ -93,11 +93,15 @@ TEST_F(ChecksTest, TheStageEditorJudgesItsPictureAsSoonAsItIsNamed)
         });
         click("add");
         EXPECT_TRUE(script.finished());
-        EXPECT_EQ(seen, (std::vector<std::pair<std::string, bool>>{{kGrey, false}, {kSuits, true}})) << how;
+        EXPECT_EQ(seen,
+                  (std::vector<std::pair<std::string, bool>>{{"ステージ1の画像: " + kGrey, false}, {kSuits, true}}))
+            << how;
     }
-    // An editor opened on a stage shows its picture's verdict at once.
-    addStages({stage("s.png")});
-    list()->setCurrentRow(0);
+    // An editor opened on a stage shows its picture's verdict at once, and
+    // names the stage in a refusal.
+    addStages({stage("s.png"), stage("t.png")});
+    fixtures::writeFile(path("t.png"), fixtures::makeJpeg(640, 480, {.components = 1}));
+    list()->setCurrentRow(1);
     std::string opened;
     ModalScript change;
     change.then([&](QWidget* editor) {
@@ -105,7 +109,7 @@ TEST_F(ChecksTest, TheStageEditorJudgesItsPictureAsSoonAsItIsNamed)
         editor->findChild<QPushButton*>("cancel")->click();
     });
     click("change");
-    EXPECT_EQ(opened, kSuits);
+    EXPECT_EQ(opened, "ステージ2の画像: " + kGrey);
 }
 
 TEST_F(ChecksTest, EachRowShowsNumberThumbnailNameAndTheStartOfItsMessage)

@@ -31,6 +31,16 @@ void giveUsualPermissions(const std::string& folder)
     ::chmod(folder.c_str(), 0777 & ~mask);
 }
 
+// The folder itself when it is reached through a link, so that the staging
+// folder is made on its file system and every file can be renamed into it.
+std::string realFolder(const std::string& folder)
+{
+    const std::string path = tovi::Dir(folder).path();
+    std::error_code failure;
+    const fs::path real = fs::canonical(path, failure);
+    return failure ? path : real.string();
+}
+
 void moveInto(const std::string& from, const std::string& to)
 {
     if (std::rename(from.c_str(), to.c_str()) != 0)
@@ -40,7 +50,7 @@ void moveInto(const std::string& from, const std::string& to)
 } // namespace
 
 ProjectWriter::ProjectWriter(const std::string& folder, const std::string& projectFile)
-    : folder_(tovi::Dir(folder).path()), projectFile_(projectFile), staging_(folder_),
+    : folder_(realFolder(folder)), projectFile_(projectFile), staging_(folder_),
       pictures_(tovi::Dir(staging_.path() + "/pictures", true).path())
 {
 }

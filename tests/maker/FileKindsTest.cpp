@@ -240,3 +240,26 @@ TEST_F(FileKinds, InfoFailsWhereTheReopenFails)
     EXPECT_EQ(runMaker({"info", path("damaged.ZUDA")}).err,
               "データが正しくありません。\n\n" + path("damaged.ZUDA") + "\n");
 }
+
+TEST_F(FileKinds, ExtractThroughALinkFillsTheFolderItNamesEvenOnAnotherFileSystem)
+{
+    ASSERT_EQ(runMaker({"build", project(), "-o", path("p.ZUDA")}).code, 0);
+    // Files cannot be renamed across file systems: the staging folder must be
+    // made beside the real folder, not beside the link.
+    char pattern[] = "/dev/shm/kerbloom-maker-test-XXXXXX";
+    if (!fs::is_directory("/dev/shm") || ::mkdtemp(pattern) == nullptr)
+        GTEST_SKIP() << "no second file system at hand";
+    const tovi::Dir real(pattern);
+    struct stat here {
+    }, there{};
+    ::stat(folder_.path().c_str(), &here);
+    ::stat(real.path().c_str(), &there);
+    fs::create_directory_symlink(real.path(), path("linked"));
+    const Outcome r = runMaker({"extract", path("p.ZUDA"), path("linked")});
+    const bool moved = fs::exists(real.path() + "/pictures/s.png") && fs::exists(real.path() + "/project.txt");
+    real.remove();
+    if (here.st_dev == there.st_dev)
+        GTEST_SKIP() << "/dev/shm is on the scratch folder's file system";
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(moved);
+}

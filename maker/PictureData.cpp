@@ -188,9 +188,10 @@ PictureData PictureData::fromFile(const std::string& path, const std::string& fi
         fail(tooLarge(size));
     picture.bytes = *std::move(bytes);
     picture.header = tovi::probeImage(picture.bytes.data(), picture.bytes.size());
-    // The file's own signature decides among the three formats (a reopened
-    // package keeps a picture made from x.bmp as PNG data named x.bmp); the
-    // extension only admits a file whose content is none of them.
+    // A picture of another format is named as such whatever the file is
+    // called; otherwise only the three extensions are admitted, and the
+    // content, not the name, picks the decoder (a reopened package keeps a
+    // picture made from x.bmp as PNG data named x.bmp).
     const std::string problem = problemOf(picture.header);
     if (!isStorable(picture.header.format) && !problem.empty())
         fail(problem);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "maker/PictureLoadError.h"
+#include "maker/PictureRefused.h"
 #include "support/FileStream.h"
 #include "support/Image.h"
 #include "support/ImageLoaderBMP.h"
@@ -28,10 +29,13 @@ std::string grouped(uint64_t n)
     return digits;
 }
 
-std::string tooLarge(uint32_t size)
+constexpr const char* kUnknownFormat = "不明なフォーマットのデータです。";
+
+PictureProblem tooLarge(uint32_t size)
 {
-    return grouped(size) + " バイトのファイルです。8 MiB (" + grouped(PictureData::kMaxFileSize) +
-           " バイト) までの画像を指定してください。";
+    return {grouped(size) + " バイトのファイルです。8 MiB (" + grouped(PictureData::kMaxFileSize) +
+                " バイト) までの画像を指定してください。",
+            "\n\n", ""};
 }
 
 const char* formatName(ImageFormat format)
@@ -137,17 +141,20 @@ tovi::ImageHeader headerOf(const tovi::Image& image, ImageFormat format)
 
 } // namespace
 
-std::string PictureData::problemOf(const tovi::ImageHeader& h)
+PictureProblem PictureData::problemOf(const tovi::ImageHeader& h)
 {
     if (!isStorable(h.format) && h.format != ImageFormat::Unknown)
-        return std::string(formatName(h.format)) + " 形式の画像です。BMP、PNG、JPEG のどれかにしてください。";
+        return {kUnknownFormat, "\n",
+                std::string(formatName(h.format)) + " 形式の画像です。BMP、PNG、JPEG のどれかにしてください。"};
     if (!h.complete)
         return {};
     if (h.width != kWidth || h.height != kHeight)
-        return std::to_string(h.width) + " × " + std::to_string(h.height) + " の画像です。" + std::to_string(kWidth) +
-               " × " + std::to_string(kHeight) + " の画像を指定してください。";
+        return {"画像の大きさが640x480ではありません。", "\n\n",
+                std::to_string(h.width) + " × " + std::to_string(h.height) + " の画像です。" + std::to_string(kWidth) +
+                    " × " + std::to_string(kHeight) + " の画像を指定してください。"};
     if (h.color != ImageColor::Rgb || h.bitsPerPixel != kBitsPerPixel)
-        return depthName(h) + "の画像です。24ビットで保存してください。";
+        return {"画像が24bitカラー画像ではありません。", "\n\n",
+                depthName(h) + "の画像です。24ビットで保存してください。"};
     return {};
 }
 
@@ -165,6 +172,8 @@ PictureVerdict PictureData::judge(const std::string& path)
         PictureData picture = fromFile(path);
         std::string text = describe(picture.header);
         return {std::move(picture), std::move(text)};
+    } catch (const PictureRefused& e) {
+        return {std::nullopt, e.detail().empty() ? firstLine(e.message()) : e.detail()};
     } catch (const PictureLoadError& e) {
         return {std::nullopt, firstLine(e.cause())};
     } catch (const tovi::Error& e) {
@@ -174,7 +183,11 @@ PictureVerdict PictureData::judge(const std::string& path)
 
 PictureData PictureData::fromFile(const std::string& path, const std::string& field)
 {
-    const auto fail = [&](const std::string& text) { throw tovi::Error(withField(field, text) + "\n\n" + path); };
+    // The maker's sentence and the path, then what was found and is needed.
+    const auto fail = [&](const PictureProblem& problem) {
+        const std::string detail = problem.detail.empty() ? "" : "\n\n" + problem.detail;
+        throw PictureRefused(withField(field, problem.message) + problem.beforePath + path + detail, problem.detail);
+    };
     const tovi::ImageType byExtension = tovi::imageTypeOf(path);
     PictureData picture;
     uint32_t size = 0;
@@ -192,12 +205,12 @@ PictureData PictureData::fromFile(const std::string& path, const std::string& fi
     // called; otherwise only the three extensions are admitted, and the
     // content, not the name, picks the decoder (a reopened package keeps a
     // picture made from x.bmp as PNG data named x.bmp).
-    const std::string problem = problemOf(picture.header);
-    if (!isStorable(picture.header.format) && !problem.empty())
+    const PictureProblem problem = problemOf(picture.header);
+    if (!isStorable(picture.header.format) && problem.found())
         fail(problem);
     if (byExtension != tovi::kBmpImage && byExtension != tovi::kPngImage && byExtension != tovi::kJpegImage)
-        throw tovi::Error(withField(field, "不明なフォーマットのデータです。\n") + path);
-    if (!problem.empty())
+        throw tovi::Error(withField(field, std::string(kUnknownFormat) + "\n") + path);
+    if (problem.found())
         fail(problem);
 
     const tovi::ImageType type = loaderFor(picture.header.format, byExtension);
@@ -212,8 +225,8 @@ PictureData PictureData::fromFile(const std::string& path, const std::string& fi
     }
     // The decoder has the last word on what the pixels are.
     picture.header = headerOf(image, picture.header.format);
-    const std::string decoded = problemOf(picture.header);
-    if (!decoded.empty())
+    const PictureProblem decoded = problemOf(picture.header);
+    if (decoded.found())
         fail(decoded);
     picture.subtype = type == tovi::kJpegImage ? 1 : 0;
     if (type == tovi::kBmpImage)

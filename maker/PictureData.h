@@ -18,6 +18,16 @@ namespace maker {
 
 struct PictureVerdict;
 
+// What is wrong with a picture: the maker's own sentence for the fault, what
+// separates it from the path in a message, and what was found and is needed.
+struct PictureProblem {
+    std::string message;
+    std::string beforePath = "\n\n";
+    std::string detail;
+
+    bool found() const { return !message.empty(); }
+};
+
 struct PictureData {
     std::vector<uint8_t> bytes;
     uint8_t subtype = 0; // 0 PNG data, 1 JPEG data
@@ -31,12 +41,13 @@ struct PictureData {
     static constexpr uint32_t kMaxFileSize = 8u << 20;
 
     // field names the picture in messages ("ステージ2の画像"); without one
-    // the messages start with the verdict. Throws Error with the verdict and
-    // the path, or PictureLoadError when the file cannot be read or decoded.
+    // the messages start with the maker's sentence. Throws PictureRefused for
+    // a picture that does not suit, Error for a file of another kind, or
+    // PictureLoadError when the file cannot be read or decoded.
     static PictureData fromFile(const std::string& path, const std::string& field = {});
 
-    // What is wrong with a picture of this header, or "" when it suits.
-    static std::string problemOf(const tovi::ImageHeader& header);
+    // What is wrong with a picture of this header; nothing found when it suits.
+    static PictureProblem problemOf(const tovi::ImageHeader& header);
     // The picture's format, size and depth in words, for showing a verdict.
     static std::string describe(const tovi::ImageHeader& header);
 

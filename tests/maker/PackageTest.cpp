@@ -332,10 +332,10 @@ TEST_F(PackageFixture, BuildRefusals)
     } cases[] = {
         {plan("", {stage(good)}), "タイトル画像が指定されていません。"},
         {plan(good, {}), "データが1つも指定されていません。"},
-        {plan(good, {stage(palette)}),
-         "ステージ1の画像: パレット(8ビット)の画像です。24ビットで保存してください。\n\n" + palette},
-        {plan(good, {stage(wide)}),
-         "ステージ1の画像: 641 × 480 の画像です。640 × 480 の画像を指定してください。\n\n" + wide},
+        {plan(good, {stage(palette)}), "ステージ1の画像: 画像が24bitカラー画像ではありません。\n\n" + palette +
+                                           "\n\nパレット(8ビット)の画像です。24ビットで保存してください。"},
+        {plan(good, {stage(wide)}), "ステージ1の画像: 画像の大きさが640x480ではありません。\n\n" + wide +
+                                        "\n\n641 × 480 の画像です。640 × 480 の画像を指定してください。"},
         {plan(good, {stage(path("a.gif"))}), "ステージ1の画像: 不明なフォーマットのデータです。\n" + path("a.gif")},
         {plan(good, {stage(path("none.png"))}),
          "ステージ1の画像: 画像ファイルがロードできません。\n\n" + path("none.png")},

@@ -17,6 +17,22 @@ namespace {
 const std::string kField = "ステージ3の画像";
 const std::string kDepth = "の画像です。24ビットで保存してください。";
 const std::string kOtherFormat = " 形式の画像です。BMP、PNG、JPEG のどれかにしてください。";
+const std::string kWrongSize = "画像の大きさが640x480ではありません。";
+const std::string kWrongDepth = "画像が24bitカラー画像ではありません。";
+const std::string kUnknownFormat = "不明なフォーマットのデータです。";
+
+// A refusal as the maker words it: its own sentence for the fault with the
+// field, the path, then what was found and what is needed.
+std::string refusal(const std::string& field, const std::string& detail, const std::string& path)
+{
+    if (detail.ends_with(kDepth))
+        return field + ": " + kWrongDepth + "\n\n" + path + "\n\n" + detail;
+    if (detail.ends_with(kOtherFormat))
+        return field + ": " + kUnknownFormat + "\n" + path + "\n\n" + detail;
+    if (detail.find(" × ") != std::string::npos)
+        return field + ": " + kWrongSize + "\n\n" + path + "\n\n" + detail;
+    return field + ": " + detail + "\n\n" + path; // a file too large has no other sentence
+}
 
 class PictureCheck : public PackageFixture {
 protected:
@@ -74,7 +90,7 @@ TEST_F(PictureCheck, EveryRefusalNamesWhatWasFoundAndWhatIsNeeded)
     };
     for (const auto& c : cases) {
         const std::string picture = file(c.name, c.bytes);
-        EXPECT_EQ(verdict(picture), c.verdict.empty() ? "" : kField + ": " + c.verdict + "\n\n" + picture) << c.name;
+        EXPECT_EQ(verdict(picture), c.verdict.empty() ? "" : refusal(kField, c.verdict, picture)) << c.name;
     }
 }
 
@@ -85,9 +101,9 @@ TEST_F(PictureCheck, BuildNamesTheStageAndTheTitle)
     EXPECT_EQ(errorOf([&] {
                   build(plan(good, {stage(good), stage(grey)}), path("p.ZUDA"));
               }),
-              "ステージ2の画像: グレースケール(8ビット)" + kDepth + "\n\n" + grey);
+              refusal("ステージ2の画像", "グレースケール(8ビット)" + kDepth, grey));
     EXPECT_EQ(errorOf([&] { build(plan(grey, {stage(good)}), path("p.ZUDA")); }),
-              "タイトル画像: グレースケール(8ビット)" + kDepth + "\n\n" + grey);
+              refusal("タイトル画像", "グレースケール(8ビット)" + kDepth, grey));
 }
 
 TEST_F(PictureCheck, GoodPicturesAreDescribed)

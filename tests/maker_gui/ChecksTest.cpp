@@ -153,6 +153,7 @@ TEST_F(ChecksTest, ABuildThatFindsAFaultSelectsTheStageAtFault)
     });
     click("build");
     EXPECT_TRUE(script.finished());
-    EXPECT_EQ(script.texts(), Texts{"ステージ2の画像: " + kGrey + "\n\n" + faulty.picturePath});
+    EXPECT_EQ(script.texts(), Texts{"ステージ2の画像: 画像が24bitカラー画像ではありません。\n\n" + faulty.picturePath +
+                                    "\n\n" + kGrey});
     EXPECT_EQ(selectedWhenShown, 1);
 }

@@ -71,14 +71,14 @@ void TitleTask::enterState(int state)
         game_.sound().playEffect(content::subtitleSound);
         break;
     case 4:
-        game_.enableChangeData(true);
+        game_.enableTitleCommands(true);
         blinkPeriod_ = 700;
         blinkTime_ = 0;
         blink_ = false;
         game_.sound().playMusic(content::titleMusic);
         break;
     case 5:
-        game_.enableChangeData(false);
+        game_.enableTitleCommands(false);
         fade_.set(255, 0, 800);
         sceneAfterFade_ = StageEnter;
         break;

@@ -253,8 +253,12 @@ TEST_F(AddOnDataTest, TestPlayFollowsTheCommandLinePassword)
         SCOPED_TRACE(c.packagePassword + " / " + (c.arguments.empty() ? "" : c.arguments[0]));
         files.build("pw.ZUDA", c.packagePassword);
         game.testPlayPassword = testPlayPasswordOf(c.arguments);
+        reports.clear();
         choose(Dialog::Decide, "pw");
-        EXPECT_TRUE(reports.empty());
+        // A password that opens nothing is said once; no password, nothing.
+        const bool refused = game.testPlayPassword.has_value() && !c.testPlay;
+        EXPECT_EQ(reports,
+                  refused ? std::vector<std::string>{AddOnData::kPasswordRefusedText} : std::vector<std::string>{});
         EXPECT_EQ(game.testPlay, c.testPlay);
     }
 }

@@ -25,6 +25,7 @@
 #include "support/File.h"
 #include "support/FileStream.h"
 #include "tests/addon/PackageFiles.h"
+#include "tests/game/PrivateHome.h"
 #include "tests/images/ImageFixtures.h"
 
 namespace kerbloom {
@@ -301,6 +302,7 @@ protected:
         // so that other runs of the game do not stop this one.
         setenv("XDG_DATA_HOME", user.path().c_str(), 1);
         setenv("XDG_RUNTIME_DIR", root.path().c_str(), 1);
+        test::usePrivateHome(root.path());
         std::filesystem::create_directories(shotDir);
     }
 

@@ -1,5 +1,7 @@
 #include "game/app/PexoApp.h"
 
+#include <utility>
+
 #include "game/addon/AddOnData.h"
 #include "shell/MessageBox.h"
 #include "shell/VirtualKey.h"
@@ -49,8 +51,9 @@ void PexoApp::applySettings()
     applyComfortSettings();
     if (settings_.fullScreen && windowed())
         toggleScreenMode();
+    // Said over the first frame rather than over the start-up text.
     AddOnData(game_, AddOnList::folders(options_.programDir)).restore(settings_.dataSet, [&](const std::string& text) {
-        showError(text);
+        startNotice_ = text;
     });
 }
 
@@ -162,6 +165,8 @@ void PexoApp::handleInput(const std::function<void()>& step)
 
 void PexoApp::update(uint32_t elapsedMs)
 {
+    if (!startNotice_.empty())
+        showError(std::exchange(startNotice_, {}));
     guarded([&] { game_.update(static_cast<int>(elapsedMs)); });
 }
 

@@ -64,6 +64,7 @@ private:
     LaunchOptions options_;
     std::string settingsPath_;
     Settings settings_;
+    std::string startNotice_; // shown at the first frame
 };
 
 } // namespace kerbloom

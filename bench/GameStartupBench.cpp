@@ -15,6 +15,7 @@
 
 #include "bench/RatioReporter.h"
 #include "game/app/PexoApp.h"
+#include "shell/SdlHandles.h"
 
 namespace {
 
@@ -61,14 +62,16 @@ int runGameChild(int fd)
 int runBareChild(int fd)
 {
     SDL_Init(SDL_INIT_VIDEO);
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 640, 480, 0);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-    signalPresented(fd);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
+    {
+        // Declared in this order so that the renderer goes before its window.
+        const tovi::dx::WindowHandle window(
+            SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 640, 480, 0));
+        const tovi::dx::RendererHandle renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer.get());
+        SDL_RenderPresent(renderer.get());
+        signalPresented(fd);
+    }
     SDL_Quit();
     return 0;
 }

@@ -289,8 +289,12 @@ void CMainDialog::writePackage(const maker::PackagePlan& plan, const std::string
 void CMainDialog::reopen()
 {
     const QString path = maker::openPackageFile(this);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        reopen(path);
+}
+
+void CMainDialog::reopen(const QString& path)
+{
     reporting(this, [&] {
         maker::PackageReader reader(path.toStdString());
         InputDialog input(path.toStdString(), this);

@@ -29,6 +29,10 @@ public:
     // Escape, the close box and "閉じる" ask before the maker closes.
     void reject() override;
 
+    // Reopens this package for editing as the menu command does once a
+    // package is chosen: password dialog first.
+    void reopen(const QString& path);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

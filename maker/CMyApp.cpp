@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <QFileInfo>
+#include <QTimer>
+
 #include "maker/CMainDialog.h"
 #include "maker/MakerIcon.h"
 #include "maker/MakerUi.h"
@@ -15,7 +18,7 @@ CMyApp::CMyApp(int& argc, char** argv) : QApplication(argc, argv)
     setWindowIcon(maker::makerIcon());
 }
 
-int CMyApp::start(int& argc, char** argv)
+int CMyApp::start(int& argc, char** argv, const std::string& package)
 {
     // Qt gives up on a missing display by aborting the program; say what to
     // do instead.
@@ -26,14 +29,17 @@ int CMyApp::start(int& argc, char** argv)
         return 1;
     }
     CMyApp app(argc, argv);
-    return app.run();
+    return app.run(package);
 }
 
-int CMyApp::runMainDialog()
+int CMyApp::runMainDialog(const std::string& package)
 {
     try {
         const tovi::TempDir workFolder("ZUD");
         CMainDialog dialog(workFolder.path());
+        if (!package.empty())
+            QTimer::singleShot(0, &dialog,
+                               [&] { dialog.reopen(QFileInfo(QString::fromStdString(package)).absoluteFilePath()); });
         dialog.exec();
         return 0;
     } catch (const tovi::Error& e) {

@@ -1,8 +1,12 @@
 #include "maker/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 #include "content/ArchiveText.h"
 #include "content/EntryLayout.h"
@@ -265,9 +269,28 @@ int extract(const Arguments& a, std::ostream& out)
     return 0;
 }
 
+bool isHelp(const std::string& arg)
+{
+    return arg == "--help" || arg == "-h" || arg == "help";
+}
+
+bool isCommand(const std::string& arg)
+{
+    return isHelp(arg) || arg == "build" || arg == "info" || arg == "extract";
+}
+
+bool endsWithPackageExtension(const std::string& name)
+{
+    constexpr std::string_view kExtension = ".zuda";
+    if (name.size() < kExtension.size())
+        return false;
+    return std::equal(kExtension.begin(), kExtension.end(), name.end() - kExtension.size(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
 int dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    if (args.empty() || isHelp(args[0])) {
         out << commandLineHelp();
         return args.empty() ? kUsage : 0;
     }
@@ -282,6 +305,16 @@ int dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 }
 
 } // namespace
+
+std::optional<std::string> packageToOpen(const std::vector<std::string>& args)
+{
+    if (args.size() != 1 || isCommand(args[0]) || args[0].starts_with('-'))
+        return std::nullopt;
+    std::error_code error;
+    if (endsWithPackageExtension(args[0]) || std::filesystem::is_regular_file(args[0], error))
+        return args[0];
+    return std::nullopt;
+}
 
 int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
@@ -304,6 +337,8 @@ std::string commandLineHelp()
     return R"(使い方:
   kerbloom-maker
       引数なしで起動すると、追加データ作成のダイアログを開きます。
+  kerbloom-maker PACKAGE.ZUDA
+      ダイアログを開き、編集パスワードを確かめてから PACKAGE.ZUDA を読み込みます。
   kerbloom-maker build PROJECT -o PACKAGE.ZUDA [パスワードの指定]
       プロジェクトファイルから追加データ(パッケージ)を作成します。
       作成に失敗したとき、同じ名前の既存のファイルはそのまま残ります。

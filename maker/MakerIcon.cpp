@@ -53,7 +53,9 @@ void paintCover(QPainter& p)
     p.drawRoundedRect(QRectF(2, 2, 44, 44), 7, 7);
 }
 
-QPixmap iconPixmap(int size)
+} // namespace
+
+QPixmap makerIconPixmap(int size)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
@@ -65,13 +67,11 @@ QPixmap iconPixmap(int size)
     return pixmap;
 }
 
-} // namespace
-
 QIcon makerIcon()
 {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(iconPixmap(size));
+    for (const int size : kMakerIconSizes)
+        icon.addPixmap(makerIconPixmap(size));
     return icon;
 }
 

@@ -2,9 +2,16 @@
 // The maker's icon (resource 105 of the dialog): a picture half uncovered
 // under the game's white cover cells, drawn at the sizes a desktop asks for.
 #include <QIcon>
+#include <QPixmap>
 
 namespace maker {
 
+// The sizes drawn, in pixels; the installed icon theme takes each of them.
+inline constexpr int kMakerIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
 QIcon makerIcon();
+
+// The icon drawn for one size, not scaled from another.
+QPixmap makerIconPixmap(int size);
 
 } // namespace maker

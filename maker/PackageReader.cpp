@@ -81,7 +81,7 @@ void PackageReader::open(std::unique_ptr<tovi::DataReadStream> stream)
         const uint32_t n = archive_.count();
         if (!content::holdsWholeStages(content::kAddOnBaseIndex, n) ||
             content::stageCountOf(content::kAddOnBaseIndex, n) == 0)
-            throw tovi::AirError(2);
+            throw tovi::AirError(tovi::AirError::Damaged);
         manifest_ = std::make_unique<content::ManifestReader>(archive_.read(0));
     });
 }
@@ -123,10 +123,10 @@ void PackageReader::extractTo(const std::string& folder, PackageContents& conten
 std::string PackageReader::extractPicture(uint32_t index, const std::string& fallback, const std::string& folder)
 {
     if (index >= archive_.count())
-        throw tovi::AirError(4);
+        throw tovi::AirError(tovi::AirError::BadIndex);
     const tovi::AirRecord& record = archive_.record(index);
     if (record.type != tovi::kPictureEntry || record.subtype > 1)
-        throw tovi::AirError(2);
+        throw tovi::AirError(tovi::AirError::Damaged);
     const std::optional<std::string> recorded = plainFileName(trimmed(manifest_->nextName()));
     const std::string wanted = recorded.value_or(fallback + (record.subtype == 1 ? ".jpg" : ".png"));
     const std::string name = usedNames_.add(wanted);
@@ -142,12 +142,12 @@ std::string PackageReader::extractPicture(uint32_t index, const std::string& fal
 std::string PackageReader::text(uint32_t index) const
 {
     if (index >= archive_.count())
-        throw tovi::AirError(4);
+        throw tovi::AirError(tovi::AirError::BadIndex);
     if (archive_.record(index).type != tovi::kDataEntry)
-        throw tovi::AirError(3);
+        throw tovi::AirError(tovi::AirError::WrongType);
     std::optional<std::string> decoded = content::decodeText(archive_.read(index));
     if (!decoded)
-        throw tovi::AirError(2);
+        throw tovi::AirError(tovi::AirError::Damaged);
     return *std::move(decoded);
 }
 

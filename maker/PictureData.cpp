@@ -85,7 +85,7 @@ PictureData PictureData::fromFile(const std::string& path)
     try {
         picture.bytes = readWholeFile(path);
         if (picture.bytes.empty())
-            throw tovi::ImageError(2);
+            throw tovi::ImageError(tovi::ImageError::BadData);
         type = typeOfContent(picture.bytes, byExtension);
         tovi::MemReadStream in(picture.bytes.data(), static_cast<uint32_t>(picture.bytes.size()));
         // Every picture is decoded whole, even those stored byte for byte: a

@@ -16,7 +16,7 @@ ReplacingFile::ReplacingFile(const std::string& target) : target_(tovi::File(tar
 {
     // A file that could not be opened for writing is not replaced either.
     if (::access(target_.c_str(), F_OK) == 0 && ::access(target_.c_str(), W_OK) != 0)
-        throw tovi::StreamError(0, target_);
+        throw tovi::StreamError(tovi::StreamError::OpenFailed, target_);
     const std::string parent = tovi::File(target_).parent().path();
     std::string pattern = parent + (parent.ends_with('/') ? "" : "/") + ".kerbloom-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
@@ -24,7 +24,7 @@ ReplacingFile::ReplacingFile(const std::string& target) : target_(tovi::File(tar
     // Only we can write inside a folder made by mkdtemp (mode 0700), so nobody
     // can slip another file in before the rename.
     if (::mkdtemp(name.data()) == nullptr)
-        throw tovi::StreamError(0, target_);
+        throw tovi::StreamError(tovi::StreamError::OpenFailed, target_);
     folder_ = name.data();
     workPath_ = folder_ + "/package";
 }
@@ -43,7 +43,7 @@ void ReplacingFile::commit()
     if (::stat(target_.c_str(), &old) == 0)
         ::chmod(workPath_.c_str(), old.st_mode & 07777);
     if (std::rename(workPath_.c_str(), target_.c_str()) != 0)
-        throw tovi::StreamError(6, target_);
+        throw tovi::StreamError(tovi::StreamError::WriteFailed, target_);
     committed_ = true;
 }
 

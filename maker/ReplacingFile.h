@@ -9,7 +9,7 @@ namespace maker {
 
 class ReplacingFile {
 public:
-    // StreamError 0 + target when target exists but may not be written, or
+    // StreamError::OpenFailed + target when target exists but may not be written, or
     // when nothing can be made in its folder.
     explicit ReplacingFile(const std::string& target);
     ~ReplacingFile();
@@ -19,7 +19,7 @@ public:
     // Where to write the content.
     const std::string& workPath() const { return workPath_; }
     // Puts the written file in the target's place, with the permissions of the
-    // file it replaces (StreamError 6 on failure).
+    // file it replaces (StreamError::WriteFailed on failure).
     void commit();
 
 private:

@@ -5,8 +5,11 @@
 
 int main(int argc, char** argv)
 {
-    // Arguments ask for the command line; without any the dialogs open.
-    if (argc > 1)
-        return maker::runCommandLine({argv + 1, argv + argc}, std::cout, std::cerr);
-    return CMyApp::start(argc, argv);
+    // Arguments ask for the command line, unless they name just a package to
+    // open in the dialogs; without any the dialogs open empty.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::optional<std::string> package = maker::packageToOpen(args);
+    if (!args.empty() && !package)
+        return maker::runCommandLine(args, std::cout, std::cerr);
+    return CMyApp::start(argc, argv, package.value_or(std::string()));
 }

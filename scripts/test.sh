@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the release build's tests, then the
+# Checks the formatting, builds everything and runs every test: the release build's tests, then the
 # same tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang) with
 # each fuzz target's seed corpus and a bounded fuzzing run.
 set -euo pipefail
@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
 export CTEST_OUTPUT_ON_FAILURE=1
+
+# One house style: a source the formatter would change fails the run at once.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 # Runs a build folder's tests; the whole log is shown only when one fails,
 # otherwise what ctest says after its summary and then the summary line itself,

@@ -7,13 +7,13 @@ namespace tovi::dx {
 Result AirX::texture(uint32_t index, Device& device, std::unique_ptr<Texture>& slot) const
 {
     if (index >= count())
-        throw AirError(4);
+        throw AirError(AirError::BadIndex);
     const AirRecord& entry = record(index);
     if (entry.type != kPictureEntry)
-        throw AirError(3);
+        throw AirError(AirError::WrongType);
     // Picture entries are never compressed.
     if (entry.packedSize != 0)
-        throw AirError(2);
+        throw AirError(AirError::Damaged);
     const std::vector<uint8_t> data = readStored(entry);
     slot.reset();
     // The subtype is not consulted: the decoder tells PNG from JPEG itself.
@@ -24,9 +24,9 @@ Result AirX::segment(uint32_t index, SegmentLoader& loader, std::unique_ptr<Segm
                      std::vector<uint8_t>& buffer) const
 {
     if (index >= count())
-        throw AirError(4);
+        throw AirError(AirError::BadIndex);
     if (record(index).type != kSoundEntry)
-        throw AirError(3);
+        throw AirError(AirError::WrongType);
     buffer = read(index, true);
     segment.reset();
     return loader.loadSegment(buffer.data(), buffer.size(), segment);

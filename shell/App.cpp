@@ -36,11 +36,12 @@ App::App()
 
 App::~App()
 {
+    // What draws goes first: the bar and painter before the device and its
+    // renderer, the renderer before the window, the window before video stops.
     menuBar_.reset();
     painter_.reset();
     device_.reset();
-    if (window_)
-        SDL_DestroyWindow(window_);
+    window_.reset();
     lock_.reset();
     theApp = nullptr;
     menu_.reset();
@@ -78,17 +79,17 @@ void App::create(const std::string& title, int width, int height, bool windowed,
     if (menuId != 0 && !(menu_ = Menu::load(menuId)))
         throw Exception("メニューのロードに失敗", 0);
     // No sizing border and no maximise box: the game area has one size.
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                               SDL_WINDOW_HIDDEN);
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                                   SDL_WINDOW_HIDDEN));
     if (window_ == nullptr)
         throw Exception("メインウィンドウの作成に失敗", kFail);
-    device_ = std::make_unique<SdlDevice>(window_, kind == DeviceKind::Software);
+    device_ = std::make_unique<SdlDevice>(window_.get(), kind == DeviceKind::Software);
     painter_ = std::make_unique<UiPainter>(*device_);
     if (menu_)
         menuBar_ = std::make_unique<MenuBar>(*menu_, *painter_);
-    SDL_SetWindowSize(window_, width, height + stripHeight());
-    SDL_ShowWindow(window_);
-    SDL_GetWindowPosition(window_, &creationRect_.left, &creationRect_.top);
+    SDL_SetWindowSize(window_.get(), width, height + stripHeight());
+    SDL_ShowWindow(window_.get());
+    SDL_GetWindowPosition(window_.get(), &creationRect_.left, &creationRect_.top);
     creationRect_.right = creationRect_.left + width;
     creationRect_.bottom = creationRect_.top + height + stripHeight();
     SDL_DisplayMode mode{};
@@ -299,7 +300,7 @@ void App::hideMenuBar()
 void App::applyDisplayMode()
 {
     if (!windowed_) {
-        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
+        if (SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
             device_->placeGameArea(width_, height_, 0, true);
             return;
         }
@@ -307,10 +308,10 @@ void App::applyDisplayMode()
         std::cerr << "SDL: " << SDL_GetError() << '\n';
         windowed_ = true;
     }
-    SDL_SetWindowFullscreen(window_, 0);
-    SDL_SetWindowSize(window_, creationRect_.width(), creationRect_.height());
-    SDL_SetWindowPosition(window_, creationRect_.left, creationRect_.top);
-    SDL_ShowWindow(window_);
+    SDL_SetWindowFullscreen(window_.get(), 0);
+    SDL_SetWindowSize(window_.get(), creationRect_.width(), creationRect_.height());
+    SDL_SetWindowPosition(window_.get(), creationRect_.left, creationRect_.top);
+    SDL_ShowWindow(window_.get());
     device_->placeGameArea(width_, height_, stripHeight(), false);
 }
 
@@ -384,8 +385,8 @@ MessageResult App::defaultProc(const WindowMessage& m)
         windowGone_ = true;
         break;
     case MessageType::Close:
-        if (window_)
-            SDL_HideWindow(window_);
+        if (window_.get())
+            SDL_HideWindow(window_.get());
         dispatch(message(MessageType::Destroy));
         break;
     case MessageType::Size:

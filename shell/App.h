@@ -18,9 +18,9 @@
 #include "shell/FrameClock.h"
 #include "shell/Menu.h"
 #include "shell/MenuBar.h"
+#include "shell/SdlHandles.h"
 #include "shell/WindowMessage.h"
 
-struct SDL_Window;
 union SDL_Event;
 
 namespace tovi::dx {
@@ -100,7 +100,7 @@ public:
     Device* device();
     SdlDevice* sdlDevice() { return device_.get(); }
     // Null before create and after the window is destroyed.
-    SDL_Window* window() { return windowGone_ ? nullptr : window_; }
+    SDL_Window* window() { return windowGone_ ? nullptr : window_.get(); }
     // Null when created without a menu.
     Menu* menu() { return menu_.get(); }
     // Draws the shell's own controls; null before create.
@@ -155,7 +155,7 @@ private:
     bool deviceLost_ = false;
     bool menuShown_ = false;
     int modalDepth_ = 0;
-    SDL_Window* window_ = nullptr;
+    WindowHandle window_;
     bool windowGone_ = false;
     bool videoStarted_ = false;
     bool pollingDriver_ = false;

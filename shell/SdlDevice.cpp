@@ -17,22 +17,19 @@ namespace {
 
 // Only the PNG and JPEG decoders ever see picture bytes: add-on packages are
 // anyone's files, and the format-sniffing loader would try a dozen others.
-SDL_Surface* decode(const uint8_t* bytes, size_t size)
+SurfaceHandle decode(const uint8_t* bytes, size_t size)
 {
     const auto header = readImageHeader(bytes, size);
     if (!header || header->width <= 0 || header->height <= 0 || header->width > kMaxImageSide ||
         header->height > kMaxImageSide)
         return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    const StreamHandle rw(SDL_RWFromConstMem(bytes, static_cast<int>(size)));
     if (rw == nullptr)
         return nullptr;
-    SDL_Surface* image = header->format == ImageFormat::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
-    SDL_RWclose(rw);
+    const SurfaceHandle image(header->format == ImageFormat::Png ? IMG_LoadPNG_RW(rw.get()) : IMG_LoadJPG_RW(rw.get()));
     if (image == nullptr)
         return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(image);
-    return argb;
+    return SurfaceHandle(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
 } // namespace
@@ -43,9 +40,9 @@ SdlDevice::SdlDevice(SDL_Window* window, bool softwareOnly)
     if (softwareOnly)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!softwareOnly)
-        renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (renderer_ == nullptr)
-        renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+        renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
     if (renderer_ == nullptr) {
         std::cerr << "SDL: " << SDL_GetError() << '\n';
         throw Exception("デバイスの作成に失敗", kFail);
@@ -55,28 +52,22 @@ SdlDevice::SdlDevice(SDL_Window* window, bool softwareOnly)
 std::unique_ptr<SdlDevice> SdlDevice::offscreen(int width, int height)
 {
     std::unique_ptr<SdlDevice> device(new SdlDevice());
-    device->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    device->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (device->surface_)
-        device->renderer_ = SDL_CreateSoftwareRenderer(device->surface_);
+        device->renderer_.reset(SDL_CreateSoftwareRenderer(device->surface_.get()));
     if (device->renderer_ == nullptr)
         throw Exception("デバイスの作成に失敗", kFail);
     device->placeGameArea(width, height, 0, false);
     return device;
 }
 
-SdlDevice::~SdlDevice()
-{
-    if (renderer_)
-        SDL_DestroyRenderer(renderer_);
-    if (surface_)
-        SDL_FreeSurface(surface_);
-}
+SdlDevice::~SdlDevice() = default;
 
 void SdlDevice::clear(Colour colour)
 {
-    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
+    SDL_SetRenderDrawColor(renderer(), static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
                            static_cast<Uint8>(colour), static_cast<Uint8>(colour >> 24));
-    SDL_RenderClear(renderer_);
+    SDL_RenderClear(renderer());
 }
 
 Result SdlDevice::beginScene()
@@ -87,13 +78,13 @@ Result SdlDevice::beginScene()
 
 Result SdlDevice::endScene()
 {
-    return SDL_RenderFlush(renderer_) == 0 ? kOk : kFail;
+    return SDL_RenderFlush(renderer()) == 0 ? kOk : kFail;
 }
 
 Result SdlDevice::createTextureFromMemory(const uint8_t* bytes, size_t size, std::unique_ptr<Texture>& out)
 {
     out.reset();
-    SDL_Surface* image = decode(bytes, size);
+    const SurfaceHandle image = decode(bytes, size);
     if (image == nullptr)
         return kFail;
     try {
@@ -101,10 +92,8 @@ Result SdlDevice::createTextureFromMemory(const uint8_t* bytes, size_t size, std
         texture->assign(image->pixels, image->pitch);
         out = std::move(texture);
     } catch (const Exception& e) {
-        SDL_FreeSurface(image);
         return e.hresult();
     }
-    SDL_FreeSurface(image);
     return kOk;
 }
 
@@ -115,7 +104,7 @@ std::unique_ptr<LockableTexture> SdlDevice::createLockableTexture(int width, int
 
 std::unique_ptr<SpriteBatch> SdlDevice::createSpriteBatch()
 {
-    return std::make_unique<SdlSpriteBatch>(renderer_);
+    return std::make_unique<SdlSpriteBatch>(renderer());
 }
 
 std::unique_ptr<Font> SdlDevice::createFont(const FontDescription& description)
@@ -129,29 +118,29 @@ void SdlDevice::placeGameArea(int width, int height, int top, bool letterBox)
     gameHeight_ = height;
     gameTop_ = top;
     letterBox_ = letterBox;
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetLogicalSize(renderer_, letterBox ? width : 0, letterBox ? height : 0);
+    SDL_RenderSetViewport(renderer(), nullptr);
+    SDL_RenderSetLogicalSize(renderer(), letterBox ? width : 0, letterBox ? height : 0);
     selectGameArea();
 }
 
 void SdlDevice::selectGameArea()
 {
     if (letterBox_) {
-        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_RenderSetViewport(renderer(), nullptr);
         return;
     }
     const SDL_Rect area{0, gameTop_, gameWidth_, gameHeight_};
-    SDL_RenderSetViewport(renderer_, &area);
+    SDL_RenderSetViewport(renderer(), &area);
 }
 
 void SdlDevice::selectWholeOutput()
 {
-    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer(), nullptr);
 }
 
 void SdlDevice::present()
 {
-    SDL_RenderPresent(renderer_);
+    SDL_RenderPresent(renderer());
 }
 
 void SdlDevice::restoreTextures()
@@ -164,27 +153,23 @@ SdlDevice::Pixels SdlDevice::readPixels()
 {
     selectGameArea();
     SDL_Rect area{};
-    SDL_RenderGetViewport(renderer_, &area);
+    SDL_RenderGetViewport(renderer(), &area);
     float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_RenderGetScale(renderer(), &sx, &sy);
     Pixels pixels;
     pixels.width = static_cast<int>(area.w * sx);
     pixels.height = static_cast<int>(area.h * sy);
     pixels.argb.resize(static_cast<size_t>(pixels.width) * pixels.height);
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(), pixels.width * 4);
+    SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(), pixels.width * 4);
     return pixels;
 }
 
 bool SdlDevice::savePng(const std::string& path)
 {
     Pixels pixels = readPixels();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.argb.data(), pixels.width, pixels.height, 32,
-                                                              pixels.width * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (surface == nullptr)
-        return false;
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return saved;
+    const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.argb.data(), pixels.width, pixels.height, 32,
+                                                                   pixels.width * 4, SDL_PIXELFORMAT_ARGB8888));
+    return surface != nullptr && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
 void SdlDevice::attach(SdlTexture* texture)

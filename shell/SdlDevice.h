@@ -9,10 +9,7 @@
 #include <vector>
 
 #include "shell/Device.h"
-
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Window;
+#include "shell/SdlHandles.h"
 
 namespace tovi::dx {
 
@@ -36,7 +33,7 @@ public:
     std::unique_ptr<SpriteBatch> createSpriteBatch() override;
     std::unique_ptr<Font> createFont(const FontDescription& description) override;
 
-    SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
 
     // Where the game area lies in the output: at `top` pixels below the top
     // of the window (the menu strip) or letter-boxed over the whole output.
@@ -68,8 +65,9 @@ public:
 private:
     SdlDevice() = default;
 
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr; // headless target
+    // Declared first so that it outlives the renderer drawing into it.
+    SurfaceHandle surface_; // headless target
+    RendererHandle renderer_;
     std::set<SdlTexture*> textures_;
     int gameWidth_ = 0;
     int gameHeight_ = 0;

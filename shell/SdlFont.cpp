@@ -44,42 +44,43 @@ SdlFont::SdlFont(SdlDevice& device, const FontDescription& description) : device
     const std::string file = fontFileFor(description);
     if (file.empty() || TTF_Init() != 0)
         throw Exception("フォントの作成に失敗", kFail);
-    font_ = TTF_OpenFont(file.c_str(), description.height);
+    font_.reset(TTF_OpenFont(file.c_str(), description.height));
     if (font_ == nullptr) {
         std::cerr << "SDL_ttf: " << TTF_GetError() << '\n';
         TTF_Quit();
         throw Exception("フォントの作成に失敗", kFail);
     }
     // The height asked for is the whole character cell, ascent plus descent.
-    const int cell = TTF_FontHeight(font_);
+    const int cell = TTF_FontHeight(font_.get());
     if (cell > 0 && cell != description.height)
-        TTF_SetFontSize(font_, description.height * description.height / cell);
-    TTF_SetFontStyle(font_,
+        TTF_SetFontSize(font_.get(), description.height * description.height / cell);
+    TTF_SetFontStyle(font_.get(),
                      (description.weight >= 700 ? TTF_STYLE_BOLD : 0) | (description.italic ? TTF_STYLE_ITALIC : 0));
 }
 
 SdlFont::~SdlFont()
 {
     cache_.clear();
-    TTF_CloseFont(font_);
+    // The face goes before the library closes.
+    font_.reset();
     TTF_Quit();
 }
 
 int SdlFont::lineHeight() const
 {
-    return TTF_FontLineSkip(font_);
+    return TTF_FontLineSkip(font_.get());
 }
 
 int SdlFont::ascent() const
 {
-    return TTF_FontAscent(font_);
+    return TTF_FontAscent(font_.get());
 }
 
 int SdlFont::textWidth(std::string_view utf8) const
 {
     int w = 0, h = 0;
     const std::string text(utf8);
-    if (text.empty() || TTF_SizeUTF8(font_, text.c_str(), &w, &h) != 0)
+    if (text.empty() || TTF_SizeUTF8(font_.get(), text.c_str(), &w, &h) != 0)
         return 0;
     return w;
 }
@@ -94,16 +95,14 @@ const SdlTexture* SdlFont::line(const std::string& key)
     std::string utf8 = key.substr(1);
     if (key[0] == 'c')
         utf8 = cp932ToUtf8ForDisplay(utf8);
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    const SurfaceHandle rendered(TTF_RenderUTF8_Blended(font_.get(), utf8.c_str(), SDL_Color{255, 255, 255, 255}));
     if (rendered == nullptr)
         return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(rendered);
+    const SurfaceHandle argb(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (argb == nullptr)
         return nullptr;
     auto texture = std::make_unique<SdlTexture>(device_, argb->w, argb->h);
     texture->assign(argb->pixels, argb->pitch);
-    SDL_FreeSurface(argb);
     // The batch only holds back the texture it drew last, which is never the
     // least recently used one.
     if (cache_.size() >= kCacheLimit) {

@@ -9,8 +9,7 @@
 #include <unordered_map>
 
 #include "shell/Device.h"
-
-typedef struct _TTF_Font TTF_Font;
+#include "shell/SdlHandles.h"
 
 namespace tovi::dx {
 
@@ -46,7 +45,7 @@ private:
     const SdlTexture* line(const std::string& key);
 
     SdlDevice& device_;
-    TTF_Font* font_ = nullptr;
+    FontHandle font_;
     std::unordered_map<std::string, Line> cache_;
     std::list<std::string> recent_; // front: most recently drawn
 };

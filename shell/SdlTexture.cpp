@@ -22,28 +22,25 @@ SdlTexture::SdlTexture(SdlDevice& device, int width, int height)
 SdlTexture::~SdlTexture()
 {
     device_.detach(this);
-    if (texture_)
-        SDL_DestroyTexture(texture_);
 }
 
 void SdlTexture::restore()
 {
-    if (texture_)
-        SDL_DestroyTexture(texture_);
-    texture_ =
-        SDL_CreateTexture(device_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    texture_.reset(); // the old one goes before its replacement is made
+    texture_.reset(
+        SDL_CreateTexture(device_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_));
     if (texture_ == nullptr)
         return;
     // Sprites blend source-alpha over destination; magnified texels stay sharp.
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
     upload();
 }
 
 void SdlTexture::upload()
 {
     if (texture_)
-        SDL_UpdateTexture(texture_, nullptr, texels_.data(), width_ * 4);
+        SDL_UpdateTexture(texture_.get(), nullptr, texels_.data(), width_ * 4);
 }
 
 Result SdlTexture::lock(const Rect* rect, LockedRect& out)

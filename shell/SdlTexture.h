@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "shell/Device.h"
-
-struct SDL_Texture;
+#include "shell/SdlHandles.h"
 
 namespace tovi::dx {
 
@@ -29,7 +28,7 @@ public:
     void assign(const void* argb, int pitch);
     // Makes the renderer's texture again from the kept texels.
     void restore();
-    SDL_Texture* handle() const { return texture_; }
+    SDL_Texture* handle() const { return texture_.get(); }
     // Every texel is opaque (known for assigned pictures, not for locked ones).
     bool opaque() const { return opaque_; }
 
@@ -40,7 +39,7 @@ private:
     int width_;
     int height_;
     std::vector<uint32_t> texels_;
-    SDL_Texture* texture_ = nullptr;
+    TextureHandle texture_;
     bool locked_ = false;
     bool opaque_ = false;
 };

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "shell/AirX.h"
+#include "shell/SdlHandles.h"
 #include "support/Error.h"
 
 namespace tovi::dx {
@@ -18,14 +19,11 @@ constexpr int kMusicChannel = 0; // reserved: effects never take it
 
 class MixSegment : public Segment {
 public:
-    explicit MixSegment(Mix_Chunk* chunk) : chunk_(chunk) {}
-    ~MixSegment() override { Mix_FreeChunk(chunk_); }
-    MixSegment(const MixSegment&) = delete;
-    MixSegment& operator=(const MixSegment&) = delete;
-    Mix_Chunk* chunk() const { return chunk_; }
+    explicit MixSegment(ChunkHandle chunk) : chunk_(std::move(chunk)) {}
+    Mix_Chunk* chunk() const { return chunk_.get(); }
 
 private:
-    Mix_Chunk* chunk_;
+    ChunkHandle chunk_;
 };
 
 Mix_Chunk* chunkOf(const SoundSlot* slot)
@@ -72,16 +70,14 @@ public:
     Result loadSegment(const uint8_t* bytes, size_t size, std::unique_ptr<Segment>& out) override
     {
         out.reset();
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
         // Closed here: the mixer does not free it when it refuses the data.
-        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
-        if (rw)
-            SDL_RWclose(rw);
+        const StreamHandle rw(SDL_RWFromConstMem(bytes, static_cast<int>(size)));
+        ChunkHandle chunk(rw ? Mix_LoadWAV_RW(rw.get(), 0) : nullptr);
         if (chunk == nullptr) {
             reportMixer("load");
             return kFail;
         }
-        out = std::make_unique<MixSegment>(chunk);
+        out = std::make_unique<MixSegment>(std::move(chunk));
         return kOk;
     }
 
@@ -102,6 +98,7 @@ SoundSet::SoundSet(int count) : slots_(static_cast<size_t>(count < 0 ? 0 : count
 SoundSet::~SoundSet()
 {
     stopSound();
+    // The sounds are freed before the mixer closes the audio device.
     slots_.clear();
     mixer_.reset();
 }

@@ -37,9 +37,9 @@ void readArchiveBytes(DataReadStream& stream, void* buffer, uint32_t count)
     try {
         readExact(stream, buffer, count);
     } catch (const StreamError& e) {
-        if (e.code() != 4)
+        if (e.code() != StreamError::ShortInput)
             throw;
-        throw AirError(2);
+        throw AirError(AirError::Damaged);
     }
 }
 
@@ -94,27 +94,27 @@ void Air::load(DataReadStream& stream)
     uint32_t signature;
     std::memcpy(&signature, header, 4);
     if (signature != kAirSignature)
-        throw AirError(0);
+        throw AirError(AirError::NotAir);
     readArchiveBytes(stream, header + 4, 4);
     if (header[4] != kAirVersion)
-        throw AirError(1);
+        throw AirError(AirError::UnsupportedVersion);
 
     const AirRecord first = readRecord(stream);
     const uint32_t o0 = first.offset;
     if (o0 < kAirHeaderSize + kAirRecordSize || (o0 - kAirHeaderSize) % kAirRecordSize != 0)
-        throw AirError(2);
+        throw AirError(AirError::Damaged);
     const uint32_t n = (o0 - kAirHeaderSize) / kAirRecordSize;
     // A directory larger than what is left of the stream is damaged; refuse it
     // before sizing anything after it.
     const uint64_t rest = uint64_t{n - 1} * kAirRecordSize;
     if (rest > uint64_t{stream.size()} - std::min(stream.tell(), stream.size()))
-        throw AirError(2);
+        throw AirError(AirError::Damaged);
 
     directory_.reserve(n);
     for (uint32_t i = 0; i < n; ++i) {
         const AirRecord r = i == 0 ? first : readRecord(stream);
         if (!recordValid(r, o0))
-            throw AirError(2);
+            throw AirError(AirError::Damaged);
         directory_.push_back(r);
     }
 }
@@ -122,7 +122,7 @@ void Air::load(DataReadStream& stream)
 const AirRecord& Air::checkedRecord(uint32_t index) const
 {
     if (index >= count())
-        throw AirError(4);
+        throw AirError(AirError::BadIndex);
     return directory_[index];
 }
 
@@ -139,19 +139,19 @@ uint32_t Air::size(uint32_t index) const
 std::vector<uint8_t> Air::readStored(const AirRecord& record) const
 {
     if (stream_ == nullptr)
-        throw AirError(4);
+        throw AirError(AirError::BadIndex);
     // A size within 3 of 2^32 would round up to 0 stored bytes.
     if (record.packedSize == 0 && record.size > UINT32_MAX - 3)
-        throw AirError(2);
+        throw AirError(AirError::Damaged);
     const uint32_t length = storedLength(record);
     if (uint64_t{record.offset} + length > stream_->size())
-        throw AirError(2);
+        throw AirError(AirError::Damaged);
     std::vector<uint8_t> stored(length);
     stream_->seek(static_cast<int32_t>(record.offset), kSeekBegin);
     readArchiveBytes(*stream_, stored.data(), length);
     const uint32_t k = unscrambleWords(stored.data(), length, startKey(record.scramble, key_));
     if (checkByteOf(k) != record.check)
-        throw AirError(2);
+        throw AirError(AirError::Damaged);
     return stored;
 }
 
@@ -159,9 +159,9 @@ std::vector<uint8_t> Air::read(uint32_t index, bool anyType) const
 {
     const AirRecord& record = checkedRecord(index);
     if (record.type != kDataEntry && !anyType)
-        throw AirError(3);
+        throw AirError(AirError::WrongType);
     if (record.packedSize != 0 && uint64_t{record.size} > uint64_t{record.packedSize} * kMaxInflateRatio)
-        throw AirError(2);
+        throw AirError(AirError::Damaged);
 
     std::vector<uint8_t> stored = readStored(record);
     if (record.packedSize == 0) {
@@ -172,7 +172,7 @@ std::vector<uint8_t> Air::read(uint32_t index, bool anyType) const
     std::vector<uint8_t> content(record.size);
     uLongf length = record.size;
     if (::uncompress(content.data(), &length, stored.data(), record.packedSize) != Z_OK)
-        throw AirError(2);
+        throw AirError(AirError::Damaged);
     return content;
 }
 

@@ -33,7 +33,7 @@ public:
     uint32_t subtype(uint32_t index) const;
     uint32_t size(uint32_t index) const;
 
-    // The entry's content, exactly size(index) bytes. AirError 3 for a
+    // The entry's content, exactly size(index) bytes. AirError::WrongType for a
     // non-data entry unless anyType.
     std::vector<uint8_t> read(uint32_t index, bool anyType = false) const;
     // The unscrambled stored bytes (size rounded up to a word, or the packed

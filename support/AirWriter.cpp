@@ -86,7 +86,7 @@ AirWriter::AirWriter(DataWriteStream& stream, uint32_t count, Random& random, ui
     : stream_(stream), random_(random), key_(key), records_(count)
 {
     if (count == 0)
-        throw AirError(4);
+        throw AirError(AirError::BadIndex);
     const uint8_t header[kAirHeaderSize] = {0x41, 0x69, 0x52, 0x1A, kAirVersion, 0, 0, 0};
     stream_.write(header, sizeof header);
     const std::vector<uint8_t> placeholder(std::size_t{count} * kAirRecordSize, 0);
@@ -96,7 +96,7 @@ AirWriter::AirWriter(DataWriteStream& stream, uint32_t count, Random& random, ui
 AirRecord& AirWriter::nextRecord()
 {
     if (next_ >= records_.size())
-        throw AirError(4);
+        throw AirError(AirError::BadIndex);
     return records_[next_++];
 }
 
@@ -118,7 +118,7 @@ void AirWriter::addSound(const uint8_t* bytes, uint32_t length, uint8_t subtype)
 void AirWriter::finish()
 {
     if (next_ != records_.size())
-        throw AirError(4);
+        throw AirError(AirError::BadIndex);
     stream_.seek(static_cast<int32_t>(kAirHeaderSize), kSeekBegin);
     for (const AirRecord& record : records_) {
         uint8_t bytes[kAirRecordSize];

@@ -9,14 +9,14 @@ void DataReadStream::skip(uint32_t count)
     uint8_t scratch;
     for (uint32_t i = 0; i < count; ++i) {
         if (read(&scratch, 1) != 1)
-            throw StreamError(4);
+            throw StreamError(StreamError::ShortInput);
     }
 }
 
 void readExact(DataReadStream& stream, void* buffer, uint32_t count)
 {
     if (stream.read(buffer, count) != count)
-        throw StreamError(4);
+        throw StreamError(StreamError::ShortInput);
 }
 
 uint32_t readString(DataReadStream& stream, char* buffer, uint32_t max)
@@ -26,7 +26,7 @@ uint32_t readString(DataReadStream& stream, char* buffer, uint32_t max)
         try {
             got = stream.read(&buffer[i], 1);
         } catch (const StreamError& e) {
-            if (e.code() != 4)
+            if (e.code() != StreamError::ShortInput)
                 throw;
             got = 0;
         }

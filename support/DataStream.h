@@ -16,7 +16,7 @@ public:
     virtual uint32_t read(void* buffer, uint32_t count) = 0;
     virtual uint32_t size() = 0;
     virtual void seek(int32_t offset, int origin) = 0;
-    // Default: one byte at a time, StreamError 4 as soon as a byte is missing.
+    // Default: one byte at a time, StreamError::ShortInput as soon as a byte is missing.
     virtual void skip(uint32_t count);
     virtual uint32_t tell() = 0;
     virtual bool isOpen() const = 0;
@@ -34,7 +34,7 @@ public:
     virtual bool isOpen() const = 0;
 };
 
-// Reads exactly count bytes or throws StreamError 4.
+// Reads exactly count bytes or throws StreamError::ShortInput.
 void readExact(DataReadStream& stream, void* buffer, uint32_t count);
 
 // Reads a NUL-terminated string of at most max bytes into buffer and returns the

@@ -64,13 +64,13 @@ template <std::size_t N>
 const std::string& lookup(const std::array<std::string, N>& table, int32_t code)
 {
     if (code < 0 || static_cast<std::size_t>(code) >= N)
-        return kGenericTexts[2];
+        return kGenericTexts[Error::Unspecified];
     return table[static_cast<std::size_t>(code)];
 }
 
 // A code whose text has fewer directives than numbers given still yields its
 // text rather than a formatting exception.
-boost::format imageFormat(int32_t code)
+boost::format imageFormat(ImageError::Code code)
 {
     boost::format f(imageErrorText(code));
     f.exceptions(boost::io::all_error_bits ^ (boost::io::too_many_args_bit | boost::io::too_few_args_bit));
@@ -100,43 +100,45 @@ const std::string& imageErrorText(int32_t code)
     return lookup(kImageTexts, code);
 }
 
-Error::Error(std::string text) : Error(2, kGenericCategory, std::move(text)) {}
+Error::Error(std::string text) : Error(Unspecified, kGenericCategory, std::move(text)) {}
 
 Error::Error(int32_t code, int32_t category, std::string message)
     : code_(code), category_(category), message_(std::move(message))
 {
 }
 
-StreamError::StreamError(int32_t code) : Error(code, kStreamCategory, streamErrorText(code)) {}
+StreamError::StreamError(Code code) : Error(code, kStreamCategory, streamErrorText(code)) {}
 
-StreamError::StreamError(int32_t code, const std::string& name)
+StreamError::StreamError(Code code, const std::string& name)
     : Error(code, kStreamCategory, streamErrorText(code) + name), detail_(name)
 {
 }
 
-FileError::FileError(int32_t code) : Error(code, kFileCategory, fileErrorText(code)) {}
+FileError::FileError(Code code) : Error(code, kFileCategory, fileErrorText(code)) {}
 
-FileError::FileError(int32_t code, const std::string& name)
+FileError::FileError(Code code, const std::string& name)
     : Error(code, kFileCategory, fileErrorText(code) + name), detail_(name)
 {
 }
 
-ImageError::ImageError(int32_t code) : Error(code, kImageCategory, imageErrorText(code)) {}
+ImageError::ImageError(Code code) : Error(code, kImageCategory, imageErrorText(code)) {}
 
-ImageError::ImageError(int32_t code, int32_t value)
+ImageError::ImageError(Code code, int32_t value)
     : Error(code, kImageCategory, (imageFormat(code) % value).str()), value_(value)
 {
 }
 
-ImageError::ImageError(int32_t code, int32_t width, int32_t height)
+ImageError::ImageError(Code code, int32_t width, int32_t height)
     : Error(code, kImageCategory, (imageFormat(code) % width % height).str()), width_(width), height_(height)
 {
 }
 
-AirError::AirError(int32_t code) : Error(code, kAirCategory, airErrorText(code)) {}
+AirError::AirError(Code code) : Error(code, kAirCategory, airErrorText(code)) {}
 
 namespace dx {
-Exception::Exception(std::string text, int32_t hresult) : Error(0, kDxCategory, std::move(text)), hresult_(hresult) {}
+Exception::Exception(std::string text, int32_t hresult) : Error(kCode, kDxCategory, std::move(text)), hresult_(hresult)
+{
+}
 } // namespace dx
 
 } // namespace tovi

@@ -11,9 +11,17 @@
 
 namespace tovi {
 
+// Each member of the family names its codes after the message of its table;
+// the values are the table indexes and never change.
 class Error {
 public:
-    // An application's own message: code 2, category 0.
+    enum Code : int32_t {
+        NumberConversion = 0,
+        Overflow = 1,
+        Unspecified = 2,
+    };
+
+    // An application's own message: code Unspecified, category 0.
     explicit Error(std::string text);
     virtual ~Error() = default;
 
@@ -32,8 +40,25 @@ private:
 
 class StreamError : public Error {
 public:
-    explicit StreamError(int32_t code);
-    StreamError(int32_t code, const std::string& name);
+    enum Code : int32_t {
+        OpenFailed = 0,
+        NotFound = 1,
+        ReadFailed = 2,
+        OperationFailed = 3,
+        ShortInput = 4,
+        SeekFailed = 5,
+        WriteFailed = 6,
+        NoRoom = 7,
+        Unsupported = 8,
+        InputOutputFailed = 9,
+        NotOpen = 10,
+        CompressorInitFailed = 11,
+        CompressFailed = 12,
+        DecompressFailed = 13,
+    };
+
+    explicit StreamError(Code code);
+    StreamError(Code code, const std::string& name);
     const std::string& detail() const { return detail_; }
 
 private:
@@ -42,8 +67,19 @@ private:
 
 class FileError : public Error {
 public:
-    explicit FileError(int32_t code);
-    FileError(int32_t code, const std::string& name);
+    enum Code : int32_t {
+        NotDirectory = 0,
+        CreateDirectoryFailed = 1,
+        RemoveDirectoryFailed = 2,
+        DeleteFileFailed = 3,
+        TempDirectoryFailed = 4,
+        NoParent = 5,
+        BadName = 6,
+        NotFile = 7,
+    };
+
+    explicit FileError(Code code);
+    FileError(Code code, const std::string& name);
     const std::string& detail() const { return detail_; }
 
 private:
@@ -52,9 +88,29 @@ private:
 
 class ImageError : public Error {
 public:
-    explicit ImageError(int32_t code);
-    ImageError(int32_t code, int32_t value);                 // codes 5 and 7
-    ImageError(int32_t code, int32_t width, int32_t height); // code 4
+    enum Code : int32_t {
+        CreateFailed = 0,
+        DrawFailed = 1,
+        BadData = 2,
+        BadDescription = 3,
+        BadSize = 4,
+        BadColourCount = 5,
+        NoPalette = 6,
+        UnsupportedDepth = 7,
+        Unsupported = 8,
+        DecodeFailed = 9,
+        EncodeFailed = 10,
+        PluginNotFound = 11,
+        BadPlugin = 12,
+        PluginMismatch = 13,
+        NoDecoder = 14,
+        FormatMismatch = 15,
+        NotValid = 16,
+    };
+
+    explicit ImageError(Code code);
+    ImageError(Code code, int32_t value);                 // BadColourCount and UnsupportedDepth
+    ImageError(Code code, int32_t width, int32_t height); // BadSize
     const std::string& detail() const { return detail_; }
     int32_t value() const { return value_; }
     int32_t width() const { return width_; }
@@ -69,7 +125,16 @@ private:
 
 class AirError : public Error {
 public:
-    explicit AirError(int32_t code);
+    enum Code : int32_t {
+        NotAir = 0,
+        UnsupportedVersion = 1,
+        Damaged = 2,
+        WrongType = 3,
+        BadIndex = 4,
+        NotApplicable = 5,
+    };
+
+    explicit AirError(Code code);
 };
 
 namespace dx {
@@ -77,6 +142,9 @@ namespace dx {
 // result code (SDL returns -1 or null, so callers pass what they have).
 class Exception : public Error {
 public:
+    // The layer has no message table; its own result travels in hresult.
+    static constexpr int32_t kCode = 0;
+
     Exception(std::string text, int32_t hresult);
     int32_t hresult() const { return hresult_; }
 

@@ -72,7 +72,7 @@ void removeEntry(const std::string& path)
     if (::lstat(path.c_str(), &st) != 0)
         return;
     if (::unlink(path.c_str()) != 0)
-        throw FileError(3, path);
+        throw FileError(FileError::DeleteFileFailed, path);
 }
 
 } // namespace
@@ -80,12 +80,12 @@ void removeEntry(const std::string& path)
 std::string fullPath(const std::string& name)
 {
     if (name.empty() || name.find('\0') != std::string::npos)
-        throw FileError(6, name);
+        throw FileError(FileError::BadName, name);
     std::filesystem::path p;
     try {
         p = std::filesystem::absolute(name).lexically_normal();
     } catch (const std::filesystem::filesystem_error&) {
-        throw FileError(6, name);
+        throw FileError(FileError::BadName, name);
     }
     std::string result = p.string();
     while (result.size() > 1 && result.back() == '/')
@@ -104,7 +104,7 @@ bool FileBase::exists() const
 Dir FileBase::parent() const
 {
     if (isRoot(path_))
-        throw FileError(5);
+        throw FileError(FileError::NoParent);
     const auto slash = path_.find_last_of('/');
     return Dir(slash == 0 ? std::string("/") : path_.substr(0, slash));
 }
@@ -134,7 +134,7 @@ void File::remove() const
 void File::verify() const
 {
     if (isDirectory(path()))
-        throw FileError(7, path());
+        throw FileError(FileError::NotFile, path());
 }
 
 Dir::Dir(const std::string& name, bool create) : FileBase(name)
@@ -154,10 +154,10 @@ void Dir::createFor(const std::string& requested) const
     if (exists())
         return;
     if (isRoot(path()))
-        throw FileError(1, requested);
+        throw FileError(FileError::CreateDirectoryFailed, requested);
     parent().createFor(requested);
     if (::mkdir(path().c_str(), 0777) != 0 && !(errno == EEXIST && isDirectory(path())))
-        throw FileError(1, path());
+        throw FileError(FileError::CreateDirectoryFailed, path());
 }
 
 void Dir::remove() const
@@ -174,14 +174,14 @@ void Dir::remove() const
             removeEntry(entry);
     }
     if (::rmdir(path().c_str()) != 0)
-        throw FileError(2, path());
+        throw FileError(FileError::RemoveDirectoryFailed, path());
 }
 
 void Dir::verify() const
 {
     struct stat st {};
     if (statPath(path(), st) && !S_ISDIR(st.st_mode))
-        throw FileError(0, path());
+        throw FileError(FileError::NotDirectory, path());
 }
 
 Dir createTempDir(const std::string& name)
@@ -191,7 +191,7 @@ Dir createTempDir(const std::string& name)
     try {
         base = fullPath(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/" + name;
     } catch (const FileError&) {
-        throw FileError(4);
+        throw FileError(FileError::TempDirectoryFailed);
     }
     static const char kHex[] = "0123456789abcdef";
     for (int suffix = -1; suffix <= 0xff; ++suffix) {
@@ -204,9 +204,9 @@ Dir createTempDir(const std::string& name)
         if (::mkdir(candidate.c_str(), 0700) == 0)
             return Dir(candidate);
         if (errno != EEXIST)
-            throw FileError(4);
+            throw FileError(FileError::TempDirectoryFailed);
     }
-    throw FileError(4);
+    throw FileError(FileError::TempDirectoryFailed);
 }
 
 TempDir::TempDir(const std::string& name) : dir_(createTempDir(name)) {}

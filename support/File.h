@@ -24,7 +24,7 @@ public:
 
     const std::string& path() const { return path_; }
     bool exists() const;
-    // The path without its last component; FileError 5 for a root.
+    // The path without its last component; FileError::NoParent for a root.
     Dir parent() const;
 
 protected:
@@ -63,11 +63,11 @@ private:
 };
 
 // The absolute, normalised form of name ("." and ".." resolved) without
-// requiring that it exists; FileError 6 + name when it cannot be formed.
+// requiring that it exists; FileError::BadName + name when it cannot be formed.
 std::string fullPath(const std::string& name);
 
 // A directory under $TMPDIR (or /tmp) named name, or name followed by a
-// hexadecimal suffix 0 … ff when that is taken; FileError 4 when all 257 are.
+// hexadecimal suffix 0 … ff when that is taken; FileError::TempDirectoryFailed when all 257 are.
 Dir createTempDir(const std::string& name);
 
 // Owns a temporary directory and removes it, ignoring failures, when it goes.

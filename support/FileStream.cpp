@@ -32,15 +32,15 @@ int openLocked(const std::string& name, bool forWriting)
     const int fd = ::open(name.c_str(), flags, 0644);
     if (fd < 0) {
         if (errno == ENOENT && !forWriting)
-            throw StreamError(1, name);
-        throw StreamError(0, name);
+            throw StreamError(StreamError::NotFound, name);
+        throw StreamError(StreamError::OpenFailed, name);
     }
     struct stat st {};
     const bool usable = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
                         (!forWriting || ::ftruncate(fd, 0) == 0);
     if (!usable) {
         ::close(fd);
-        throw StreamError(0, name);
+        throw StreamError(StreamError::OpenFailed, name);
     }
     return fd;
 }
@@ -71,7 +71,7 @@ void FileStreamBase::close()
 void FileStreamBase::requireOpen() const
 {
     if (fd_ < 0)
-        throw StreamError(10);
+        throw StreamError(StreamError::NotOpen);
 }
 
 uint32_t FileStreamBase::readBytes(void* buffer, uint32_t count)
@@ -84,7 +84,7 @@ uint32_t FileStreamBase::readBytes(void* buffer, uint32_t count)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw StreamError(2, path_);
+            throw StreamError(StreamError::ReadFailed, path_);
         if (n == 0)
             break;
         done += static_cast<uint32_t>(n);
@@ -102,7 +102,7 @@ void FileStreamBase::writeBytes(const void* buffer, uint32_t count)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            throw StreamError(6, path_);
+            throw StreamError(StreamError::WriteFailed, path_);
         done += static_cast<uint32_t>(n);
     }
 }
@@ -111,7 +111,7 @@ void FileStreamBase::flushFile()
 {
     requireOpen();
     if (::fsync(fd_) != 0 && errno != EINVAL)
-        throw StreamError(6, path_);
+        throw StreamError(StreamError::WriteFailed, path_);
 }
 
 void FileStreamBase::seekFile(int32_t offset, int origin)
@@ -119,7 +119,7 @@ void FileStreamBase::seekFile(int32_t offset, int origin)
     requireOpen();
     const off_t at = ::lseek(fd_, offset, whenceOf(origin));
     if (at < 0 || at > static_cast<off_t>(UINT32_MAX))
-        throw StreamError(5);
+        throw StreamError(StreamError::SeekFailed);
 }
 
 uint32_t FileStreamBase::tellFile()
@@ -127,7 +127,7 @@ uint32_t FileStreamBase::tellFile()
     requireOpen();
     const off_t at = ::lseek(fd_, 0, SEEK_CUR);
     if (at < 0 || at > static_cast<off_t>(UINT32_MAX))
-        throw StreamError(3, path_);
+        throw StreamError(StreamError::OperationFailed, path_);
     return static_cast<uint32_t>(at);
 }
 
@@ -136,7 +136,7 @@ uint32_t FileStreamBase::sizeOfFile()
     requireOpen();
     struct stat st {};
     if (::fstat(fd_, &st) != 0 || st.st_size > static_cast<off_t>(UINT32_MAX))
-        throw StreamError(3, path_);
+        throw StreamError(StreamError::OperationFailed, path_);
     return static_cast<uint32_t>(st.st_size);
 }
 
@@ -148,7 +148,7 @@ void FileReadStream::skip(uint32_t count)
     requireOpen();
     const off_t at = ::lseek(fd(), static_cast<off_t>(count), SEEK_CUR);
     if (at < 0 || at > static_cast<off_t>(UINT32_MAX))
-        throw StreamError(4);
+        throw StreamError(StreamError::ShortInput);
 }
 
 FileWriteStream::FileWriteStream(const std::string& name) : FileStreamBase(name, Mode::Write) {}

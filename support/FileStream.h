@@ -1,6 +1,6 @@
 #pragma once
 // Streams over files. A file is opened with an exclusive advisory lock, so a
-// second stream on the same file fails to open (StreamError 0), as on systems
+// second stream on the same file fails to open (StreamError::OpenFailed), as on systems
 // that open files without sharing.
 #include <string>
 

@@ -44,7 +44,7 @@ uint32_t Image::strideFor(int32_t width, int bitsPerPixel)
 void Image::create24(int32_t width, int32_t height)
 {
     if (width < 1 || height < 1)
-        throw ImageError(4, width, height);
+        throw ImageError(ImageError::BadSize, width, height);
     BitmapInfoHeader h;
     h.width = width;
     h.height = -height;
@@ -55,19 +55,19 @@ void Image::create24(int32_t width, int32_t height)
 void Image::create(const BitmapInfoHeader* header, const uint8_t* palette)
 {
     if (header == nullptr)
-        throw ImageError(3);
+        throw ImageError(ImageError::BadDescription);
     if (header->width < 1 || header->height == 0)
-        throw ImageError(4, header->width, header->height);
+        throw ImageError(ImageError::BadSize, header->width, header->height);
     if (header->bitCount == 8) {
         if (header->clrUsed > 256)
-            throw ImageError(5, static_cast<int32_t>(header->clrUsed));
+            throw ImageError(ImageError::BadColourCount, static_cast<int32_t>(header->clrUsed));
         if (palette == nullptr)
-            throw ImageError(6);
+            throw ImageError(ImageError::NoPalette);
     } else if (header->bitCount != 24) {
-        throw ImageError(7, header->bitCount);
+        throw ImageError(ImageError::UnsupportedDepth, header->bitCount);
     }
     if (header->planes != 1 || header->compression != 0)
-        throw ImageError(8);
+        throw ImageError(ImageError::Unsupported);
 
     BitmapInfoHeader h = *header;
     h.size = BitmapInfoHeader::kSize; // the picture keeps the basic header only
@@ -86,11 +86,11 @@ void Image::allocate(const BitmapInfoHeader& header, std::vector<uint8_t> palett
     const uint32_t stride = strideFor(header.width, header.bitCount);
     const uint64_t rows = header.height < 0 ? -static_cast<int64_t>(header.height) : header.height;
     if (stride == 0 || rows * stride > kMaxPixelBytes)
-        throw ImageError(0);
+        throw ImageError(ImageError::CreateFailed);
     try {
         pixels_.assign(rows * stride, 0);
     } catch (const std::bad_alloc&) {
-        throw ImageError(0);
+        throw ImageError(ImageError::CreateFailed);
     }
     header_ = header;
     palette_ = std::move(palette);

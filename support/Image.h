@@ -29,11 +29,11 @@ struct BitmapInfoHeader {
 
 class Image {
 public:
-    // Pictures beyond this many bytes of pixels cannot be created (ImageError 0);
+    // Pictures beyond this many bytes of pixels cannot be created (ImageError::CreateFailed);
     // it leaves room for 4096 x 4096 at 24 bits.
     static constexpr uint64_t kMaxPixelBytes = 64u << 20;
 
-    // A blank 24-bit top-down picture; ImageError 4 when a side is below 1.
+    // A blank 24-bit top-down picture; ImageError::BadSize when a side is below 1.
     void create24(int32_t width, int32_t height);
     // A picture of the header's size and depth; palette holds 4-byte entries
     // (blue, green, red, 0) for 8-bit pictures.

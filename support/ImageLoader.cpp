@@ -8,7 +8,7 @@ namespace tovi {
 DataReadStream& ImageLoader::stream()
 {
     if (!stream_.isOpen())
-        throw StreamError(10);
+        throw StreamError(StreamError::NotOpen);
     return stream_;
 }
 

@@ -19,7 +19,7 @@ public:
     virtual void load(Image& image) = 0;
 
 protected:
-    // The stream, or StreamError 10 when it is closed.
+    // The stream, or StreamError::NotOpen when it is closed.
     DataReadStream& stream();
 
 private:

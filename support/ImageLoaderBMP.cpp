@@ -17,16 +17,16 @@ constexpr uint32_t kFileHeaderSize = 14;
 void readOrImageError(DataReadStream& stream, void* buffer, uint32_t count)
 {
     if (stream.read(buffer, count) != count)
-        throw ImageError(2);
+        throw ImageError(ImageError::BadData);
 }
 
-// Moves forward to an absolute position of the file; ImageError 2 when that is
+// Moves forward to an absolute position of the file; ImageError::BadData when that is
 // behind the current one or beyond the data.
 void skipTo(DataReadStream& stream, uint64_t target)
 {
     const uint32_t here = stream.tell();
     if (target < here || target > stream.size())
-        throw ImageError(2);
+        throw ImageError(ImageError::BadData);
     stream.seek(static_cast<int32_t>(target - here), kSeekCurrent);
 }
 
@@ -47,7 +47,7 @@ ImageLoaderBMP::Headers ImageLoaderBMP::readHeaders()
     uint8_t file[kFileHeaderSize];
     readOrImageError(in, file, kFileHeaderSize);
     if (file[0] != 'B' || file[1] != 'M')
-        throw ImageError(2);
+        throw ImageError(ImageError::BadData);
     h.pixelOffset = file[10] | file[11] << 8 | file[12] << 16 | static_cast<uint32_t>(file[13]) << 24;
 
     uint8_t info[BitmapInfoHeader::kSize];
@@ -55,10 +55,10 @@ ImageLoaderBMP::Headers ImageLoaderBMP::readHeaders()
     h.info = BitmapInfoHeader::decode(info);
     if (h.info.size < BitmapInfoHeader::kSize || (h.info.bitCount != 24 && h.info.bitCount != 8) ||
         h.info.compression != 0)
-        throw ImageError(8);
+        throw ImageError(ImageError::Unsupported);
     if (h.info.bitCount == 8) {
         if (h.info.clrUsed > 256)
-            throw ImageError(5, static_cast<int32_t>(h.info.clrUsed));
+            throw ImageError(ImageError::BadColourCount, static_cast<int32_t>(h.info.clrUsed));
         skipTo(in, uint64_t{h.start} + kFileHeaderSize + h.info.size);
         h.palette.resize(4 * (h.info.clrUsed == 0 ? 256 : h.info.clrUsed));
         readOrImageError(in, h.palette.data(), static_cast<uint32_t>(h.palette.size()));
@@ -75,7 +75,7 @@ void ImageLoaderBMP::load(Image& image)
     const uint32_t stride = Image::strideFor(h.info.width, h.info.bitCount);
     const uint64_t rows = h.info.height < 0 ? -static_cast<int64_t>(h.info.height) : h.info.height;
     if (h.info.width >= 1 && stride != 0 && rows * stride > in.size() - in.tell())
-        throw ImageError(2);
+        throw ImageError(ImageError::BadData);
     image.create(&h.info, h.palette.empty() ? nullptr : h.palette.data());
     readPixels(image, h);
 }

@@ -92,7 +92,7 @@ JpegDecoder::JpegDecoder(DataReadStream& in) : stream(&in)
     errors.output_message = onOutput;
     cinfo.client_data = this;
     if (setjmp(jump))
-        throw ImageError(9);
+        throw ImageError(ImageError::DecodeFailed);
     jpeg_create_decompress(&cinfo);
     source.init_source = initSource;
     source.fill_input_buffer = fillBuffer;
@@ -106,7 +106,7 @@ JpegDecoder::JpegDecoder(DataReadStream& in) : stream(&in)
 {
     if (d.failure)
         std::rethrow_exception(d.failure);
-    throw ImageError(9);
+    throw ImageError(ImageError::DecodeFailed);
 }
 
 // Reads the header and works out the output size. Decoded rows come out blue,
@@ -141,7 +141,7 @@ void readCheckedHeader(JpegDecoder& d)
     if (!readHeader(d))
         throwFailure(d);
     if (d.cinfo.output_components != 3)
-        throw ImageError(8);
+        throw ImageError(ImageError::Unsupported);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ PngHeader readHeader(DataReadStream& in, PngIo& io, PngReadStruct& s)
 {
     uint8_t signature[4];
     if (in.read(signature, 4) != 4 || std::memcmp(signature, kSignature, 4) != 0)
-        throw ImageError(2);
+        throw ImageError(ImageError::BadData);
     png_set_sig_bytes(s.png, 4);
     PngHeader h;
     const bool ok = guardedPng(s.png, [&] {
@@ -40,9 +40,9 @@ PngHeader readHeader(DataReadStream& in, PngIo& io, PngReadStruct& s)
             png_get_PLTE(s.png, s.info, &h.palette, &h.paletteSize);
     });
     if (!ok)
-        throwPngFailure(io, 9);
+        throwPngFailure(io, ImageError::DecodeFailed);
     if (h.depth != 8 || (h.colorType != PNG_COLOR_TYPE_RGB && h.colorType != PNG_COLOR_TYPE_PALETTE))
-        throw ImageError(8);
+        throw ImageError(ImageError::Unsupported);
     return h;
 }
 
@@ -92,7 +92,7 @@ void ImageLoaderPNG::load(Image& image)
         png_read_end(s.png, nullptr);
     });
     if (!ok)
-        throwPngFailure(io, 9);
+        throwPngFailure(io, ImageError::DecodeFailed);
 }
 
 } // namespace tovi

@@ -15,7 +15,7 @@ public:
     virtual void save(const Image& image) = 0;
 
 protected:
-    // The stream, or StreamError 10 when it is closed.
+    // The stream, or StreamError::NotOpen when it is closed.
     DataWriteStream& stream();
 
 private:

@@ -25,7 +25,7 @@ void ImageSaverPNG::save(const Image& image)
 {
     DataWriteStream& out = stream();
     if (image.bits() == nullptr)
-        throw ImageError(10);
+        throw ImageError(ImageError::EncodeFailed);
     PngIo io;
     io.out = &out;
     PngWriteStruct s(io);
@@ -47,7 +47,7 @@ void ImageSaverPNG::save(const Image& image)
         png_write_end(s.png, nullptr);
     });
     if (!ok)
-        throwPngFailure(io, 10);
+        throwPngFailure(io, ImageError::EncodeFailed);
 }
 
 } // namespace tovi

@@ -12,19 +12,19 @@ uint32_t memorySeekTarget(uint32_t position, uint32_t length, int32_t offset, in
     switch (origin) {
     case kSeekBegin:
         if (offset < 0 || static_cast<uint32_t>(offset) > length)
-            throw StreamError(5);
+            throw StreamError(StreamError::SeekFailed);
         return static_cast<uint32_t>(offset);
     case kSeekCurrent: {
         // Unsigned arithmetic: a step below 0 wraps and fails the bound.
         const uint32_t target = position + static_cast<uint32_t>(offset);
         if (target > length)
-            throw StreamError(5);
+            throw StreamError(StreamError::SeekFailed);
         return target;
     }
     default: {
         const int64_t back = -static_cast<int64_t>(offset);
         if (offset > 0 || back > static_cast<int64_t>(length))
-            throw StreamError(5);
+            throw StreamError(StreamError::SeekFailed);
         return length - static_cast<uint32_t>(back);
     }
     }
@@ -44,7 +44,7 @@ MemReadStream::MemReadStream(std::vector<uint8_t> owned)
 void MemReadStream::requireOpen() const
 {
     if (!isOpen())
-        throw StreamError(10);
+        throw StreamError(StreamError::NotOpen);
 }
 
 void MemReadStream::close()
@@ -80,7 +80,7 @@ void MemReadStream::skip(uint32_t count)
 {
     requireOpen();
     if (count > size_ - position_)
-        throw StreamError(4);
+        throw StreamError(StreamError::ShortInput);
     position_ += count;
 }
 
@@ -98,7 +98,7 @@ MemWriteStream::MemWriteStream(uint32_t initialCapacity)
 void MemWriteStream::requireOpen() const
 {
     if (!isOpen())
-        throw StreamError(10);
+        throw StreamError(StreamError::NotOpen);
 }
 
 void MemWriteStream::close()
@@ -114,7 +114,7 @@ void MemWriteStream::reserve(uint32_t needed)
     while (newCapacity < needed)
         newCapacity *= 2;
     if (newCapacity > UINT32_MAX)
-        throw StreamError(7);
+        throw StreamError(StreamError::NoRoom);
     std::unique_ptr<uint8_t[]> grown(new uint8_t[newCapacity]);
     std::memcpy(grown.get(), buffer_.get(), capacity_);
     buffer_ = std::move(grown);
@@ -125,7 +125,7 @@ void MemWriteStream::write(const void* buffer, uint32_t count)
 {
     requireOpen();
     if (count > UINT32_MAX - position_)
-        throw StreamError(7);
+        throw StreamError(StreamError::NoRoom);
     if (capacity_ - position_ < count)
         reserve(position_ + count);
     if (count > 0)

@@ -61,7 +61,7 @@ private:
 };
 
 // Shared by both memory streams: the new position for a seek within 0 … length,
-// or StreamError 5.
+// or StreamError::SeekFailed.
 uint32_t memorySeekTarget(uint32_t position, uint32_t length, int32_t offset, int origin);
 
 } // namespace tovi

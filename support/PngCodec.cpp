@@ -57,7 +57,7 @@ PngReadStruct::PngReadStruct(PngIo& io)
         info = png_create_info_struct(png);
     if (info == nullptr) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        throw ImageError(9);
+        throw ImageError(ImageError::DecodeFailed);
     }
     png_set_read_fn(png, &io, readData);
 }
@@ -74,7 +74,7 @@ PngWriteStruct::PngWriteStruct(PngIo& io)
         info = png_create_info_struct(png);
     if (info == nullptr) {
         png_destroy_write_struct(&png, nullptr);
-        throw ImageError(10);
+        throw ImageError(ImageError::EncodeFailed);
     }
     png_set_write_fn(png, &io, writeData, flushData);
 }
@@ -84,13 +84,13 @@ PngWriteStruct::~PngWriteStruct()
     png_destroy_write_struct(&png, info ? &info : nullptr);
 }
 
-void throwPngFailure(const PngIo& io, int imageErrorCode)
+void throwPngFailure(const PngIo& io, ImageError::Code code)
 {
     if (io.failure)
         std::rethrow_exception(io.failure);
     if (io.shortRead)
-        throw ImageError(2);
-    throw ImageError(imageErrorCode);
+        throw ImageError(ImageError::BadData);
+    throw ImageError(code);
 }
 
 } // namespace tovi

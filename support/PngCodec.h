@@ -6,6 +6,8 @@
 
 #include <exception>
 
+#include "support/Error.h"
+
 namespace tovi {
 
 class DataReadStream;
@@ -21,7 +23,7 @@ struct PngIo {
 
 class PngReadStruct {
 public:
-    explicit PngReadStruct(PngIo& io); // ImageError 9 when libpng refuses
+    explicit PngReadStruct(PngIo& io); // ImageError::DecodeFailed when libpng refuses
     ~PngReadStruct();
     PngReadStruct(const PngReadStruct&) = delete;
     PngReadStruct& operator=(const PngReadStruct&) = delete;
@@ -32,7 +34,7 @@ public:
 
 class PngWriteStruct {
 public:
-    explicit PngWriteStruct(PngIo& io); // ImageError 10 when libpng refuses
+    explicit PngWriteStruct(PngIo& io); // ImageError::EncodeFailed when libpng refuses
     ~PngWriteStruct();
     PngWriteStruct(const PngWriteStruct&) = delete;
     PngWriteStruct& operator=(const PngWriteStruct&) = delete;
@@ -53,6 +55,6 @@ template <typename Step>
 }
 
 // After a failed step: the stream's own error, else the given image error.
-[[noreturn]] void throwPngFailure(const PngIo& io, int imageErrorCode);
+[[noreturn]] void throwPngFailure(const PngIo& io, ImageError::Code code);
 
 } // namespace tovi

@@ -17,7 +17,8 @@ constexpr const char* kUsage = "使い方: kerbloom [@パスワード]\n"
                                "  --help        この説明を表示して終了します\n"
                                "  --version     版を表示して終了します\n";
 
-constexpr const char* kVersion = "Kerbloom 1.0.0\n";
+// The build gives the project's version.
+constexpr const char* kVersion = "kerbloom " KERBLOOM_VERSION "\n";
 
 // The arguments stay readable by every local user (the process list) for as
 // long as the game runs; once the password is taken, they are blanked.

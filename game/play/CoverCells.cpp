@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "content/SoundSlot.h"
+#include "game/play/CoverGrid.h"
 #include "game/play/KeyLayout.h"
 #include "game/play/Roll.h"
 #include "game/scenes/Game.h"
@@ -56,7 +57,8 @@ void checkCleared(Game& game)
 
 CellBlock blockOf(int key)
 {
-    return {(keyX[key] - 28) / 14, (keyY[key] - 28) / 14};
+    constexpr int half = kKeySize / 2;
+    return {(keyX[key] - half) / CoverGrid::kCellSize, (keyY[key] - half) / CoverGrid::kCellSize};
 }
 
 void clearCell(Game& game, int key)

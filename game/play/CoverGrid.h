@@ -13,6 +13,8 @@ public:
     static constexpr int kRows = 20;
     static constexpr int kTextureWidth = 64;
     static constexpr int kTextureHeight = 32;
+    // Screen pixels a cell covers each way.
+    static constexpr int kCellSize = 14;
 
     // Replaces any previous texture.
     void create(tovi::dx::Device& device);

@@ -7,18 +7,33 @@
 namespace kerbloom {
 namespace {
 
+// The field people walk on, where the perimeter's segments meet in the
+// middle of each side, and the band along each side within which a walker
+// counts as near it.
+constexpr int kFieldLeft = 12;
+constexpr int kFieldRight = 628;
+constexpr int kFieldTop = 16;
+constexpr int kFieldBottom = 260;
+constexpr int kMiddleX = 320;
+constexpr int kMiddleY = 138;
+constexpr int kNearLeft = 98;
+constexpr int kNearRight = 574;
+constexpr int kNearTop = 84;
+constexpr int kNearBottom = 196;
+
+// The perimeter clockwise from the top-left corner, two segments a side.
 constexpr int kSegmentLength[8] = {320, 320, 138, 138, 320, 320, 138, 138};
 
 unsigned segmentMask(int x, int y)
 {
     unsigned mask = 0xFF;
-    if (x < 98)
+    if (x < kNearLeft)
         mask = 0x1E;
-    else if (x > 574)
+    else if (x > kNearRight)
         mask = 0xE1;
-    if (y < 84)
+    if (y < kNearTop)
         mask &= 0x78;
-    else if (y > 196)
+    else if (y > kNearBottom)
         mask &= 0x87;
     return mask;
 }
@@ -27,21 +42,21 @@ FieldPoint segmentPoint(int segment, int f)
 {
     switch (segment) {
     case 0:
-        return {f + 12, 16};
+        return {f + kFieldLeft, kFieldTop};
     case 1:
-        return {f + 320, 16};
+        return {f + kMiddleX, kFieldTop};
     case 2:
-        return {628, f + 16};
+        return {kFieldRight, f + kFieldTop};
     case 3:
-        return {628, f + 138};
+        return {kFieldRight, f + kMiddleY};
     case 4:
-        return {f + 320, 260};
+        return {f + kMiddleX, kFieldBottom};
     case 5:
-        return {f + 12, 260};
+        return {f + kFieldLeft, kFieldBottom};
     case 6:
-        return {12, f + 138};
+        return {kFieldLeft, f + kMiddleY};
     default:
-        return {12, f + 16};
+        return {kFieldLeft, f + kFieldTop};
     }
 }
 
@@ -65,11 +80,11 @@ FieldPoint perimeterPoint(int x, int y)
 
 FieldPoint interiorPoint(int x, int y)
 {
-    const int xLo = x < 98 ? 98 : 12;
-    const int xHi = x > 574 ? 574 : 628;
+    const int xLo = x < kNearLeft ? kNearLeft : kFieldLeft;
+    const int xHi = x > kNearRight ? kNearRight : kFieldRight;
     const int px = xLo + roll(xHi - xLo);
-    const int yLo = y < 84 ? 84 : 16;
-    const int yHi = y > 196 ? 196 : 260;
+    const int yLo = y < kNearTop ? kNearTop : kFieldTop;
+    const int yHi = y > kNearBottom ? kNearBottom : kFieldBottom;
     return {px, yLo + roll(yHi - yLo)};
 }
 

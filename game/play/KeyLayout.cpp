@@ -14,14 +14,14 @@ constexpr std::array<int, kKeyCount> makeCodes()
             'P', 'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', 'Z', 'X', 'C', 'V', 'B', 'N', 'M', 188, 190};
 }
 
-// x = o + 28 + 56 i and y = 56 (r + 1) for key i of row r.
+// x = o + 28 + 56 i and y = 56 (r + 1) for key i of row r (56 the key size).
 constexpr std::array<int, kKeyCount> makePositions(bool wantX)
 {
     std::array<int, kKeyCount> values{};
     int k = 0;
     for (int row = 0; row < 4; ++row)
         for (int i = 0; i < kRowLength[row]; ++i)
-            values[k++] = wantX ? kRowOffset[row] + 28 + 56 * i : 56 * (row + 1);
+            values[k++] = wantX ? kRowOffset[row] + kKeySize / 2 + kKeySize * i : kKeySize * (row + 1);
     return values;
 }
 

@@ -7,6 +7,8 @@
 namespace kerbloom {
 
 inline constexpr int kKeyCount = 38;
+// A key's square on the field: it covers 4 x 4 cover cells.
+inline constexpr int kKeySize = 56;
 
 // Virtual-key codes of the keys, by key index.
 extern const std::array<int, kKeyCount> keyCodes;

@@ -12,7 +12,7 @@ namespace {
 constexpr float kClosedX = 126;
 constexpr float kOpenX = -196;
 constexpr float kPanelWidth = 196;
-constexpr float kGridScale = 14;
+constexpr float kGridScale = CoverGrid::kCellSize;
 
 bool doorsMove(int scene)
 {

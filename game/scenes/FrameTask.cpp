@@ -4,6 +4,13 @@
 #include "game/scenes/Game.h"
 
 namespace kerbloom {
+namespace {
+
+// The message window's centre.
+constexpr float kFrameX = 320;
+constexpr float kFrameY = 368;
+
+} // namespace
 
 void FrameTask::onScene(SceneID scene)
 {
@@ -26,7 +33,7 @@ void FrameTask::onScene(SceneID scene)
 void FrameTask::draw(tovi::dx::SpriteBatch& batch)
 {
     if (visible)
-        drawSprite(batch, game_.sprites[messageFrame], 320, 368);
+        drawSprite(batch, game_.sprites[messageFrame], kFrameX, kFrameY);
 }
 
 } // namespace kerbloom

@@ -90,7 +90,7 @@ void Game::loadPicture(uint32_t index)
 const unsigned char* Game::readText(uint32_t index)
 {
     if (index >= currentArchive->count())
-        throw tovi::AirError(4);
+        throw tovi::AirError(tovi::AirError::BadIndex);
     std::vector<uint8_t> bytes = currentArchive->read(index);
     // Texts are read up to their zero byte; one of our own keeps a text
     // stored without it from running past the buffer.
@@ -109,7 +109,7 @@ void Game::enableTitleCommands(bool enabled)
 
 bool Game::canContinue() const
 {
-    return currentScene == Task::Title && titleTask.state() == 4 && progress.furthest(dataSetKey) > 0;
+    return currentScene == Task::Title && titleTask.state() == TitleTask::WaitingForStart && progress.furthest(dataSetKey) > 0;
 }
 
 void Game::continueGame()

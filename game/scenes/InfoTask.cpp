@@ -9,6 +9,18 @@
 namespace kerbloom {
 namespace {
 
+// The panel's place, the gauges' left end and rows, and the stock rows.
+constexpr float kPanelX = 41;
+constexpr float kPanelY = 283;
+constexpr float kGaugeX = 87;
+constexpr float kCellsGaugeY = 286;
+constexpr float kLifeGaugeY = 320;
+constexpr float kRainRowY = 369;
+constexpr float kHealthRowY = 403;
+constexpr float kTimeRowY = 437;
+constexpr float kStockX = 57;
+constexpr float kStockSpacing = 34;
+
 tovi::dx::Colour argb(uint32_t r, uint32_t g, uint32_t b)
 {
     return 0xFF000000u | (r << 16) | (g << 8) | b;
@@ -49,26 +61,26 @@ void InfoTask::draw(tovi::dx::SpriteBatch& batch)
     if (!visible)
         return;
     const DataTask& data = game_.dataTask;
-    drawSprite(batch, game_.sprites[gaugePanel], 41, 283);
-    drawGauge(batch, gaugeWidth(data.cellsLeft, data.cellsTotal), 286, tovi::dx::kWhite);
-    drawGauge(batch, gaugeWidth(data.life, DataTask::kFullLife), 320, lifeColour(data.life));
-    drawStock(batch, rainIcon, data.rainStock, 369);
-    drawStock(batch, healthIcon, data.healthStock, 403);
-    drawStock(batch, timeIcon, data.timeStock, 437);
+    drawSprite(batch, game_.sprites[gaugePanel], kPanelX, kPanelY);
+    drawGauge(batch, gaugeWidth(data.cellsLeft, data.cellsTotal), kCellsGaugeY, tovi::dx::kWhite);
+    drawGauge(batch, gaugeWidth(data.life, DataTask::kFullLife), kLifeGaugeY, lifeColour(data.life));
+    drawStock(batch, rainIcon, data.rainStock, kRainRowY);
+    drawStock(batch, healthIcon, data.healthStock, kHealthRowY);
+    drawStock(batch, timeIcon, data.timeStock, kTimeRowY);
 }
 
 void InfoTask::drawGauge(tovi::dx::SpriteBatch& batch, int width, float y, tovi::dx::Colour colour) const
 {
     constexpr content::AtlasRect strip = content::kGaugeStrip;
     const tovi::dx::Rect source{strip.left, strip.top, strip.left + width, strip.bottom};
-    const tovi::dx::Vec3 position{87, y, 0};
+    const tovi::dx::Vec3 position{kGaugeX, y, 0};
     batch.draw(*game_.atlas, &source, nullptr, &position, colour);
 }
 
 void InfoTask::drawStock(tovi::dx::SpriteBatch& batch, int record, int count, float y) const
 {
     for (int i = 0; i < count; ++i)
-        drawSprite(batch, game_.sprites[record], 57.0f + 34.0f * i, y);
+        drawSprite(batch, game_.sprites[record], kStockX + kStockSpacing * static_cast<float>(i), y);
 }
 
 } // namespace kerbloom

@@ -12,6 +12,12 @@ namespace {
 
 using namespace content;
 
+// Where a page's text starts, and where the advance cursor blinks.
+constexpr int kTextX = 42;
+constexpr int kTextY = 302;
+constexpr float kCursorX = 616;
+constexpr float kCursorY = 456;
+
 constexpr int kEmptyText = -1;
 constexpr int kNoMusic = -1;
 const unsigned char kEmpty[1] = {0};
@@ -79,8 +85,8 @@ void TextTask::draw(tovi::dx::SpriteBatch& batch)
     if (!active())
         return;
     if (!page_.empty() && game_.font != nullptr)
-        drawShadowText(batch, *game_.font, 42, 302, page_);
-    drawSpriteFrame(batch, game_.sprites[advanceCursor], phase_, 0, 616, 456, tovi::dx::kWhite);
+        drawShadowText(batch, *game_.font, kTextX, kTextY, page_);
+    drawSpriteFrame(batch, game_.sprites[advanceCursor], phase_, 0, kCursorX, kCursorY, tovi::dx::kWhite);
 }
 
 void TextTask::onKey(int key)

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "content/EntryLayout.h"
 #include "content/SoundSlot.h"
 #include "game/draw/ShadowText.h"
 #include "game/draw/SpriteDrawing.h"
@@ -16,6 +17,20 @@ constexpr float kThreeTurns = 18.849556f;
 constexpr float kSubtitleAngle = -0.523599f;
 constexpr float kLogoX = 320;
 constexpr float kLogoY = 150;
+constexpr float kSubtitleX = 520; // where the subtitle's swing ends
+constexpr float kSubtitleY = 190;
+constexpr float kSubtitleStartX = -115;
+constexpr float kPromptX = 320;
+constexpr float kPromptY = 370;
+constexpr float kSignX = 320; // the ready, clear and failure signs
+constexpr float kSignY = 150;
+constexpr float kFailureRestY = 200;
+constexpr float kFailureStartY = -71;
+constexpr int kStaffRoleX = 80;
+constexpr int kStaffCreditX = 260;
+constexpr int kStaffTop = 80;
+constexpr int kStaffRowHeight = 41;
+constexpr int kStaffSlide = 1000; // a row's slide starts this far out
 
 } // namespace
 
@@ -24,21 +39,21 @@ void TitleTask::onScene(SceneID scene)
     switch (scene) {
     case Title:
         game_.sound().stopSound();
-        return enterState(1);
+        return enterState(LogoSpinning);
     case Ready:
-        return enterState(6);
+        return enterState(ReadyBlinking);
     case Cleared:
-        return enterState(8);
+        return enterState(ClearShown);
     case Failed:
-        return enterState(9);
+        return enterState(FailureFalling);
     case FailedMessage:
-        return enterState(10);
+        return enterState(FailureShown);
     case StaffRoll:
-        return enterState(11);
+        return enterState(StaffRolling);
     case StaffList:
-        return enterState(12);
+        return enterState(StaffShown);
     default:
-        state_ = 0;
+        state_ = Hidden;
     }
 }
 
@@ -50,66 +65,66 @@ void TitleTask::onKey(int key)
 
 void TitleTask::start()
 {
-    if (currentScene != Title || state_ != 4)
+    if (currentScene != Title || state_ != WaitingForStart)
         return;
     game_.sound().stopSound(content::titleMusic);
     game_.sound().playEffect(content::titleStartSound);
-    enterState(5);
+    enterState(TitleFading);
 }
 
-void TitleTask::enterState(int state)
+void TitleTask::enterState(State state)
 {
     switch (state) {
-    case 1:
+    case LogoSpinning:
         move_.set(0, 1, 1500);
         break;
-    case 2:
+    case LogoResting:
         move_.set(0, 1, 300);
         break;
-    case 3:
-        move_.set(-115, 520, 200);
+    case SubtitleSwinging:
+        move_.set(kSubtitleStartX, kSubtitleX, 200);
         game_.sound().playEffect(content::subtitleSound);
         break;
-    case 4:
+    case WaitingForStart:
         game_.enableTitleCommands(true);
         blinkPeriod_ = 700;
         blinkTime_ = 0;
         blink_ = false;
         game_.sound().playMusic(content::titleMusic);
         break;
-    case 5:
+    case TitleFading:
         game_.enableTitleCommands(false);
         fade_.set(255, 0, 800);
         sceneAfterFade_ = StageEnter;
         break;
-    case 6:
+    case ReadyBlinking:
         blinkPeriod_ = 300;
         blinkTime_ = 0;
         blink_ = true;
         counter_ = 4;
         break;
-    case 7:
+    case ReadyFading:
         fade_.set(255, 0, 500);
         sceneAfterFade_ = Play;
         break;
-    case 8:
+    case ClearShown:
         game_.sound().playEffect(content::clearSound);
         blinkPeriod_ = 1500;
         blinkTime_ = 0;
         break;
-    case 9:
+    case FailureFalling:
         game_.sound().playEffect(content::failedSound);
-        move_.set(-71, 200, 4000);
+        move_.set(kFailureStartY, kFailureRestY, 4000);
         break;
-    case 11: {
+    case StaffRolling: {
         game_.sound().playMusic(content::staffMusic);
-        const unsigned char* text = game_.readText(static_cast<uint32_t>(game_.baseIndex + 1));
+        const unsigned char* text = game_.readText(static_cast<uint32_t>(game_.baseIndex + content::kCreditOffset));
         dataCredit_ = reinterpret_cast<const char*>(text);
         counter_ = 0;
-        move_.set(1000, 0, 3000);
+        move_.set(kStaffSlide, 0, 3000);
         break;
     }
-    default: // 10 and 12 start nothing
+    default: // the others start nothing
         break;
     }
     state_ = state;
@@ -129,10 +144,10 @@ void TitleTask::advanceMove(int elapsedMs)
     move_.advance(elapsedMs);
     if (!move_.done())
         return;
-    if (state_ == 9)
+    if (state_ == FailureFalling)
         game_.taskList.nextScene = FailedMessage;
-    else
-        enterState(state_ + 1);
+    else // the title's three moves follow one another
+        enterState(static_cast<State>(state_ + 1));
 }
 
 void TitleTask::advanceStaffRoll(int elapsedMs)
@@ -142,7 +157,7 @@ void TitleTask::advanceStaffRoll(int elapsedMs)
         return;
     if (counter_ + 1 < kStaffRows) {
         ++counter_;
-        move_.set(1000, 0, 3000);
+        move_.set(kStaffSlide, 0, 3000);
     } else {
         game_.taskList.nextScene = StaffList;
     }
@@ -151,33 +166,33 @@ void TitleTask::advanceStaffRoll(int elapsedMs)
 void TitleTask::update(int elapsedMs)
 {
     switch (state_) {
-    case 1:
-    case 2:
-    case 3:
-    case 9:
+    case LogoSpinning:
+    case LogoResting:
+    case SubtitleSwinging:
+    case FailureFalling:
         return advanceMove(elapsedMs);
-    case 4:
+    case WaitingForStart:
         if (blinkPeriodPassed(elapsedMs))
             blink_ = !blink_;
         return;
-    case 5:
-    case 7:
+    case TitleFading:
+    case ReadyFading:
         fade_.advance(elapsedMs);
         if (fade_.done())
             game_.taskList.nextScene = sceneAfterFade_;
         return;
-    case 6:
+    case ReadyBlinking:
         if (blinkPeriodPassed(elapsedMs)) {
             blink_ = !blink_;
             if (--counter_ == 0)
-                enterState(7);
+                enterState(ReadyFading);
         }
         return;
-    case 8:
+    case ClearShown:
         if (blinkPeriodPassed(elapsedMs))
             game_.taskList.nextScene = ClearMessage;
         return;
-    case 11:
+    case StaffRolling:
         return advanceStaffRoll(elapsedMs);
     default:
         return;
@@ -188,37 +203,37 @@ void TitleTask::draw(tovi::dx::SpriteBatch& batch)
 {
     const SpriteTable& sprites = game_.sprites;
     switch (state_) {
-    case 1:
+    case LogoSpinning:
         return drawSpriteScaledRotated(batch, sprites[titleLogo], kLogoX, kLogoY, move_.current,
                                        move_.current * kThreeTurns, true);
-    case 2:
+    case LogoResting:
         return drawSprite(batch, sprites[titleLogo], kLogoX, kLogoY);
-    case 3:
+    case SubtitleSwinging:
         drawSprite(batch, sprites[titleLogo], kLogoX, kLogoY);
-        return drawSpriteRotated(batch, sprites[titleSubtitle], move_.current, 190, kSubtitleAngle, true);
-    case 4:
+        return drawSpriteRotated(batch, sprites[titleSubtitle], move_.current, kSubtitleY, kSubtitleAngle, true);
+    case WaitingForStart:
         drawSprite(batch, sprites[titleLogo], kLogoX, kLogoY);
-        drawSpriteRotated(batch, sprites[titleSubtitle], 520, 190, kSubtitleAngle, true);
+        drawSpriteRotated(batch, sprites[titleSubtitle], kSubtitleX, kSubtitleY, kSubtitleAngle, true);
         if (blink_)
-            drawSprite(batch, sprites[startPrompt], 320, 370);
+            drawSprite(batch, sprites[startPrompt], kPromptX, kPromptY);
         return;
-    case 5:
+    case TitleFading:
         return drawSpriteAlpha(batch, sprites[titleLogo], fade_.current, kLogoX, kLogoY);
-    case 6:
+    case ReadyBlinking:
         if (blink_)
-            drawSprite(batch, sprites[readySign], 320, 150);
+            drawSprite(batch, sprites[readySign], kSignX, kSignY);
         return;
-    case 7:
-        return drawSpriteAlpha(batch, sprites[readySign], fade_.current, 320, 150);
-    case 8:
-        return drawSprite(batch, sprites[clearSign], 320, 150);
-    case 9:
-        return drawSprite(batch, sprites[failureSign], 320, move_.current);
-    case 10:
-        return drawSprite(batch, sprites[failureSign], 320, 200);
-    case 11:
+    case ReadyFading:
+        return drawSpriteAlpha(batch, sprites[readySign], fade_.current, kSignX, kSignY);
+    case ClearShown:
+        return drawSprite(batch, sprites[clearSign], kSignX, kSignY);
+    case FailureFalling:
+        return drawSprite(batch, sprites[failureSign], kSignX, move_.current);
+    case FailureShown:
+        return drawSprite(batch, sprites[failureSign], kSignX, kFailureRestY);
+    case StaffRolling:
         return drawStaff(batch, counter_, static_cast<int>(move_.current));
-    case 12:
+    case StaffShown:
         return drawStaff(batch, kStaffRows, 0);
     default:
         return;
@@ -232,10 +247,10 @@ void TitleTask::drawStaff(tovi::dx::SpriteBatch& batch, int rows, int slide)
     const int last = rows < kStaffRows ? rows : kStaffRows - 1;
     for (int i = 0; i <= last; ++i) {
         const int v = i == rows ? slide : 0;
-        const int y = 80 + 41 * i;
+        const int y = kStaffTop + kStaffRowHeight * i;
         const StaffRow& row = staffRow(i);
-        drawText(batch, 80 + v, y, row.role);
-        drawText(batch, 260 - v, y, i == kStaffRows - 1 ? dataCredit_ : row.credit);
+        drawText(batch, kStaffRoleX + v, y, row.role);
+        drawText(batch, kStaffCreditX - v, y, i == kStaffRows - 1 ? dataCredit_ : row.credit);
     }
 }
 

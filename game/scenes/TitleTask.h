@@ -14,6 +14,24 @@ class TitleTask : public Task {
 public:
     static constexpr int kStaffRows = 8;
 
+    // What the title layer shows: the title's animation, the signs of a
+    // stage, the staff roll. Each state's timing is set in enterState.
+    enum State {
+        Hidden = 0,
+        LogoSpinning = 1,     // the logo grows while it turns three times
+        LogoResting = 2,      // a short pause
+        SubtitleSwinging = 3, // the subtitle swings in from the left
+        WaitingForStart = 4,  // the start prompt blinks until Space
+        TitleFading = 5,      // the logo fades out, then the stage begins
+        ReadyBlinking = 6,    // the ready sign blinks four times
+        ReadyFading = 7,      // the ready sign fades out, then play begins
+        ClearShown = 8,       // the clear sign, then the clear message
+        FailureFalling = 9,   // the failure sign drops into place
+        FailureShown = 10,    // the failure sign stands during its message
+        StaffRolling = 11,    // the staff rows slide in one by one
+        StaffShown = 12,      // every row stands until Space
+    };
+
     explicit TitleTask(Game& game) : game_(game) {}
 
     void update(int elapsedMs) override;
@@ -23,7 +41,7 @@ public:
     // What Space does: leaves the waiting title screen for the first stage.
     void start();
 
-    int state() const { return state_; }
+    State state() const { return state_; }
     bool blink() const { return blink_; }
     int counter() const { return counter_; }
     const Ramp& move() const { return move_; }
@@ -32,7 +50,7 @@ public:
     const std::string& dataCredit() const { return dataCredit_; }
 
 private:
-    void enterState(int state);
+    void enterState(State state);
     // Adds dt to the blink time; true (once) when a period is complete.
     bool blinkPeriodPassed(int elapsedMs);
     void advanceMove(int elapsedMs);
@@ -41,7 +59,7 @@ private:
     void drawText(tovi::dx::SpriteBatch& batch, int x, int y, const std::string& cp932);
 
     Game& game_;
-    int state_ = 0;
+    State state_ = Hidden;
     bool blink_ = false;
     int counter_ = 0;
     int sceneAfterFade_ = Title;

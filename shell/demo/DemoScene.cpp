@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/SdlHandles.h"
 #include "support/Cp932.h"
 #include "support/Error.h"
 
@@ -20,30 +21,29 @@ constexpr Rect kBall{200, 0, 232, 32};
 constexpr Rect kBar{200, 40, 264, 56};
 
 // Encodes a surface as PNG or JPEG in memory, as archive entries hold them.
-std::vector<uint8_t> encode(SDL_Surface* surface, bool jpeg)
+std::vector<uint8_t> encode(const SurfaceHandle& surface, bool jpeg)
 {
     std::vector<uint8_t> buffer(8u << 20);
-    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    const int result = jpeg ? IMG_SaveJPG_RW(surface, rw, 0, 90) : IMG_SavePNG_RW(surface, rw, 0);
-    buffer.resize(result == 0 ? static_cast<size_t>(SDL_RWtell(rw)) : 0);
-    SDL_RWclose(rw);
-    SDL_FreeSurface(surface);
+    const StreamHandle rw(SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size())));
+    const int result =
+        jpeg ? IMG_SaveJPG_RW(surface.get(), rw.get(), 0, 90) : IMG_SavePNG_RW(surface.get(), rw.get(), 0);
+    buffer.resize(result == 0 ? static_cast<size_t>(SDL_RWtell(rw.get())) : 0);
     return buffer;
 }
 
-SDL_Surface* canvas(int w, int h)
+SurfaceHandle canvas(int w, int h)
 {
-    return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    return SurfaceHandle(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
 }
 
-void put(SDL_Surface* s, int x, int y, uint32_t argb)
+void put(const SurfaceHandle& s, int x, int y, uint32_t argb)
 {
     static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = argb;
 }
 
 std::vector<uint8_t> atlasPng()
 {
-    SDL_Surface* s = canvas(512, 512);
+    const SurfaceHandle s = canvas(512, 512);
     for (int y = kDoor.top; y < kDoor.bottom; ++y)
         for (int x = kDoor.left; x < kDoor.right; ++x) {
             const bool frame = x < 6 || x >= 190 || y < 6 || y >= 474 || ((y / 60) % 2 == 0 && x % 48 < 3);
@@ -64,7 +64,7 @@ std::vector<uint8_t> atlasPng()
 
 std::vector<uint8_t> pictureJpeg()
 {
-    SDL_Surface* s = canvas(640, 480);
+    const SurfaceHandle s = canvas(640, 480);
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x)
             put(s, x, y,

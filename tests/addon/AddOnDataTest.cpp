@@ -159,7 +159,7 @@ TEST_F(AddOnDataTest, ALoadErrorIsReportedAndLeavesTheStandardData)
          [&](const std::string&) {
              files.raw("data-title.ZUDA", {manifest, text, text});
          },
-         tovi::AirError(3).message()},
+         tovi::AirError(tovi::AirError::WrongType).message()},
         {"bad-picture",
          [&](const std::string&) {
              files.raw("bad-picture.ZUDA", {manifest, PackageFiles::picture({1, 2, 3, 4}), text});
@@ -170,21 +170,21 @@ TEST_F(AddOnDataTest, ALoadErrorIsReportedAndLeavesTheStandardData)
              files.build("cut-directory.ZUDA");
              PackageFiles::truncate(path, 40);
          },
-         tovi::AirError(2).message()},
+         tovi::AirError(tovi::AirError::Damaged).message()},
         {"cut-title",
          [&](const std::string& path) {
              files.build("cut-title.ZUDA");
              PackageFiles::truncate(path, 1000);
          },
-         tovi::AirError(2).message()},
+         tovi::AirError(tovi::AirError::Damaged).message()},
         {"damaged-title",
          [&](const std::string& path) {
              files.build("damaged-title.ZUDA");
              PackageFiles::damageEntry(path, 1);
          },
-         tovi::AirError(2).message()},
+         tovi::AirError(tovi::AirError::Damaged).message()},
         {"not-air", [&](const std::string& path) { std::ofstream(path) << "plain text, not an archive"; },
-         tovi::AirError(0).message()},
+         tovi::AirError(tovi::AirError::NotAir).message()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,7 +225,7 @@ TEST_F(AddOnDataTest, ManifestNotADataEntryFailsOnlyWhenAPasswordIsGiven)
 
     game.testPlayPassword = "";
     choose(Dialog::Decide, "odd");
-    EXPECT_EQ(reports, std::vector<std::string>{tovi::AirError(3).message()});
+    EXPECT_EQ(reports, std::vector<std::string>{tovi::AirError(tovi::AirError::WrongType).message()});
     expectStandardData();
 }
 

@@ -17,6 +17,7 @@
 #include "game/app/PexoApp.h"
 #include "game/app/ProgramEntry.h"
 #include "shell/SdlDevice.h"
+#include "shell/SdlHandles.h"
 #include "shell/UiPainter.h"
 #include "shell/VirtualKey.h"
 #include "support/Air.h"
@@ -36,26 +37,24 @@ namespace vk = tovi::dx::vk;
 
 Pixels decodePicture(const std::vector<uint8_t>& bytes)
 {
-    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
+    const tovi::dx::SurfaceHandle loaded(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    const tovi::dx::SurfaceHandle surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     Pixels pixels{surface->w, surface->h, {}};
     for (int y = 0; y < surface->h; ++y) {
         const auto* row =
             reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
         pixels.argb.insert(pixels.argb.end(), row, row + surface->w);
     }
-    SDL_FreeSurface(surface);
     return pixels;
 }
 
 void savePng(const Pixels& pixels, const std::string& path)
 {
     std::vector<uint32_t> copy = pixels.argb;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), pixels.width, pixels.height, 32,
-                                                              pixels.width * 4, SDL_PIXELFORMAT_ARGB8888);
-    IMG_SavePNG(surface, path.c_str());
-    SDL_FreeSurface(surface);
+    const tovi::dx::SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        copy.data(), pixels.width, pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_ARGB8888));
+    IMG_SavePNG(surface.get(), path.c_str());
 }
 
 // Share of the sampled texels of the bottom band (below the title logo) that
@@ -192,7 +191,7 @@ private:
         }
         switch (currentScene) {
         case Task::Title:
-            if (g.titleTask.state() != 4)
+            if (g.titleTask.state() != TitleTask::WaitingForStart)
                 break;
             if (choiceMade_ && (packageBroken || boxAnswered_)) {
                 addOnAfterError = g.addOnInUse();
@@ -395,7 +394,9 @@ TEST_F(AddOnEndToEnd, BrokenPackageShowsItsErrorAndKeepsTheStandardData)
     const std::string errors = testing::internal::GetCapturedStderr();
     ASSERT_FALSE(app.timedOut);
     ASSERT_FALSE(watchdog.fired());
-    EXPECT_NE(errors.find("エラー [Kerbloom]: " + tovi::AirError(3).message()), std::string::npos) << errors;
+    EXPECT_NE(errors.find("エラー [Kerbloom]: " + tovi::AirError(tovi::AirError::WrongType).message()),
+              std::string::npos)
+        << errors;
     EXPECT_FALSE(app.addOnAfterError);
     ASSERT_EQ(app.shots.count("after_error"), 1u);
     EXPECT_GT(bottomBandMatch(app.shots["after_error"], decodePicture(standardTitle)), 0.9);

@@ -29,7 +29,7 @@ using tovi::dx::MenuBar;
 
 bool titleWaits(ComfortPlayer& player)
 {
-    return currentScene == Task::Title && player.game().titleTask.state() == 4;
+    return currentScene == Task::Title && player.game().titleTask.state() == TitleTask::WaitingForStart;
 }
 
 class ComfortEndToEnd : public testing::Test {

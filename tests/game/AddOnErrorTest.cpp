@@ -36,7 +36,7 @@ TEST_F(AddOnError, BrokenTitlePictureThrowsDataErrorAndRevertKeepsTestPlay)
     EXPECT_FALSE(game.addOnInUse());
     EXPECT_EQ(game.baseIndex, content::kStandardBaseIndex);
     EXPECT_TRUE(game.testPlay);
-    EXPECT_EQ(game.titleTask.state(), 1);
+    EXPECT_EQ(game.titleTask.state(), TitleTask::LogoSpinning);
 }
 
 TEST_F(AddOnError, BrokenStandardPictureIsAnOrdinaryError)

@@ -54,8 +54,8 @@ TEST_F(ComfortFlow, ContinuingStartsTheFurthestStageAsANewStage)
     startGame({"c", {simpleStage(0), simpleStage(1), simpleStage(2)}});
     game.progress.reach(Progress::kStandardKey, 2);
     game.continueGame(); // not yet: the title is still animating
-    EXPECT_EQ(game.titleTask.state(), 1);
-    for (int i = 0; i < 100 && game.titleTask.state() != 4; ++i)
+    EXPECT_EQ(game.titleTask.state(), TitleTask::LogoSpinning);
+    for (int i = 0; i < 100 && game.titleTask.state() != TitleTask::WaitingForStart; ++i)
         frame(50);
     EXPECT_TRUE(menu->isEnabled(tovi::dx::kCommandContinue));
     game.continueGame();
@@ -70,12 +70,12 @@ TEST_F(ComfortFlow, ContinuingStartsTheFurthestStageAsANewStage)
 TEST_F(ComfortFlow, WithoutProgressContinuingStaysGreyedAndDoesNothing)
 {
     startGame({"c", {simpleStage(0)}});
-    for (int i = 0; i < 100 && game.titleTask.state() != 4; ++i)
+    for (int i = 0; i < 100 && game.titleTask.state() != TitleTask::WaitingForStart; ++i)
         frame(50);
     EXPECT_TRUE(menu->isEnabled(tovi::dx::kCommandChangeData));
     EXPECT_FALSE(menu->isEnabled(tovi::dx::kCommandContinue));
     game.continueGame();
-    EXPECT_EQ(game.titleTask.state(), 4);
+    EXPECT_EQ(game.titleTask.state(), TitleTask::WaitingForStart);
 }
 
 TEST_F(ComfortFlow, KeyLabelsLieOnTheCoverOnReadyAndLeaveWornBlocks)

@@ -13,6 +13,7 @@
 
 #include "game/app/PexoApp.h"
 #include "shell/SdlDevice.h"
+#include "shell/SdlHandles.h"
 #include "support/Air.h"
 #include "support/File.h"
 #include "support/FileStream.h"
@@ -28,10 +29,9 @@ using Pixels = tovi::dx::SdlDevice::Pixels;
 Pixels decodeEntry(const tovi::Air& archive, uint32_t index)
 {
     const std::vector<uint8_t> bytes = archive.read(index, true);
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
+    const tovi::dx::SurfaceHandle loaded(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    const tovi::dx::SurfaceHandle surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     Pixels pixels;
     pixels.width = surface->w;
     pixels.height = surface->h;
@@ -40,7 +40,6 @@ Pixels decodeEntry(const tovi::Air& archive, uint32_t index)
             reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
         pixels.argb.insert(pixels.argb.end(), row, row + surface->w);
     }
-    SDL_FreeSurface(surface);
     return pixels;
 }
 
@@ -188,7 +187,7 @@ TEST_F(EndToEnd, FromTheTitleIntoPlay)
         Game& g = self.game();
         switch (currentScene) {
         case Task::Title:
-            if (g.titleTask.state() == 4 && self.shoot("title"))
+            if (g.titleTask.state() == TitleTask::WaitingForStart && self.shoot("title"))
                 self.pressSpace();
             break;
         case Task::StageEnter:
@@ -262,7 +261,8 @@ TEST_F(EndToEnd, BrokenAddOnPictureFallsBackToTheStandardData)
     bool reverted = false;
     ScriptedApp app(programDir, [&](ScriptedApp& self) {
         Game& g = self.game();
-        if (currentScene == Task::Title && g.titleTask.state() == 4 && !g.addOnInUse() && self.messageBoxes == 0) {
+        if (currentScene == Task::Title && g.titleTask.state() == TitleTask::WaitingForStart && !g.addOnInUse() &&
+            self.messageBoxes == 0) {
             g.addOnArchive = std::make_unique<tovi::dx::AirX>(std::make_unique<tovi::FileReadStream>(package));
             g.currentArchive = g.addOnArchive.get();
             g.baseIndex = content::kAddOnBaseIndex;
@@ -274,7 +274,7 @@ TEST_F(EndToEnd, BrokenAddOnPictureFallsBackToTheStandardData)
             EXPECT_FALSE(g.addOnInUse());
             EXPECT_EQ(g.baseIndex, content::kStandardBaseIndex);
             EXPECT_TRUE(g.testPlay);
-            EXPECT_EQ(g.titleTask.state(), 1);
+            EXPECT_EQ(g.titleTask.state(), TitleTask::LogoSpinning);
             self.shoot("after_add_on_error");
             self.postClose();
         }
@@ -291,7 +291,8 @@ TEST_F(EndToEnd, AnyOtherErrorInAFrameIsShownAndClosesTheWindow)
     ScriptedApp app(programDir, [&](ScriptedApp& self) {
         Game& g = self.game();
         lastScene = currentScene;
-        if (currentScene == Task::Title && g.titleTask.state() == 4 && g.baseIndex == content::kStandardBaseIndex) {
+        if (currentScene == Task::Title && g.titleTask.state() == TitleTask::WaitingForStart &&
+            g.baseIndex == content::kStandardBaseIndex) {
             // Shifted by one entry, stage 0's picture is the credit text.
             g.baseIndex = content::kStandardBaseIndex - 1;
             self.pressSpace();

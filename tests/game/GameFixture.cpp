@@ -30,7 +30,8 @@ void GameFixture::walkTo(Task::SceneID target)
     for (int step = 0; step < 5000 && currentScene != target; ++step) {
         if (currentScene == Task::Play && game.taskList.nextScene == Task::Play)
             break;
-        if ((currentScene == Task::Title && game.titleTask.state() == 4) || game.textTask.active())
+        if ((currentScene == Task::Title && game.titleTask.state() == TitleTask::WaitingForStart) ||
+            game.textTask.active())
             space();
         frame(50);
     }

@@ -38,7 +38,7 @@ TEST_F(GameFlow, StartsOnTheTitleWithAllSoundsStopped)
     startGame({});
     EXPECT_EQ(currentScene, Task::Title);
     EXPECT_EQ(sound.events(), std::vector<Event>{stopAll()});
-    EXPECT_EQ(game.titleTask.state(), 1);
+    EXPECT_EQ(game.titleTask.state(), TitleTask::LogoSpinning);
     ASSERT_TRUE(game.picture);
     EXPECT_FALSE(menu->isEnabled(tovi::dx::kCommandChangeData));
 }
@@ -48,18 +48,18 @@ TEST_F(GameFlow, TitleTimelineWithScriptedTimes)
     startGame({"c", {simpleStage(0)}});
     sound.clear();
     frame(1499);
-    EXPECT_EQ(game.titleTask.state(), 1);
+    EXPECT_EQ(game.titleTask.state(), TitleTask::LogoSpinning);
     EXPECT_FLOAT_EQ(game.titleTask.move().current, 1499.0f / 1500.0f);
     frame(1);
-    EXPECT_EQ(game.titleTask.state(), 2);
+    EXPECT_EQ(game.titleTask.state(), TitleTask::LogoResting);
     frame(300);
-    EXPECT_EQ(game.titleTask.state(), 3);
+    EXPECT_EQ(game.titleTask.state(), TitleTask::SubtitleSwinging);
     EXPECT_EQ(sound.events(), std::vector<Event>{effect(0)});
     space(); // nobody listens before state 4
     frame(199);
-    EXPECT_EQ(game.titleTask.state(), 3);
+    EXPECT_EQ(game.titleTask.state(), TitleTask::SubtitleSwinging);
     frame(1);
-    EXPECT_EQ(game.titleTask.state(), 4);
+    EXPECT_EQ(game.titleTask.state(), TitleTask::WaitingForStart);
     EXPECT_TRUE(menu->isEnabled(tovi::dx::kCommandChangeData));
     EXPECT_EQ(sound.events(), (std::vector<Event>{effect(0), music(11)}));
 
@@ -75,7 +75,7 @@ TEST_F(GameFlow, TitleTimelineWithScriptedTimes)
 
     sound.clear();
     space();
-    EXPECT_EQ(game.titleTask.state(), 5);
+    EXPECT_EQ(game.titleTask.state(), TitleTask::TitleFading);
     EXPECT_EQ(sound.events(), (std::vector<Event>{stop(11), effect(3)}));
     EXPECT_FALSE(menu->isEnabled(tovi::dx::kCommandChangeData));
     space(); // a second Space during the fade does nothing
@@ -99,14 +99,14 @@ TEST_F(GameFlow, ReadySignBlinksFourTimesThenFades)
     frame(1); // delivers Ready
     ASSERT_EQ(currentScene, Task::Ready);
     EXPECT_TRUE(game.titleTask.blink());
-    EXPECT_EQ(game.titleTask.state(), 6);
+    EXPECT_EQ(game.titleTask.state(), TitleTask::ReadyBlinking);
     const bool expected[] = {false, true, false};
     for (bool visible : expected) {
         frame(300);
         EXPECT_EQ(game.titleTask.blink(), visible);
     }
     frame(1000); // a long frame toggles once: the fourth toggle starts the fade
-    EXPECT_EQ(game.titleTask.state(), 7);
+    EXPECT_EQ(game.titleTask.state(), TitleTask::ReadyFading);
     frame(499);
     EXPECT_EQ(game.taskList.nextScene, Task::Ready);
     frame(1);
@@ -151,7 +151,7 @@ TEST_F(GameFlow, EmptyDataSetGoesFromStageEnterToStaffRollInOneUpdate)
     startGame({});
     walkTo(Task::Title);
     while (game.taskList.nextScene != Task::StageEnter) {
-        if (game.titleTask.state() == 4)
+        if (game.titleTask.state() == TitleTask::WaitingForStart)
             space();
         frame(50);
     }

@@ -97,7 +97,7 @@ private:
         case Task::Title:
             if (aim_ == Aim::Walkers && stageEntered >= 0)
                 postClose(); // back at the title after the lost stage
-            else if (g.titleTask.state() == 4)
+            else if (g.titleTask.state() == TitleTask::WaitingForStart)
                 pressOnce(kSpaceKey);
             break;
         case Task::StageEnter:

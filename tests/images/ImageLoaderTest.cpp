@@ -27,6 +27,9 @@ tovi::Image load(const Bytes& bytes)
     return image;
 }
 
+// What the helpers below return when nothing was thrown.
+constexpr int kNoError = -1;
+
 template <typename Loader>
 int imageErrorOf(const Bytes& bytes)
 {
@@ -35,7 +38,7 @@ int imageErrorOf(const Bytes& bytes)
     } catch (const tovi::ImageError& e) {
         return e.code();
     }
-    return -1;
+    return kNoError;
 }
 
 fixtures::Bgr pixelAt(const tovi::Image& image, int x, int y)
@@ -113,25 +116,26 @@ TEST(ImageLoaderBMP, RefusesWhatItCannotRead)
     Bytes coreHeader = fixtures::makeBmp(4, 4);
     coreHeader[14] = 12;
 
-    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(notBmp), 2);
-    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(truncated), 2);
-    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(offsetInsideHeader), 2);
-    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(Bytes{'B', 'M', 0}), 2);
-    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(coreHeader), 8);
-    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(fixtures::makeBmp(4, 4, {.compression = 3})), 8);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(notBmp), tovi::ImageError::BadData);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(truncated), tovi::ImageError::BadData);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(offsetInsideHeader), tovi::ImageError::BadData);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(Bytes{'B', 'M', 0}), tovi::ImageError::BadData);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(coreHeader), tovi::ImageError::Unsupported);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(fixtures::makeBmp(4, 4, {.compression = 3})),
+              tovi::ImageError::Unsupported);
     Bytes sixteenBit = fixtures::makeBmp(4, 4);
     sixteenBit[28] = 16;
-    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(sixteenBit), 8);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(sixteenBit), tovi::ImageError::Unsupported);
 }
 
 TEST(ImageLoaderBMP, AbsurdSizeIsRefusedWithoutAllocating)
 {
     Bytes wide = fixtures::makeBmp(4, 4);
     wide[18 + 3] = 0x40; // width 2^30: no bitmap that large is made
-    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(wide), 0);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(wide), tovi::ImageError::CreateFailed);
     Bytes tall = fixtures::makeBmp(4, 4);
     tall[22 + 2] = 0x10; // a million rows promised, 4 present
-    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(tall), 2);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(tall), tovi::ImageError::BadData);
 }
 
 TEST(ImageLoaderPNG, RgbAndInterlacedLoadThePattern)
@@ -159,7 +163,8 @@ class RefusedPngs : public testing::TestWithParam<RefusedPng> {};
 
 TEST_P(RefusedPngs, AreUnsupported)
 {
-    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderPNG>(fixtures::makePng(8, 8, GetParam().layout)), 8);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderPNG>(fixtures::makePng(8, 8, GetParam().layout)),
+              tovi::ImageError::Unsupported);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RefusedPngs,
@@ -177,9 +182,9 @@ TEST(ImageLoaderPNG, DamagedFiles)
     Bytes badCrc = good;
     badCrc[29] ^= 0xFF; // inside the IHDR checksum
 
-    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderPNG>(notPng), 2);
-    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderPNG>(truncated), 2);
-    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderPNG>(badCrc), 9);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderPNG>(notPng), tovi::ImageError::BadData);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderPNG>(truncated), tovi::ImageError::BadData);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderPNG>(badCrc), tovi::ImageError::DecodeFailed);
 }
 
 TEST(ImageLoaderJPEG, BaselineAndProgressiveDecodeNearThePattern)
@@ -199,9 +204,10 @@ TEST(ImageLoaderJPEG, BaselineAndProgressiveDecodeNearThePattern)
 
 TEST(ImageLoaderJPEG, GreyIsRefusedAndGarbageFails)
 {
-    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderJPEG>(fixtures::makeJpeg(16, 16, {.components = 1})), 8);
-    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderJPEG>(Bytes(100, 0x42)), 9);
-    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderJPEG>(Bytes{0xFF, 0xD8}), 9);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderJPEG>(fixtures::makeJpeg(16, 16, {.components = 1})),
+              tovi::ImageError::Unsupported);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderJPEG>(Bytes(100, 0x42)), tovi::ImageError::DecodeFailed);
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderJPEG>(Bytes{0xFF, 0xD8}), tovi::ImageError::DecodeFailed);
 }
 
 TEST(ImageLoaderJPEG, CutOffFileStillLoads)
@@ -225,7 +231,7 @@ TEST(ImageLoaders, ClosedStreamIsRefused)
         tovi::ImageLoaderPNG(in).load(image);
         FAIL();
     } catch (const tovi::StreamError& e) {
-        EXPECT_EQ(e.code(), 10);
+        EXPECT_EQ(e.code(), tovi::ImageError::EncodeFailed);
     }
 }
 
@@ -255,24 +261,25 @@ TEST(Image, CreationChecks)
         } catch (const tovi::ImageError& e) {
             return e.code();
         }
-        return -1;
+        return kNoError;
     };
     const uint8_t palette[1024] = {};
-    EXPECT_EQ(codeOf({.width = 0, .height = 4, .bitCount = 24}, nullptr), 4);
-    EXPECT_EQ(codeOf({.width = 4, .height = 0, .bitCount = 24}, nullptr), 4);
-    EXPECT_EQ(codeOf({.width = 4, .height = 4, .bitCount = 8, .clrUsed = 300}, palette), 5);
-    EXPECT_EQ(codeOf({.width = 4, .height = 4, .bitCount = 8}, nullptr), 6);
-    EXPECT_EQ(codeOf({.width = 4, .height = 4, .bitCount = 32}, nullptr), 7);
-    EXPECT_EQ(codeOf({.width = 4, .height = 4, .planes = 2, .bitCount = 24}, nullptr), 8);
-    EXPECT_EQ(codeOf({.width = 30000, .height = 30000, .bitCount = 24}, nullptr), 0);
-    EXPECT_EQ(codeOf({.width = 4, .height = 5, .bitCount = 8, .clrUsed = 3}, palette), -1);
+    EXPECT_EQ(codeOf({.width = 0, .height = 4, .bitCount = 24}, nullptr), tovi::ImageError::BadSize);
+    EXPECT_EQ(codeOf({.width = 4, .height = 0, .bitCount = 24}, nullptr), tovi::ImageError::BadSize);
+    EXPECT_EQ(codeOf({.width = 4, .height = 4, .bitCount = 8, .clrUsed = 300}, palette),
+              tovi::ImageError::BadColourCount);
+    EXPECT_EQ(codeOf({.width = 4, .height = 4, .bitCount = 8}, nullptr), tovi::ImageError::NoPalette);
+    EXPECT_EQ(codeOf({.width = 4, .height = 4, .bitCount = 32}, nullptr), tovi::ImageError::UnsupportedDepth);
+    EXPECT_EQ(codeOf({.width = 4, .height = 4, .planes = 2, .bitCount = 24}, nullptr), tovi::ImageError::Unsupported);
+    EXPECT_EQ(codeOf({.width = 30000, .height = 30000, .bitCount = 24}, nullptr), tovi::ImageError::CreateFailed);
+    EXPECT_EQ(codeOf({.width = 4, .height = 5, .bitCount = 8, .clrUsed = 3}, palette), kNoError);
     EXPECT_EQ(image.header().height, -5);
     EXPECT_EQ(image.palette().size(), 12u);
     try {
         image.create(nullptr, nullptr);
         FAIL();
     } catch (const tovi::ImageError& e) {
-        EXPECT_EQ(e.code(), 3);
+        EXPECT_EQ(e.code(), tovi::ImageError::BadDescription);
     }
     try {
         image.create24(0, 480);

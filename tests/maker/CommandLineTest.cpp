@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "maker/CommandLine.h"
@@ -162,3 +164,45 @@ TEST(CommandLineHelp, ExplainsEveryCommand)
     EXPECT_EQ(run({}).code, 2);
     EXPECT_EQ(run({"frobnicate"}).code, 2);
 }
+
+namespace {
+
+// A file manager starts the maker with the one package to open; everything
+// else stays the command line's.
+TEST_F(CommandLine, OnlyAPackageAloneOpensTheDialogs)
+{
+    const std::string existing = path("any-name");
+    std::ofstream(existing) << "x";
+    struct Case {
+        std::vector<std::string> args;
+        bool opens;
+    };
+    const Case cases[] = {
+        {{existing}, true},
+        {{"/nowhere/Demo.ZUDA"}, true},
+        {{"demo.zuda"}, true},
+        {{"/nowhere/demo.ZuDa"}, true},
+        {{}, false},
+        {{"build"}, false},
+        {{"info"}, false},
+        {{"extract"}, false},
+        {{"help"}, false},
+        {{"--help"}, false},
+        {{"-h"}, false},
+        {{"--no-password"}, false},
+        {{"-.ZUDA"}, false},
+        {{"frobnicate"}, false},
+        {{"/nowhere/Demo.ZUD"}, false},
+        {{".zud"}, false},
+        {{existing, existing}, false},
+        {{"info", "Demo.ZUDA"}, false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> package = maker::packageToOpen(c.args);
+        EXPECT_EQ(package.has_value(), c.opens) << (c.args.empty() ? "(none)" : c.args[0]);
+        EXPECT_EQ(package.value_or(c.args.empty() ? std::string() : c.args[0]),
+                  c.args.empty() ? std::string() : c.args[0]);
+    }
+}
+
+} // namespace

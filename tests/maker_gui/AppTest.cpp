@@ -5,6 +5,8 @@
 #include <QProcess>
 
 #include "maker/CMyApp.h"
+#include "maker/PackageBuilder.h"
+#include "support/Random.h"
 #include "tests/images/ImageFixtures.h"
 #include "tests/maker_gui/GuiFixture.h"
 
@@ -34,6 +36,36 @@ TEST_F(AppRun, TheWorkingFolderLivesAsLongAsTheMainDialog)
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(script.texts(), std::vector<std::string>{"終了します。"});
     EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+// As a file manager starts it for a package: the password dialog first, then
+// the main dialog holds the package.
+TEST_F(AppRun, APackageGivenIsReopenedPasswordFirst)
+{
+    const std::string package = path("given.ZUDA");
+    tovi::Random random;
+    maker::PackageBuilder(random).build(
+        {maker::Password("secret"), picture("title.png"), "作者名", {stage("one.png", 1), stage("two.png", 2)}},
+        package);
+    ModalScript script;
+    script
+        .then([&](QWidget* input) {
+            EXPECT_EQ(input->windowTitle(), QStringLiteral("編集パスワード確認"));
+            EXPECT_EQ(input->findChild<QLineEdit*>("path")->text().toStdString(), package);
+            input->findChild<QLineEdit*>("password")->setText("secret");
+            input->findChild<QPushButton*>("ok")->click();
+        })
+        .then([&](QWidget* dialog) {
+            auto* main = dynamic_cast<CMainDialog*>(dialog);
+            ASSERT_NE(main, nullptr);
+            EXPECT_EQ(main->stages().size(), 2u);
+            EXPECT_EQ(main->findChild<QLineEdit*>("author")->text(), QStringLiteral("作者名"));
+            dialog->close();
+        })
+        .press(QMessageBox::Ok);
+    EXPECT_EQ(CMyApp::runMainDialog(package), 0);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(script.texts(), std::vector<std::string>{"終了します。"});
 }
 
 TEST_F(AppRun, AFolderThatCannotBeMadeStopsTheMakerWithAMessage)

@@ -61,9 +61,9 @@ TEST_F(AirXTest, ArchiveProblemsThrowAndLeaveTheSlotAlone)
     std::unique_ptr<Texture> slot;
     air->texture(1, device, slot);
     const Texture* before = slot.get();
-    EXPECT_EQ(airErrorCode([&] { air->texture(0, device, slot); }), 3);
-    EXPECT_EQ(airErrorCode([&] { air->texture(2, device, slot); }), 3);
-    EXPECT_EQ(airErrorCode([&] { air->texture(4, device, slot); }), 4);
+    EXPECT_EQ(airErrorCode([&] { air->texture(0, device, slot); }), tovi::AirError::WrongType);
+    EXPECT_EQ(airErrorCode([&] { air->texture(2, device, slot); }), tovi::AirError::WrongType);
+    EXPECT_EQ(airErrorCode([&] { air->texture(4, device, slot); }), tovi::AirError::BadIndex);
     EXPECT_EQ(slot.get(), before);
 }
 
@@ -105,8 +105,8 @@ TEST_F(AirXTest, SegmentChecksIndexAndType)
     LoaderSpy loader;
     std::unique_ptr<Segment> segment;
     std::vector<uint8_t> buffer = {7};
-    EXPECT_EQ(airErrorCode([&] { air->segment(1, loader, segment, buffer); }), 3);
-    EXPECT_EQ(airErrorCode([&] { air->segment(9, loader, segment, buffer); }), 4);
+    EXPECT_EQ(airErrorCode([&] { air->segment(1, loader, segment, buffer); }), tovi::AirError::WrongType);
+    EXPECT_EQ(airErrorCode([&] { air->segment(9, loader, segment, buffer); }), tovi::AirError::BadIndex);
     EXPECT_EQ(buffer, std::vector<uint8_t>{7});
     EXPECT_TRUE(loader.given.empty());
 }

@@ -406,20 +406,26 @@ TEST(App, LostDeviceIsRestoredBeforeTheNextFrame)
     TestApp app;
     app.open();
     int rendersBefore = 0;
+    uint64_t lostAt = 0;
+    uint64_t restoredAt = 0;
     app.steps = {[&](TestApp& a) {
                      SDL_Event e{};
                      e.type = SDL_RENDER_DEVICE_RESET;
                      a.push(e);
                      rendersBefore = a.renders;
+                     lostAt = SDL_GetTicks64();
                  },
                  [&](TestApp& a) {
+                     restoredAt = SDL_GetTicks64();
                      EXPECT_FALSE(a.deviceLost());
                      EXPECT_EQ(a.renders, rendersBefore + 1) << "nothing drawn while lost";
                  }};
     app.run(0);
     EXPECT_EQ(app.lost, 1);
     EXPECT_EQ(app.reset, 1);
-    EXPECT_LT(app.elapsed[1], 100u) << "the 100 ms wait is not game time";
+    // However slow the machine, the 100 ms wait lies between the two steps
+    // and is not game time (a tick of rounding either way).
+    EXPECT_GE(restoredAt - lostAt + 2, uint64_t{app.elapsed[1]} + 100) << "the 100 ms wait is not game time";
 }
 
 TEST(App, ModalBracketNestsAndPausesTheClock)

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <unistd.h>
 
+#include "shell/SdlHandles.h"
 #include "support/AirWriter.h"
 #include "support/MemStream.h"
 #include "support/Random.h"
@@ -16,15 +17,14 @@ namespace shelltest {
 
 namespace {
 
-std::vector<uint8_t> saved(SDL_Surface* surface, bool jpeg)
+std::vector<uint8_t> saved(const tovi::dx::SurfaceHandle& surface, bool jpeg)
 {
     const auto path =
         std::filesystem::temp_directory_path() / ("shelltest-" + std::to_string(::getpid()) + (jpeg ? ".jpg" : ".png"));
     if (jpeg)
-        IMG_SaveJPG(surface, path.c_str(), 95);
+        IMG_SaveJPG(surface.get(), path.c_str(), 95);
     else
-        IMG_SavePNG(surface, path.c_str());
-    SDL_FreeSurface(surface);
+        IMG_SavePNG(surface.get(), path.c_str());
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::filesystem::remove(path);
@@ -51,7 +51,7 @@ void putTag(std::vector<uint8_t>& v, const char* tag)
 
 std::vector<uint8_t> makePng(int width, int height, const std::function<uint32_t(int, int)>& pixel)
 {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    const tovi::dx::SurfaceHandle s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = pixel(x, y);
@@ -60,8 +60,8 @@ std::vector<uint8_t> makePng(int width, int height, const std::function<uint32_t
 
 std::vector<uint8_t> makeJpeg(int width, int height, uint32_t rgb)
 {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    const tovi::dx::SurfaceHandle s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+    SDL_FillRect(s.get(), nullptr, SDL_MapRGB(s->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
     return saved(s, true);
 }
 

@@ -53,6 +53,9 @@ Bytes writeArchive(const std::vector<Entry>& entries)
     return Bytes(out.data(), out.data() + out.size());
 }
 
+// What the helpers below return when nothing was thrown.
+constexpr int kNoError = -1;
+
 int airErrorCode(const Bytes& archive)
 {
     try {
@@ -61,7 +64,7 @@ int airErrorCode(const Bytes& archive)
     } catch (const AirError& e) {
         return e.code();
     }
-    return -1;
+    return kNoError;
 }
 
 int readErrorCode(const Bytes& archive, uint32_t index, bool anyType = false)
@@ -73,7 +76,7 @@ int readErrorCode(const Bytes& archive, uint32_t index, bool anyType = false)
     } catch (const AirError& e) {
         return e.code();
     }
-    return -1;
+    return kNoError;
 }
 
 void put32(Bytes& b, size_t at, uint32_t v)
@@ -117,15 +120,15 @@ TEST(AirOpen, HeaderAndDirectorySize)
     tooManyRecords.resize(4096, 0);
 
     const Case cases[] = {
-        {"shorter than a signature", {0x41, 0x69, 0x52}, 2},
-        {"wrong signature", badSignature, 0},
-        {"version 5", versionFive, 1},
-        {"reserved bytes ignored", reservedSet, -1},
-        {"no entries", header(8), 2},
-        {"offset 23", header(23), 2},
-        {"offset 25", header(25), 2},
-        {"ends inside the directory", header(56), 2},
-        {"directory larger than the stream", tooManyRecords, 2},
+        {"shorter than a signature", {0x41, 0x69, 0x52}, AirError::Damaged},
+        {"wrong signature", badSignature, AirError::NotAir},
+        {"version 5", versionFive, AirError::UnsupportedVersion},
+        {"reserved bytes ignored", reservedSet, kNoError},
+        {"no entries", header(8), AirError::Damaged},
+        {"offset 23", header(23), AirError::Damaged},
+        {"offset 25", header(25), AirError::Damaged},
+        {"ends inside the directory", header(56), AirError::Damaged},
+        {"directory larger than the stream", tooManyRecords, AirError::Damaged},
     };
     for (const Case& c : cases)
         EXPECT_EQ(airErrorCode(c.bytes), c.code) << c.what;
@@ -138,7 +141,7 @@ TEST(AirOpen, DirectorySizeGivesTheCount)
     Air air(s);
     EXPECT_EQ(air.count(), 3u);
     EXPECT_EQ(air.record(0).offset, 56u);
-    EXPECT_EQ(airErrorCode(header(24)), -1);
+    EXPECT_EQ(airErrorCode(header(24)), kNoError);
 }
 
 TEST(AirOpen, InvalidRecordsFailTheOpen)
@@ -167,7 +170,7 @@ TEST(AirOpen, InvalidRecordsFailTheOpen)
             b[c.at] = static_cast<uint8_t>(c.value);
         if (std::string(c.what) == "sound subtype 2")
             b[recordAt(1, 1)] = 2;
-        EXPECT_EQ(airErrorCode(b), 2) << c.what;
+        EXPECT_EQ(airErrorCode(b), AirError::Damaged) << c.what;
     }
 }
 
@@ -198,16 +201,16 @@ TEST(AirRead, StoredWordsPaddingAndCheckByte)
         for (int bit = 0; bit < 8; ++bit) {
             Bytes damaged = archive;
             damaged[24 + byte] ^= static_cast<uint8_t>(1 << bit);
-            ASSERT_EQ(readErrorCode(damaged, 0), 2) << byte << ":" << bit;
+            ASSERT_EQ(readErrorCode(damaged, 0), AirError::Damaged) << byte << ":" << bit;
         }
 }
 
 TEST(AirRead, IndexTypeAndShortData)
 {
     Bytes archive = writeArchive({{Entry::Data, bytesOf("abc")}, {Entry::Picture, bytesOf("\x89PNG"), 0}});
-    EXPECT_EQ(readErrorCode(archive, 2), 4);
-    EXPECT_EQ(readErrorCode(archive, 1), 3);
-    EXPECT_EQ(readErrorCode(archive, 1, true), -1);
+    EXPECT_EQ(readErrorCode(archive, 2), AirError::BadIndex);
+    EXPECT_EQ(readErrorCode(archive, 1), AirError::WrongType);
+    EXPECT_EQ(readErrorCode(archive, 1, true), kNoError);
 
     MemReadStream s(archive.data(), static_cast<uint32_t>(archive.size()));
     Air air(s);
@@ -221,16 +224,16 @@ TEST(AirRead, IndexTypeAndShortData)
 
     Bytes cut = archive;
     cut.resize(cut.size() - 1);
-    EXPECT_EQ(readErrorCode(cut, 1, true), 2);
+    EXPECT_EQ(readErrorCode(cut, 1, true), AirError::Damaged);
 
     Bytes wraps = archive; // a size that rounds up past 2^32 to no stored bytes at all
     put32(wraps, recordAt(0, 8), 0xFFFFFFFEu);
-    EXPECT_EQ(readErrorCode(wraps, 0), 2);
+    EXPECT_EQ(readErrorCode(wraps, 0), AirError::Damaged);
 
     Bytes farAway = archive;
     put32(farAway, recordAt(1, 4), 0x7FFFFFF0u);
     put32(farAway, recordAt(1, 8), 0x7FFFFFF0u);
-    EXPECT_EQ(readErrorCode(farAway, 1, true), 2);
+    EXPECT_EQ(readErrorCode(farAway, 1, true), AirError::Damaged);
 }
 
 TEST(AirWrite, CompressionOnlyWhenItDoesNotGrow)
@@ -264,11 +267,11 @@ TEST(AirRead, CompressedEntriesThatLie)
 
     Bytes absurd = archive; // more than deflate can ever give from its packed size
     put32(absurd, recordAt(0, 8), 0xFFFFFFF0u);
-    EXPECT_EQ(readErrorCode(absurd, 0), 2);
+    EXPECT_EQ(readErrorCode(absurd, 0), AirError::Damaged);
 
     Bytes shorter = archive; // room for less than the stream holds
     put32(shorter, recordAt(0, 8), 100);
-    EXPECT_EQ(readErrorCode(shorter, 0), 2);
+    EXPECT_EQ(readErrorCode(shorter, 0), AirError::Damaged);
 }
 
 TEST(AirWrite, RoundTripOfEveryKind)

@@ -57,14 +57,14 @@ TEST(FullPath, AbsoluteAndNormalisedWithoutExisting)
     };
     for (const Case& c : cases)
         EXPECT_EQ(fullPath(c.name), c.expected) << c.name;
-    EXPECT_EQ(fileErrorCode([] { fullPath(""); }), 6);
+    EXPECT_EQ(fileErrorCode([] { fullPath(""); }), FileError::BadName);
 }
 
 TEST(FullPath, ParentOfRootIsFileErrorFive)
 {
     EXPECT_EQ(Dir("/a/b").parent().path(), "/a");
     EXPECT_EQ(Dir("/a").parent().path(), "/");
-    EXPECT_EQ(fileErrorCode([] { Dir("/").parent(); }), 5);
+    EXPECT_EQ(fileErrorCode([] { Dir("/").parent(); }), FileError::NoParent);
 }
 
 TEST_F(FileTest, DirCreatesTheMissingChain)
@@ -79,15 +79,15 @@ TEST_F(FileTest, FileAndDirRefuseTheOtherKind)
 {
     touch(at("f"));
     Dir(at("d"), true);
-    EXPECT_EQ(fileErrorCode([&] { Dir{at("f")}; }), 0);
-    EXPECT_EQ(fileErrorCode([&] { File{at("d")}; }), 7);
+    EXPECT_EQ(fileErrorCode([&] { Dir{at("f")}; }), FileError::NotDirectory);
+    EXPECT_EQ(fileErrorCode([&] { File{at("d")}; }), FileError::NotFile);
     try {
         File{at("d")};
     } catch (const FileError& e) {
         EXPECT_EQ(e.detail(), at("d"));
     }
     // The file in the way is named as not being a folder.
-    EXPECT_EQ(fileErrorCode([&] { Dir(at("f/sub"), true); }), 0);
+    EXPECT_EQ(fileErrorCode([&] { Dir(at("f/sub"), true); }), FileError::NotDirectory);
 }
 
 TEST_F(FileTest, MissingFileHasNoSizeOrTimeAndCreateParentMakesOnlyTheFolder)
@@ -133,7 +133,7 @@ TEST_F(FileTest, CreateTempDirTakesTheFirstFreeSuffix)
         std::snprintf(name, sizeof name, "ZUD%x", i);
         Dir(at(name), true);
     }
-    EXPECT_EQ(fileErrorCode([] { createTempDir("ZUD"); }), 4);
+    EXPECT_EQ(fileErrorCode([] { createTempDir("ZUD"); }), FileError::TempDirectoryFailed);
 
     {
         TempDir owned("Owned");

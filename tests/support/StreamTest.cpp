@@ -44,7 +44,8 @@ TEST(MemReadStream, ReadSeekAndSkipBounds)
     const Case failing[] = {{-11, kSeekEnd}, {1, kSeekEnd}, {11, kSeekBegin}, {-1, kSeekBegin}, {-4, kSeekCurrent}};
     s.seek(3, kSeekBegin);
     for (const Case& c : failing) {
-        EXPECT_EQ(streamErrorCode([&] { s.seek(c.offset, c.origin); }), 5) << c.offset << "," << c.origin;
+        EXPECT_EQ(streamErrorCode([&] { s.seek(c.offset, c.origin); }), StreamError::SeekFailed)
+            << c.offset << "," << c.origin;
         EXPECT_EQ(s.tell(), 3u);
     }
     s.seek(7, kSeekCurrent);
@@ -53,7 +54,7 @@ TEST(MemReadStream, ReadSeekAndSkipBounds)
     EXPECT_EQ(s.tell(), 10u);
 
     s.seek(0, kSeekBegin);
-    EXPECT_EQ(streamErrorCode([&] { s.skip(11); }), 4);
+    EXPECT_EQ(streamErrorCode([&] { s.skip(11); }), StreamError::ShortInput);
     s.skip(10);
     EXPECT_EQ(s.tell(), 10u);
 }
@@ -77,7 +78,7 @@ TEST(MemWriteStream, GrowsByDoublingAndSizeIsTheHighestWrite)
 
     MemWriteStream c(8192);
     c.write("abcd", 4);
-    EXPECT_EQ(streamErrorCode([&] { c.seek(5, kSeekBegin); }), 5);
+    EXPECT_EQ(streamErrorCode([&] { c.seek(5, kSeekBegin); }), StreamError::SeekFailed);
     c.seek(-4, kSeekEnd);
     EXPECT_EQ(c.tell(), 0u);
 }
@@ -87,12 +88,12 @@ TEST(MemStreams, ClosedStreamsRefuseEverything)
     MemReadStream r(std::vector<uint8_t>{1, 2, 3});
     r.close();
     uint8_t b;
-    EXPECT_EQ(streamErrorCode([&] { r.read(&b, 1); }), 10);
-    EXPECT_EQ(streamErrorCode([&] { r.tell(); }), 10);
+    EXPECT_EQ(streamErrorCode([&] { r.read(&b, 1); }), StreamError::NotOpen);
+    EXPECT_EQ(streamErrorCode([&] { r.tell(); }), StreamError::NotOpen);
     MemWriteStream w(16);
     w.close();
-    EXPECT_EQ(streamErrorCode([&] { w.write(&b, 1); }), 10);
-    EXPECT_EQ(streamErrorCode([&] { w.data(); }), 10);
+    EXPECT_EQ(streamErrorCode([&] { w.write(&b, 1); }), StreamError::NotOpen);
+    EXPECT_EQ(streamErrorCode([&] { w.data(); }), StreamError::NotOpen);
     EXPECT_FALSE(w.isOpen());
 }
 
@@ -118,7 +119,7 @@ TEST(ReadString, StopsAtNulEndOfDataOrMax)
 
     MemReadStream closed(bytes, sizeof bytes);
     closed.close();
-    EXPECT_EQ(streamErrorCode([&] { readString(closed, buf, 260); }), 10);
+    EXPECT_EQ(streamErrorCode([&] { readString(closed, buf, 260); }), StreamError::NotOpen);
 }
 
 TEST(ReadExact, ShortReadIsStreamErrorFour)
@@ -126,7 +127,7 @@ TEST(ReadExact, ShortReadIsStreamErrorFour)
     const char bytes[3] = {};
     MemReadStream s(bytes, 3);
     char buf[4];
-    EXPECT_EQ(streamErrorCode([&] { readExact(s, buf, 4); }), 4);
+    EXPECT_EQ(streamErrorCode([&] { readExact(s, buf, 4); }), StreamError::ShortInput);
 }
 
 class FileStreamTest : public ::testing::Test {
@@ -158,7 +159,7 @@ TEST_F(FileStreamTest, WriteThenReadBack)
     EXPECT_EQ(r.read(buf, 5), 5u);
     EXPECT_EQ(std::string(buf, 5), "Jello");
     r.close();
-    EXPECT_EQ(streamErrorCode([&] { r.read(buf, 1); }), 10);
+    EXPECT_EQ(streamErrorCode([&] { r.read(buf, 1); }), StreamError::NotOpen);
 }
 
 TEST_F(FileStreamTest, OpeningFailuresNameTheFileAsPassed)
@@ -167,11 +168,11 @@ TEST_F(FileStreamTest, OpeningFailuresNameTheFileAsPassed)
         FileReadStream r(path("missing.bin"));
         FAIL();
     } catch (const StreamError& e) {
-        EXPECT_EQ(e.code(), 1);
+        EXPECT_EQ(e.code(), StreamError::NotFound);
         EXPECT_EQ(e.message(), "ファイルが見つかりません。\n\n" + path("missing.bin"));
     }
-    EXPECT_EQ(streamErrorCode([&] { FileReadStream r(temp.path()); }), 0);
-    EXPECT_EQ(streamErrorCode([&] { FileWriteStream w(path("no/such/folder/x")); }), 0);
+    EXPECT_EQ(streamErrorCode([&] { FileReadStream r(temp.path()); }), StreamError::OpenFailed);
+    EXPECT_EQ(streamErrorCode([&] { FileWriteStream w(path("no/such/folder/x")); }), StreamError::OpenFailed);
 }
 
 TEST_F(FileStreamTest, SecondOpenerOfAFileIsRefusedAndTheFileKeepsItsContents)
@@ -181,7 +182,7 @@ TEST_F(FileStreamTest, SecondOpenerOfAFileIsRefusedAndTheFileKeepsItsContents)
         w.write("keep", 4);
     }
     FileReadStream first(path("held.bin"));
-    EXPECT_EQ(streamErrorCode([&] { FileReadStream second(path("held.bin")); }), 0);
-    EXPECT_EQ(streamErrorCode([&] { FileWriteStream writer(path("held.bin")); }), 0);
+    EXPECT_EQ(streamErrorCode([&] { FileReadStream second(path("held.bin")); }), StreamError::OpenFailed);
+    EXPECT_EQ(streamErrorCode([&] { FileWriteStream writer(path("held.bin")); }), StreamError::OpenFailed);
     EXPECT_EQ(first.size(), 4u);
 }

@@ -17,6 +17,7 @@ namespace stdgen {
 namespace {
 
 constexpr uint32_t kScrambleSeed = 0x4B65726Cu;
+constexpr uint32_t kFirstStageSeed = 101;
 
 std::vector<uint8_t> paintPicture(void (*paint)(Scenery&), uint32_t seed)
 {
@@ -48,12 +49,19 @@ StandardContent generateContent()
     content.sounds = standardSounds();
     content.titlePicture = {"title.png", paintPicture(paintTitlePicture, 1)};
     content.credit = storedText(content::kStandardDataCredit);
-    uint32_t seed = 100;
-    for (const auto& stage : standardStages()) {
-        content.stages.push_back({{"stage_" + std::string(stage.name) + ".png", paintPicture(stage.paint, ++seed)},
-                                  {storedText(stage.start), storedText(stage.clear), storedText(stage.picture)}});
+    for (size_t i = 0; i < standardStages().size(); ++i) {
+        const StagePlan& stage = standardStages()[i];
+        content.stages.push_back(
+            {stagePicture(i), {storedText(stage.start), storedText(stage.clear), storedText(stage.picture)}});
     }
     return content;
+}
+
+GeneratedFile stagePicture(size_t index)
+{
+    const StagePlan& stage = standardStages().at(index);
+    return {"stage_" + std::string(stage.name) + ".png",
+            paintPicture(stage.paint, kFirstStageSeed + static_cast<uint32_t>(index))};
 }
 
 uint32_t archiveEntryCount(size_t stages)

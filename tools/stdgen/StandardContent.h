@@ -27,6 +27,8 @@ struct StandardContent {
 };
 
 StandardContent generateContent();
+// The picture of one standard stage (as generateContent paints it).
+GeneratedFile stagePicture(size_t index);
 
 // The archive's entry count for a number of stages.
 uint32_t archiveEntryCount(size_t stages);

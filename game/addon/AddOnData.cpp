@@ -39,7 +39,9 @@ void AddOnData::changeData(tovi::dx::App& app)
         return;
     ModalScope modal(app);
     const AddOnList list(folders_);
-    DataSelectDialog dialog(list.names());
+    DataSelectDialog dialog(
+        list.names(),
+        [&](int item) { return PackageDetails::read(list.packages()[static_cast<std::size_t>(item)].path); }, folders_);
     const int choice = app.runModal(dialog);
     const AddOnPackage* package = dialog.selected() == DataSelectDialog::kNoItem
                                       ? nullptr

@@ -9,6 +9,8 @@
 #include <fstream>
 
 #include "game/addon/AddOnData.h"
+#include "game/addon/AddOnList.h"
+#include "game/addon/DataSelectDialog.h"
 #include "game/play/CoverCells.h"
 #include "game/play/KeyLayout.h"
 #include "game/saved/Progress.h"
@@ -16,6 +18,7 @@
 #include "shell/Menu.h"
 #include "shell/MenuBar.h"
 #include "shell/SoundSet.h"
+#include "shell/UiPainter.h"
 #include "support/File.h"
 #include "tests/addon/PackageFiles.h"
 #include "tests/comfort/ComfortPlayer.h"
@@ -289,6 +292,84 @@ TEST_F(ComfortEndToEnd, ARefusedPasswordIsSaidOnceAndTestPlayShowsItsSign)
     EXPECT_EQ(accepted.messageBoxes, 0);
     EXPECT_TRUE(testPlay);
     EXPECT_GT(signInk(accepted.shots["test_play_sign"]), 30);
+}
+
+// Opens the data selection at the waiting title; closes the run once the
+// dialog is gone again.
+ComfortPlayer::Script openDataSelection()
+{
+    return [opened = false](ComfortPlayer& self) mutable {
+        if (!titleWaits(self))
+            return;
+        if (opened)
+            self.postClose();
+        opened = true;
+        self.postCommand(tovi::dx::kCommandChangeData);
+    };
+}
+
+TEST_F(ComfortEndToEnd, TheDataSelectionShowsAPackagesPictureAuthorAndStages)
+{
+    std::filesystem::create_directories(AddOnList::userFolder());
+    test::PackageFiles(AddOnList::userFolder()).build("summer.ZUDA", "", 3, "夏の作者");
+    int clientTop = 0; // where the shell puts the dialog's client area
+    ComfortPlayer player(options(), openDataSelection(), [&](ComfortPlayer& self, int frame) {
+        // A frame is on screen when the next one begins: each key below
+        // makes one, and F2 is a key the dialog ignores.
+        if (frame == 0) {
+            const int caption = self.painter()->lineHeight() + 10;
+            clientTop = (480 - DataSelectDialog::kHeight - caption) / 2 + caption;
+            self.pressKey(SDLK_DOWN, SDL_SCANCODE_DOWN);
+            self.pressKey(SDLK_F2, SDL_SCANCODE_F2);
+        } else if (frame == 1) {
+            self.shootPresented("data_selection_details");
+        } else if (frame == 2) {
+            self.pressKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+        }
+    });
+    ASSERT_TRUE(player.play("data_selection_details"));
+    ASSERT_EQ(player.shots.count("data_selection_details"), 1u);
+    // The title picture in small: the maker's test pictures are colourful,
+    // the dialog's face is grey.
+    const test::Pixels& screen = player.shots["data_selection_details"];
+    const int left = (640 - DataSelectDialog::kWidth) / 2;
+    int colourful = 0;
+    const tovi::dx::Rect place = DataSelectDialog::kPictureRect;
+    for (int y = clientTop + place.top + 1; y < clientTop + place.bottom - 1; y += 3)
+        for (int x = left + place.left + 1; x < left + place.right - 1; x += 3) {
+            const uint32_t p = screen.at(x, y);
+            const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            colourful += std::max({r, g, b}) - std::min({r, g, b}) > 60;
+        }
+    EXPECT_GT(colourful, 53 * 39 / 2);
+}
+
+TEST_F(ComfortEndToEnd, WithNoPackageTheDataSelectionNamesTheFoldersAndMakesTheUsersOwn)
+{
+    const std::string dataHome = root.path() + "/fresh";
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    ComfortPlayer player(options(), openDataSelection(), [&](ComfortPlayer& self, int frame) {
+        if (frame == 0) {
+            self.shootPresented("data_selection_no_package");
+            self.pressKey(SDLK_F2, SDL_SCANCODE_F2);
+        } else if (frame == 1) {
+            // From the list: past the greyed "決定" to "キャンセル",
+            // "標準データを使用" and "フォルダを作成".
+            for (int i = 0; i < 3; ++i)
+                self.pressKey(SDLK_TAB, SDL_SCANCODE_TAB);
+            self.pressKey(SDLK_SPACE, SDL_SCANCODE_SPACE);
+            self.pressKey(SDLK_F2, SDL_SCANCODE_F2);
+        } else if (frame == 6) {
+            self.shootPresented("data_selection_folder_made");
+            self.pressKey(SDLK_F2, SDL_SCANCODE_F2);
+        } else if (frame == 7) {
+            self.pressKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+        }
+    });
+    ASSERT_TRUE(player.play("data_selection_empty"));
+    EXPECT_TRUE(std::filesystem::is_directory(dataHome + "/kerbloom"));
+    EXPECT_EQ(player.shots.count("data_selection_no_package"), 1u);
+    EXPECT_EQ(player.shots.count("data_selection_folder_made"), 1u);
 }
 
 } // namespace

@@ -18,8 +18,8 @@ constexpr uint32_t kPageGap = 150;
 
 } // namespace
 
-ComfortPlayer::ComfortPlayer(LaunchOptions options, Script script)
-    : PexoApp(std::move(options)), script_(std::move(script))
+ComfortPlayer::ComfortPlayer(LaunchOptions options, Script script, ModalScript modalScript)
+    : PexoApp(std::move(options)), script_(std::move(script)), modalScript_(std::move(modalScript))
 {
 }
 
@@ -60,6 +60,11 @@ tovi::dx::Result ComfortPlayer::render()
         presentedShot_.clear();
     }
     const tovi::dx::Result result = PexoApp::render();
+    if (modalDepth() > 0 && modalScript_) {
+        modalScript_(*this, modalFrame_++);
+        return result;
+    }
+    modalFrame_ = 0;
     if (modalDepth() > 0) {
         // A message box is up: its nested loop reads this key.
         if (!answered_) {

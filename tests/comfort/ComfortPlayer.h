@@ -20,7 +20,11 @@ class ComfortPlayer : public PexoApp {
 public:
     using Script = std::function<void(ComfortPlayer&)>;
 
-    ComfortPlayer(LaunchOptions options, Script script);
+    // The frames drawn while a dialog is up, counted from 0 for each dialog.
+    using ModalScript = std::function<void(ComfortPlayer&, int frame)>;
+
+    // Without a modal script, every message box is answered with Return.
+    ComfortPlayer(LaunchOptions options, Script script, ModalScript modalScript = {});
 
     // Runs the program to its end under a title of its own (the
     // single-instance guard); false when it ran out of time.
@@ -53,6 +57,8 @@ protected:
 
 private:
     Script script_;
+    ModalScript modalScript_;
+    int modalFrame_ = 0;
     std::string name_;
     std::string presentedShot_;
     uint32_t played_ = 0;

@@ -191,7 +191,7 @@ TEST_F(ComfortEndToEnd, KeyLabelsShowOnReadyLeaveAClearedBlockAndComeBackWithF1)
             self.pressSpace();
         else if (currentScene == Task::Ready && !g.titleTask.blink() && self.shoot("hints_ready"))
             onReady = hints.shownKeys();
-        else if (currentScene == Task::Play && self.sceneMs < 1500 && !clearedAlready) {
+        else if (currentScene == Task::Play && !clearedAlready) {
             clearBlock(g, cleared);
             clearedAlready = true;
         } else if (clearedAlready && self.shoot("hints_cleared_block")) {

@@ -109,7 +109,8 @@ void Game::enableTitleCommands(bool enabled)
 
 bool Game::canContinue() const
 {
-    return currentScene == Task::Title && titleTask.state() == TitleTask::WaitingForStart && progress.furthest(dataSetKey) > 0;
+    return currentScene == Task::Title && titleTask.state() == TitleTask::WaitingForStart &&
+           progress.furthest(dataSetKey) > 0;
 }
 
 void Game::continueGame()

@@ -117,6 +117,35 @@ TEST_F(ComfortEndToEnd, VolumeItemsSetTheMixerAtOnceAndAreRemembered)
     EXPECT_EQ(second.settings().musicVolume, 1);
 }
 
+TEST_F(ComfortEndToEnd, TheScreenModeIsRememberedAndADamagedSettingsFileGivesTheDefaults)
+{
+    Settings full;
+    full.fullScreen = true;
+    ASSERT_TRUE(full.save(Settings::defaultPath()));
+    bool windowedAtStart = true;
+    auto first = std::make_unique<ComfortPlayer>(options(), [&](ComfortPlayer& self) {
+        windowedAtStart = self.windowed();
+        self.postCommand(tovi::dx::kCommandScreenMode); // back to the window
+        self.postClose();
+    });
+    ASSERT_TRUE(first->play("screen_mode"));
+    first.reset();
+    EXPECT_FALSE(windowedAtStart);
+    EXPECT_FALSE(Settings::load(Settings::defaultPath()).fullScreen);
+
+    std::ofstream(Settings::defaultPath()) << "[screen\nfull_screen=1\n";
+    bool windowedAfterDamage = false;
+    testing::internal::CaptureStderr(); // the settings are read as the program is made
+    ComfortPlayer second(options(), [&](ComfortPlayer& self) {
+        windowedAfterDamage = self.windowed();
+        self.postClose();
+    });
+    ASSERT_TRUE(second.play("damaged_settings"));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(windowedAfterDamage);
+    EXPECT_NE(said.find("settings.ini ignored"), std::string::npos) << said;
+}
+
 TEST_F(ComfortEndToEnd, ARunThatReachedTheThirdStageContinuesThereAfterARestart)
 {
     bool continueEnabledAtFirst = true;

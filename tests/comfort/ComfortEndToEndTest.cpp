@@ -160,9 +160,13 @@ TEST_F(ComfortEndToEnd, ARunThatReachedTheThirdStageContinuesThereAfterARestart)
             self.shoot("continue_first_run_third_stage");
             self.postClose();
         }
+        // The first stage's second page explains the special shots.
+        if (currentScene == Task::StageIntro && g.textTask.page().find("Shift") != std::string::npos)
+            self.shoot("first_stage_special_shots");
         self.turnPages();
     });
     ASSERT_TRUE(first->play("continue_first"));
+    EXPECT_EQ(first->shots.count("first_stage_special_shots"), 1u);
     first.reset();
     EXPECT_FALSE(continueEnabledAtFirst);
     EXPECT_EQ(Progress(Progress::defaultPath()).furthest(Progress::kStandardKey), 2);

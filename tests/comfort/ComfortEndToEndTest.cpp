@@ -13,6 +13,7 @@
 #include "game/addon/DataSelectDialog.h"
 #include "game/play/CoverCells.h"
 #include "game/play/KeyLayout.h"
+#include "game/play/enemies/Enemy.h"
 #include "game/saved/Progress.h"
 #include "game/saved/Settings.h"
 #include "shell/Menu.h"
@@ -48,7 +49,6 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         test::usePrivateHome(root.path());
         setenv("XDG_DATA_HOME", user.path().c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", root.path().c_str(), 1);
     }
 
     LaunchOptions options(std::optional<std::string> password = std::nullopt) const
@@ -211,9 +211,25 @@ int labelInk(const test::Pixels& screen, int key)
     return test::pixelsNear(screen, keyX[key], keyY[key], 12, KeyHints::kColour, 40);
 }
 
+// The first key whose label no walker covers, nor will in the next frames.
+int keyAwayFromWalkers(Game& game)
+{
+    constexpr float kReach = 24;
+    for (int key = 0; key < kKeyCount; ++key) {
+        bool clear = true;
+        for (const auto& enemy : game.enemyTask.enemies)
+            for (float dx : {-kReach, 0.0f, kReach})
+                for (float dy : {-kReach, 0.0f, kReach})
+                    clear = clear && !enemy->hitTest(keyX[key] + dx, keyY[key] + dy);
+        if (clear)
+            return key;
+    }
+    return 0;
+}
+
 TEST_F(ComfortEndToEnd, KeyLabelsShowOnReadyLeaveAClearedBlockAndComeBackWithF1)
 {
-    const int cleared = keyIndexOf('G');
+    int cleared = -1; // a key no walker is near when its block is worn
     std::array<bool, kKeyCount> onReady{}, afterClearing{}, afterStart{}, withF1{};
     int f1Step = 0;
     bool clearedAlready = false;
@@ -225,6 +241,7 @@ TEST_F(ComfortEndToEnd, KeyLabelsShowOnReadyLeaveAClearedBlockAndComeBackWithF1)
         else if (currentScene == Task::Ready && !g.titleTask.blink() && self.shoot("hints_ready"))
             onReady = hints.shownKeys();
         else if (currentScene == Task::Play && !clearedAlready) {
+            cleared = keyAwayFromWalkers(g);
             clearBlock(g, cleared);
             clearedAlready = true;
         } else if (clearedAlready && self.shoot("hints_cleared_block")) {
@@ -247,6 +264,7 @@ TEST_F(ComfortEndToEnd, KeyLabelsShowOnReadyLeaveAClearedBlockAndComeBackWithF1)
         self.turnPages();
     });
     ASSERT_TRUE(player.play("hints"));
+    ASSERT_GE(cleared, 0);
     std::array<bool, kKeyCount> all;
     all.fill(true);
     std::array<bool, kKeyCount> allButCleared = all;
@@ -274,7 +292,8 @@ TEST_F(ComfortEndToEnd, KeyLabelsShowOnReadyLeaveAClearedBlockAndComeBackWithF1)
     EXPECT_GE(inkedOnReady, kKeyCount - 4);
     EXPECT_LT(labelInk(player.shots["hints_cleared_block"], cleared) * 3,
               labelInk(player.shots["hints_ready"], cleared));
-    EXPECT_GT(labelInk(player.shots["hints_cleared_block"], keyIndexOf('H')), 4);
+    const int neighbour = cleared % 10 == 9 ? cleared - 1 : cleared + 1;
+    EXPECT_GT(labelInk(player.shots["hints_cleared_block"], neighbour), 4);
     EXPECT_LT(inkOf("hints_after_start").first * 5, readyInk);
     EXPECT_GT(inkOf("hints_f1_held").second, kKeyCount - 6);
 }

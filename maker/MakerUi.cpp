@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QTranslator>
 
-#include "content/PackageFolder.h"
+#include "content/XdgFolder.h"
 #include "support/Error.h"
 #include "support/File.h"
 
@@ -91,7 +91,7 @@ QString saveNew(QWidget* owner, const QStringList& filters, const QString& suffi
 // there is none.
 QString packageFolder()
 {
-    const std::string folder = content::userPackageFolder();
+    const std::string folder = content::dataFolder();
     if (folder.empty())
         return {};
     try {

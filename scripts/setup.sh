@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-ipafont-gothic fonts-dejavu-core qt6-base-dev qt6-translations-l10n libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick evilwm
+  xvfb xauth x11-xkb-utils xdotool imagemagick evilwm
   desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin
   man-db groff-base dpkg-dev file
 )

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/PackageFolder.h"
+#include "content/XdgFolder.h"
 #include "support/FileIterator.h"
 
 namespace kerbloom {
@@ -32,7 +32,7 @@ std::vector<std::string> AddOnList::folders(const std::string& programDir)
 
 std::string AddOnList::userFolder()
 {
-    return content::userPackageFolder();
+    return content::dataFolder();
 }
 
 std::vector<std::string> AddOnList::names() const

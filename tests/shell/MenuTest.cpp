@@ -26,6 +26,22 @@ TEST(Menu, GameMenuHasItsTwoPopupsWithDataChangeGreyed)
     EXPECT_FALSE(Menu::load(999));
 }
 
+TEST(Menu, ComfortItemsFollowTheGamesOwnAndCanBeTicked)
+{
+    const auto menu = Menu::load(kGameMenu);
+    EXPECT_EQ(menu->popups()[0].items[1].id, kCommandContinue);
+    EXPECT_EQ(menu->find(kCommandContinue)->text, "続きから(&C)");
+    EXPECT_FALSE(menu->isEnabled(kCommandContinue));
+    EXPECT_EQ(menu->popups()[1].items[1].id, kCommandChangeData);
+    EXPECT_EQ(menu->find(kCommandMusicVolume)->text, "音楽の音量: 切");
+    EXPECT_EQ(menu->find(kCommandEffectVolume + kVolumeSteps)->text, "効果音の音量: 最大");
+    EXPECT_TRUE(menu->isEnabled(kCommandKeyHints));
+    EXPECT_FALSE(menu->isChecked(kCommandKeyHints));
+    EXPECT_TRUE(menu->checkItem(kCommandKeyHints, true));
+    EXPECT_TRUE(menu->isChecked(kCommandKeyHints));
+    EXPECT_FALSE(menu->checkItem(12345, true));
+}
+
 TEST(Menu, ItemsCanBeEnabledAndGreyed)
 {
     const auto menu = Menu::load(kGameMenu);
@@ -96,8 +112,8 @@ TEST_F(MenuBarTest, GreyedItemsCannotBeChosenUntilEnabled)
 {
     bar.keyDown(vk::F10, false);
     bar.keyDown(vk::Right, false);
-    bar.keyDown(vk::Up, false); // opens on the first item
-    bar.keyDown(vk::Up, false); // wraps to the last, "データ変更"
+    bar.keyDown(vk::Up, false);   // opens on the first item
+    bar.keyDown(vk::Down, false); // "データ変更"
     EXPECT_EQ(bar.item(), 1);
     auto out = bar.keyDown(vk::Return, false);
     EXPECT_EQ(out.command, 0);

@@ -1,6 +1,7 @@
 // Building a package of 50 stages, measured against the work it cannot avoid:
 // from BMP pictures against PNG-encoding those pictures alone, from JPEG
-// pictures against copying the files.
+// pictures against copying the files. Refusing pictures, measured against
+// accepting one.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -10,8 +11,11 @@
 
 #include "bench/RatioReporter.h"
 #include "maker/PackageBuilder.h"
+#include "maker/PictureData.h"
+#include "support/Error.h"
 #include "support/File.h"
 #include "support/Image.h"
+#include "support/ImageLoaderJPEG.h"
 #include "support/ImageSaverPNG.h"
 #include "support/MemStream.h"
 #include "support/Random.h"
@@ -100,6 +104,74 @@ void BM_CopyJpegFiles(benchmark::State& state)
     }
 }
 
+// A picture is judged from its header before anything is decoded: a large
+// photograph is refused for less than a picture that suits costs to accept,
+// and a small file promising a large picture is refused by the loader before
+// it decodes anything.
+struct Refusals {
+    tovi::TempDir folder{"kerbloom-maker-bench-refusals"};
+    std::string photo = folder.path() + "/photo.jpg";
+    std::string suits = folder.path() + "/suits.jpg";
+    fixtures::Bytes promise = fixtures::withJpegSize(fixtures::makeJpeg(64, 48), 4000, 3000);
+    fixtures::Bytes small = fixtures::makeJpeg(640, 480);
+
+    Refusals()
+    {
+        fixtures::writeFile(photo, fixtures::makeJpeg(6000, 4000));
+        fixtures::writeFile(suits, small);
+    }
+};
+
+Refusals& refusals()
+{
+    static Refusals r;
+    return r;
+}
+
+void judge(benchmark::State& state, const std::string& path)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(maker::PictureData::judge(path));
+}
+
+void BM_RefusePhotograph(benchmark::State& state)
+{
+    judge(state, refusals().photo);
+}
+void BM_AcceptPicture(benchmark::State& state)
+{
+    judge(state, refusals().suits);
+}
+
+void decodeJpeg(benchmark::State& state, const fixtures::Bytes& bytes)
+{
+    for (auto _ : state) {
+        tovi::MemReadStream in(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        tovi::Image image;
+        // Limited as the maker limits it.
+        tovi::ImageLoaderJPEG loader(in);
+        loader.limitSize(maker::PictureData::kWidth, maker::PictureData::kHeight);
+        try {
+            loader.load(image);
+        } catch (const tovi::Error&) {
+        }
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+
+void BM_LoaderRefusesAPromise(benchmark::State& state)
+{
+    decodeJpeg(state, refusals().promise);
+}
+void BM_LoaderDecodesAPicture(benchmark::State& state)
+{
+    decodeJpeg(state, refusals().small);
+}
+
+BENCHMARK(BM_RefusePhotograph)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AcceptPicture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoaderRefusesAPromise)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoaderDecodesAPicture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildFromBmp)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_EncodePngOnly)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_BuildFromJpeg)->Unit(benchmark::kMillisecond)->MinTime(1);
@@ -119,5 +191,9 @@ int main(int argc, char** argv)
         {{"build of 50 stages from BMP / PNG encoding of the pictures alone", "BM_BuildFromBmp/min_time:2.000",
           "BM_EncodePngOnly/min_time:2.000", 1.2},
          {"build of 50 stages from JPEG / copying the JPEG files", "BM_BuildFromJpeg/min_time:1.000",
-          "BM_CopyJpegFiles/min_time:1.000", 2.0}});
+          "BM_CopyJpegFiles/min_time:1.000", 2.0},
+         {"refusing a 6000 x 4000 photograph / accepting a 640 x 480 picture", "BM_RefusePhotograph",
+          "BM_AcceptPicture", 1.0},
+         {"loader refusing a small JPEG that promises 4000 x 3000 / decoding a 640 x 480 JPEG",
+          "BM_LoaderRefusesAPromise", "BM_LoaderDecodesAPicture", 0.1}});
 }

@@ -81,4 +81,13 @@ std::string readPage(const unsigned char*& cursor)
     return PageBuilder(cursor).build();
 }
 
+std::vector<std::string> readPages(const unsigned char* text)
+{
+    std::vector<std::string> pages;
+    do
+        pages.push_back(readPage(text));
+    while (*text != 0);
+    return pages;
+}
+
 } // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 // Cutting a CP932 text into message-window pages.
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -12,5 +13,9 @@ inline constexpr int kPageLines = 4;
 // Carriage returns are dropped; a line longer than 32 columns is broken with
 // a line feed, except right before a line break of its own.
 std::string readPage(const unsigned char*& cursor);
+
+// Every page of a zero-terminated CP932 text, in the order the message window
+// shows them: at least one, even for an empty text.
+std::vector<std::string> readPages(const unsigned char* text);
 
 } // namespace content

@@ -11,8 +11,8 @@ inline constexpr std::array<std::string_view, 7> kStaffCredits{
     "雨の日の窓ガラス",   // きっかけ
     "Kerbloom チーム",    // デザイン
     "Kerbloom チーム",    // 製作
-    "自動生成 stdgen",    // 画像
-    "自動生成 stdgen",    // 効果音
+    "Kerbloom 工房",      // 画像
+    "Kerbloom 工房",      // 効果音
     "手作りシンセ",       // ＢＧＭ
     "遊んでくれた皆さん", // ﾃｽﾄﾌﾟﾚｲ
 };

@@ -1,8 +1,10 @@
 // Decodes arbitrary bytes with one loader (KERBLOOM_LOADER) and saves what
-// decodes as PNG.
+// decodes as PNG. The loader is limited as the maker limits it, to the one
+// picture size a package holds.
 #include <cstddef>
 #include <cstdint>
 
+#include "maker/PictureData.h"
 #include "support/Error.h"
 #include "support/Image.h"
 #include "support/ImageLoaderBMP.h"
@@ -16,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         tovi::MemReadStream in(data, static_cast<uint32_t>(size));
         tovi::Image image;
-        tovi::KERBLOOM_LOADER(in).load(image);
+        tovi::KERBLOOM_LOADER loader(in);
+        loader.limitSize(maker::PictureData::kWidth, maker::PictureData::kHeight);
+        loader.load(image);
         tovi::MemWriteStream out(8192);
         tovi::ImageSaverPNG(out).save(image);
     } catch (const tovi::Error&) {

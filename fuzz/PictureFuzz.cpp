@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "shell/ImageHeader.h"
 #include "shell/SdlDevice.h"
+#include "support/ImageHeader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const std::unique_ptr<tovi::dx::SdlDevice> device = tovi::dx::SdlDevice::offscreen(64, 64);
-    tovi::dx::readImageHeader(data, size);
+    tovi::readImageHeader(data, size);
     std::unique_ptr<tovi::dx::Texture> texture;
     device->createTextureFromMemory(data, size, texture);
     return 0;

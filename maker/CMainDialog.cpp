@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "maker/Anchors.h"
 #include "maker/ByteLimitValidator.h"
 #include "maker/DataDialog.h"
 #include "maker/DialogUnits.h"
@@ -24,7 +26,13 @@
 #include "maker/MakerUi.h"
 #include "maker/PackageBuilder.h"
 #include "maker/PackageReader.h"
+#include "maker/PictureCheckView.h"
+#include "maker/PictureData.h"
 #include "maker/PictureLoadError.h"
+#include "maker/Project.h"
+#include "maker/ProjectWriter.h"
+#include "maker/StageListDelegate.h"
+#include "maker/StagingFolder.h"
 #include "support/Error.h"
 #include "support/Random.h"
 
@@ -83,17 +91,22 @@ void CMainDialog::createControls()
     auto* menuBar = new QMenuBar(this);
     QMenu* fileMenu = menuBar->addMenu(QStringLiteral("ファイル(&F)"));
     fileMenu->addAction(QStringLiteral("データファイルロード(&L)"), this, [this] { reopen(); });
+    fileMenu->addSeparator();
+    fileMenu->addAction(QStringLiteral("プロジェクトを開く(&O)..."), this, [this] { openProject(); });
+    fileMenu->addAction(QStringLiteral("プロジェクトを保存(&S)..."), this, [this] { saveProject(); });
 
     // The controls keep their places within a client area of the dialog's
     // size; the menu bar sits above it, outside, as a window's menu does.
+    // The dialog may grow but never shrinks below that size; the list and
+    // the fields grow with it.
     auto* client = new QWidget(this);
     const maker::DialogUnits du(font());
-    client->setFixedSize(du.size(237, 197));
+    client->setMinimumSize(du.size(237, 197));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(menuBar);
     layout->addWidget(client);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
 
     auto field = [&](const char* name, size_t limit, int y, int width) {
         auto* edit = new QLineEdit(client);
@@ -123,18 +136,69 @@ void CMainDialog::createControls()
     stageList_->setObjectName(QStringLiteral("stageList"));
     stageList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     du.place(stageList_, 56, 62, 136, 94);
+    // Each row: number, thumbnail, file name and the start of the message.
+    stageList_->setItemDelegate(new maker::StageListDelegate(stageList_));
+    const int rowHeight = 2 * stageList_->fontMetrics().height();
+    stageList_->setIconSize({rowHeight * maker::PictureData::kWidth / maker::PictureData::kHeight, rowHeight});
 
-    QPushButton* add = button("add", "追加", {195, 62, 35, 14}, [this] { addStage(); });
+    QPushButton* add = button("add", "追加", {195, 62, 35, 14}, [this] { addStage({}); });
     QPushButton* change = button("change", "変更", {195, 78, 35, 14}, [this] { changeStage(); });
     QPushButton* remove = button("delete", "削除", {195, 102, 35, 14}, [this] { deleteStage(); });
-    QPushButton* up = button("up", "↑", {195, 126, 35, 14}, [this] { moveStage(-1); });
-    QPushButton* down = button("down", "↓", {195, 142, 35, 14}, [this] { moveStage(1); });
+    upButton_ = button("up", "↑", {195, 126, 35, 14}, [this] { moveStage(-1); });
+    downButton_ = button("down", "↓", {195, 142, 35, 14}, [this] { moveStage(1); });
     QPushButton* make = button("build", "データ作成", {7, 167, 50, 23}, [this] { build(); });
     QPushButton* close = button("close", "閉じる", {180, 176, 50, 14}, [this] { reject(); });
+    // The title picture is judged as soon as it is named.
+    titleCheck_ = new maker::PictureCheckView(client, "タイトル画像");
+    du.place(titleCheck_, 60, 167, 117, 23);
+    connect(titleField_, &QLineEdit::textChanged, this, [this] { titleCheck_->check(text(titleField_)); });
+
+    auto* anchors = new maker::Anchors(client);
+    for (QWidget* grows : std::initializer_list<QWidget*>{passwordField_, titleField_, authorField_})
+        anchors->add(grows, maker::Anchors::GrowX);
+    anchors->add(stageList_, maker::Anchors::GrowX | maker::Anchors::GrowY);
+    for (QWidget* follows : std::initializer_list<QWidget*>{browse, add, change, remove, upButton_, downButton_})
+        anchors->add(follows, maker::Anchors::MoveX);
+    anchors->add(make, maker::Anchors::MoveY);
+    anchors->add(titleCheck_, maker::Anchors::GrowX | maker::Anchors::MoveY);
+    anchors->add(close, maker::Anchors::MoveX | maker::Anchors::MoveY);
+
+    // Enter and a double-click edit a stage, Delete removes it.
+    connect(stageList_, &QListWidget::itemActivated, this, [this] { changeStage(); });
+    connect(stageList_, &QListWidget::itemSelectionChanged, this, [this] { updateMoveButtons(); });
+    stageList_->installEventFilter(this);
+    updateMoveButtons();
+
     maker::sendFileDropsToWindow(this);
-    maker::setTabOrder(
-        {passwordField_, titleField_, browse, authorField_, stageList_, add, change, remove, up, down, make, close});
+    maker::setTabOrder({passwordField_, titleField_, browse, authorField_, stageList_, add, change, remove, upButton_,
+                        downButton_, make, close});
     passwordField_->setFocus();
+}
+
+bool CMainDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == stageList_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        deleteStage();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CMainDialog::showStage(int row)
+{
+    const maker::StageRecord& stage = stages_[static_cast<size_t>(row)];
+    QListWidgetItem* item = stageList_->item(row);
+    item->setText(maker::fileTitle(stage.picturePath));
+    item->setIcon(maker::thumbnailOf(stage.picturePath, stageList_->iconSize()));
+    item->setData(maker::StageListDelegate::kMessageRole, QString::fromStdString(stage.startMessage));
+}
+
+void CMainDialog::updateMoveButtons()
+{
+    const int row = selectedRow();
+    upButton_->setEnabled(row > 0);
+    downButton_->setEnabled(row >= 0 && row + 1 < stageList_->count());
 }
 
 void CMainDialog::keyPressEvent(QKeyEvent* event)
@@ -165,8 +229,14 @@ void CMainDialog::dropEvent(QDropEvent* event)
     const QString path = maker::droppedFile(event->mimeData());
     if (path.isEmpty())
         return;
-    maker::ByteLimitValidator::setUnlimitedText(titleField_, path);
     event->acceptProposedAction();
+    // A picture dropped on the stage list is a new stage's; anywhere else it
+    // is the title picture.
+    const QPoint onList = stageList_->mapFrom(this, event->position().toPoint());
+    if (stageList_->rect().contains(onList))
+        addStage(path.toStdString());
+    else
+        maker::ByteLimitValidator::setUnlimitedText(titleField_, path);
 }
 
 void CMainDialog::browseTitle()
@@ -182,13 +252,15 @@ int CMainDialog::selectedRow() const
     return selected.isEmpty() ? -1 : stageList_->row(selected.first());
 }
 
-void CMainDialog::addStage()
+void CMainDialog::addStage(const std::string& picture)
 {
-    DataDialog editor(this);
+    DataDialog editor(this, maker::StageRecord{picture, {}, {}, {}}, static_cast<int>(stages_.size()) + 1);
     if (editor.exec() != QDialog::Accepted)
         return;
     stages_.push_back(editor.record());
-    stageList_->addItem(maker::fileTitle(editor.record().picturePath));
+    stageList_->addItem(new QListWidgetItem);
+    showStage(stageList_->count() - 1);
+    updateMoveButtons();
 }
 
 void CMainDialog::changeStage()
@@ -198,11 +270,11 @@ void CMainDialog::changeStage()
         maker::warn(this, "項目が選択されていません。");
         return;
     }
-    DataDialog editor(this, stages_[row]);
+    DataDialog editor(this, stages_[row], row + 1);
     if (editor.exec() != QDialog::Accepted)
         return;
     stages_[row] = editor.record();
-    stageList_->item(row)->setText(maker::fileTitle(stages_[row].picturePath));
+    showStage(row);
     stageList_->setCurrentRow(row);
 }
 
@@ -219,6 +291,7 @@ void CMainDialog::deleteStage()
     delete stageList_->takeItem(row);
     stageList_->setCurrentRow(-1);
     stageList_->clearSelection();
+    updateMoveButtons();
 }
 
 void CMainDialog::moveStage(int step)
@@ -249,45 +322,77 @@ void CMainDialog::build()
         maker::warn(this, "データが1つも指定されていません。");
         return;
     }
-    const QString target = maker::savePackageFile(this);
-    if (target.isEmpty())
-        return;
     // An empty author field stays empty; the package says "不明".
     const maker::PackagePlan plan{maker::Password(text(passwordField_)), text(titleField_), text(authorField_),
                                   stages_};
-    reporting(this, [&] { writePackage(plan, target.toStdString()); });
+    maker::PackageBuilder builder(tovi::Random::global());
+    // Every fault is found before the author is asked where the package goes.
+    if (!attempt(builder, [&] { builder.check(plan); }))
+        return;
+    // The package is proposed where the game looks, named after the title.
+    const QString target =
+        maker::savePackageFile(this, QFileInfo(titleField_->text()).completeBaseName() + QStringLiteral(".ZUDA"));
+    if (target.isEmpty())
+        return;
+    if (!attempt(builder, [&] { writePackage(builder, plan, target.toStdString()); }))
+        return;
+    saved_ = contents();
+    maker::inform(this, "データを作成しました。\n\n" + target.toStdString());
 }
 
-void CMainDialog::writePackage(const maker::PackagePlan& plan, const std::string& target)
+template <typename Action>
+bool CMainDialog::attempt(const maker::PackageBuilder& builder, Action action)
+{
+    try {
+        action();
+        return true;
+    } catch (const BuildCancelled&) {
+        // The user's choice; the builder has left nothing behind.
+        return false;
+    } catch (const maker::PictureLoadError& e) {
+        // The loader's own words first, then the maker's.
+        maker::showNote(this, e.cause());
+        showFault(builder, e.message());
+    } catch (const tovi::Error& e) {
+        showFault(builder, e.message());
+    } catch (const std::exception&) {
+        showFault(builder, "エラーが発生しました。");
+    }
+    return false;
+}
+
+void CMainDialog::showFault(const maker::PackageBuilder& builder, const std::string& message)
+{
+    // The stage at fault is the one selected when the message shows.
+    if (const std::optional<size_t> stage = builder.failedStage())
+        stageList_->setCurrentRow(static_cast<int>(*stage));
+    maker::showError(this, message);
+}
+
+void CMainDialog::writePackage(maker::PackageBuilder& builder, const maker::PackagePlan& plan,
+                               const std::string& target)
 {
     // A long build shows its progress and a cancel button; a short one, the
     // wait cursor. Either is gone before any message shows.
     std::unique_ptr<QProgressDialog> progress;
     if (plan.stages.size() >= kProgressStages)
         progress = maker::makeBuildProgress(this, static_cast<int>(plan.stages.size()) + 1);
-    try {
-        std::optional<WaitCursor> wait;
+    std::optional<WaitCursor> wait;
+    if (!progress)
+        wait.emplace();
+    builder.build(plan, target, [&](size_t done, size_t) {
         if (!progress)
-            wait.emplace();
-        maker::PackageBuilder(tovi::Random::global()).build(plan, target, [&](size_t done, size_t) {
-            if (!progress)
-                return;
-            progress->setValue(static_cast<int>(done));
-            if (progress->wasCanceled())
-                throw BuildCancelled{};
-        });
-    } catch (const BuildCancelled&) {
-        // The user's choice; the builder has left nothing behind.
-    } catch (const maker::PictureLoadError& e) {
-        progress.reset();
-        // The loader's own words first, then the maker's.
-        maker::showNote(this, e.cause());
-        throw;
-    }
+            return;
+        progress->setValue(static_cast<int>(done));
+        if (progress->wasCanceled())
+            throw BuildCancelled{};
+    });
 }
 
 void CMainDialog::reopen()
 {
+    if (!mayReplaceWork())
+        return;
     const QString path = maker::openPackageFile(this);
     if (!path.isEmpty())
         reopen(path);
@@ -306,17 +411,59 @@ void CMainDialog::reopen(const QString& path)
             maker::showError(this, maker::PackageReader::kPasswordMismatch);
             return;
         }
-        // From here on the dialog shows the package, however far it loads.
+        // The package loads into a folder of its own and the dialog changes
+        // only when all of it has loaded: a damaged package costs no work,
+        // and the pictures of the work shown are never overwritten.
+        maker::StagingFolder folder(workFolder_ + "/package");
         maker::PackageContents contents;
-        try {
+        {
             WaitCursor wait;
-            reader.extractTo(workFolder_, contents);
-        } catch (...) {
-            replaceContents(contents);
-            throw;
+            reader.extractTo(folder.path(), contents);
         }
+        folder.keep();
+        projectPassword_.clear();
         replaceContents(contents);
     });
+}
+
+void CMainDialog::openProject()
+{
+    if (!mayReplaceWork())
+        return;
+    const QString path = maker::openProjectFile(this);
+    if (path.isEmpty())
+        return;
+    reporting(this, [&] {
+        const maker::Project project = maker::Project::load(path.toStdString());
+        const maker::PackageContents contents = project.contents(maker::folderOf(path.toStdString()));
+        projectPassword_ = project.password;
+        replaceContents(contents);
+    });
+}
+
+void CMainDialog::saveProject()
+{
+    const QString path = maker::saveProjectFile(this);
+    if (path.isEmpty())
+        return;
+    reporting(this, [&] {
+        // The password itself is never written; the build asks for it.
+        maker::ProjectWriter::save(contents(), projectPassword_.empty() ? "prompt" : projectPassword_,
+                                   path.toStdString());
+        saved_ = contents();
+        maker::inform(this, "プロジェクトを保存しました。\n\n" + path.toStdString());
+    });
+}
+
+bool CMainDialog::mayReplaceWork()
+{
+    return contents() == saved_ ||
+           maker::askOkCancel(this, "保存されていない変更があります。\n変更を破棄して読み込みます。", true);
+}
+
+maker::PackageContents CMainDialog::contents() const
+{
+    return {text(titleField_), text(authorField_), stages_};
 }
 
 void CMainDialog::replaceContents(const maker::PackageContents& contents)
@@ -326,6 +473,10 @@ void CMainDialog::replaceContents(const maker::PackageContents& contents)
     maker::ByteLimitValidator::setUnlimitedText(authorField_, QString::fromStdString(contents.author));
     stages_ = contents.stages;
     stageList_->clear();
-    for (const maker::StageRecord& stage : stages_)
-        stageList_->addItem(maker::fileTitle(stage.picturePath));
+    for (size_t row = 0; row < stages_.size(); ++row) {
+        stageList_->addItem(new QListWidgetItem);
+        showStage(static_cast<int>(row));
+    }
+    updateMoveButtons();
+    saved_ = this->contents();
 }

@@ -8,13 +8,16 @@
 
 #include <QDialog>
 
+#include "maker/PackageContents.h"
 #include "maker/StageRecord.h"
 
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 
 namespace maker {
-struct PackageContents;
+class PackageBuilder;
+class PictureCheckView;
 struct PackagePlan;
 } // namespace maker
 
@@ -25,6 +28,8 @@ public:
     explicit CMainDialog(std::string workFolder, QWidget* parent = nullptr);
 
     const std::vector<maker::StageRecord>& stages() const { return stages_; }
+    // The work as a project holds it: title picture, author and stages.
+    maker::PackageContents contents() const;
 
     // Escape, the close box and "閉じる" ask before the maker closes.
     void reject() override;
@@ -37,24 +42,48 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
     void browseTitle();
-    void addStage();
+    // The stage editor for a new stage, its picture already named when one
+    // was dropped on the list.
+    void addStage(const std::string& picture);
     void changeStage();
     void deleteStage();
     void moveStage(int step);
     void build();
-    void writePackage(const maker::PackagePlan& plan, const std::string& target);
+    // Runs a step of a build; a fault is shown, with the stage at fault
+    // selected, and gives false, as does a build the author cancelled.
+    template <typename Action>
+    bool attempt(const maker::PackageBuilder& builder, Action action);
+    void showFault(const maker::PackageBuilder& builder, const std::string& message);
+    void writePackage(maker::PackageBuilder& builder, const maker::PackagePlan& plan, const std::string& target);
     void reopen();
+    void openProject();
+    void saveProject();
+    // Asks first when the work differs from what was last opened or saved.
+    bool mayReplaceWork();
+    // The dialog shows contents, which count as saved; the password field is
+    // emptied.
     void replaceContents(const maker::PackageContents& contents);
     int selectedRow() const;
+    // The list's row for a stage: file name, thumbnail, start message.
+    void showStage(int row);
+    // ↑ and ↓ only where the selected stage can move.
+    void updateMoveButtons();
 
     std::string workFolder_;
     std::vector<maker::StageRecord> stages_;
+    maker::PackageContents saved_;
+    // The password line of the project last opened, kept when it is saved.
+    std::string projectPassword_;
     QLineEdit* passwordField_ = nullptr;
     QLineEdit* titleField_ = nullptr;
     QLineEdit* authorField_ = nullptr;
     QListWidget* stageList_ = nullptr;
+    maker::PictureCheckView* titleCheck_ = nullptr;
+    QPushButton* upButton_ = nullptr;
+    QPushButton* downButton_ = nullptr;
 };

@@ -16,6 +16,7 @@ CMyApp::CMyApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("kerbloom-maker"));
     setWindowIcon(maker::makerIcon());
+    maker::installQtTranslations(*this);
 }
 
 int CMyApp::start(int& argc, char** argv, const std::string& package)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -16,12 +17,9 @@
 #include "maker/PasswordSource.h"
 #include "maker/PictureLoadError.h"
 #include "maker/Project.h"
+#include "maker/ProjectWriter.h"
 #include "support/Air.h"
-#include "support/DataStream.h"
 #include "support/Error.h"
-#include "support/File.h"
-#include "support/FileStream.h"
-#include "support/MemStream.h"
 #include "support/Random.h"
 
 namespace maker {
@@ -99,38 +97,6 @@ void expectPositional(const Arguments& a, size_t count, const std::string& usage
         throw UsageError{"使い方: kerbloom-maker " + usage};
 }
 
-std::string folderOf(const std::string& path)
-{
-    const std::string full = tovi::File(path).path();
-    return full.substr(0, full.rfind('/'));
-}
-
-std::string resolved(const std::string& path, const std::string& folder)
-{
-    return path.starts_with('/') ? path : folder + "/" + path;
-}
-
-std::string readText(const std::string& path)
-{
-    tovi::FileReadStream in(path);
-    std::string text(in.size(), '\0');
-    tovi::readExact(in, text.data(), static_cast<uint32_t>(text.size()));
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.erase(0, 3);
-    // Editors end a file with a line break that is not part of the message.
-    if (text.ends_with("\r\n"))
-        text.resize(text.size() - 2);
-    else if (text.ends_with('\n'))
-        text.pop_back();
-    return text;
-}
-
-void writeText(const std::string& path, const std::string& text)
-{
-    tovi::FileWriteStream out(path);
-    out.write(text.data(), static_cast<uint32_t>(text.size()));
-}
-
 int build(const Arguments& a, std::ostream& out, std::ostream& err)
 {
     expectPositional(a, 1, "build PROJECT -o PACKAGE.ZUDA");
@@ -139,13 +105,11 @@ int build(const Arguments& a, std::ostream& out, std::ostream& err)
         throw UsageError{"出力先を -o で指定して下さい。"};
     const Project project = Project::load(a.positional[0]);
     const std::string folder = folderOf(a.positional[0]);
-
+    const PackageContents contents = project.contents(folder);
     PackagePlan plan;
-    plan.titlePath = project.title.empty() ? std::string() : resolved(project.title, folder);
-    plan.author = project.author;
-    for (const Project::Stage& s : project.stages)
-        plan.stages.push_back({resolved(s.picture, folder), readText(resolved(s.start, folder)),
-                               readText(resolved(s.clear, folder)), readText(resolved(s.pictureMessage, folder))});
+    plan.titlePath = contents.titlePath;
+    plan.author = contents.author;
+    plan.stages = contents.stages;
     const PasswordSource source =
         passwordOption(a).value_or(project.password.empty() ? PasswordSource(PasswordSource::Kind::Prompt, {})
                                                             : PasswordSource::parse(project.password, folder));
@@ -206,30 +170,22 @@ std::string authorOf(const tovi::Air& air)
 int info(const Arguments& a, std::ostream& out)
 {
     expectPositional(a, 1, "info PACKAGE.ZUDA");
-    const PackageReader reader(a.positional[0]);
+    PackageReader reader(a.positional[0]);
     const tovi::Air& air = reader.archive();
     out << "パッケージ: " << a.positional[0] << "\n"
         << "エントリ数: " << air.count() << "\n"
         << "ステージ数: " << reader.stageCount() << "\n"
         << "作者名: " << authorOf(air) << "\n"
         << "編集パスワード: " << passwordDescription(reader.passwordField()) << "\n";
-    bool allIntact = true;
     for (uint32_t i = 0; i < air.count(); ++i) {
         const tovi::AirRecord& r = air.record(i);
-        const bool intact = entryIntact(air, i);
-        allIntact = allIntact && intact;
         out << "  " << i << "\t" << entryKind(r) << "\t" << r.size << " バイト"
             << (r.packedSize != 0 ? " (圧縮 " + std::to_string(r.packedSize) + ")" : std::string()) << "\t"
-            << (intact ? "OK" : "異常") << "\n";
+            << (entryIntact(air, i) ? "OK" : "異常") << "\n";
     }
-    if (!allIntact)
-        throw tovi::Error(reader.damagedMessage());
+    // Whatever would stop a reopen fails here too, with the reopen's message.
+    reader.verify();
     return 0;
-}
-
-std::string relativeTo(const std::string& path, const std::string& folder)
-{
-    return path.starts_with(folder + "/") ? path.substr(folder.size() + 1) : path;
 }
 
 int extract(const Arguments& a, std::ostream& out)
@@ -243,29 +199,12 @@ int extract(const Arguments& a, std::ostream& out)
     if (!reader.unlock(source.obtain(false)))
         throw tovi::Error(PackageReader::kPasswordMismatch);
 
-    const tovi::Dir folder(a.positional[1], true);
-    const tovi::Dir pictures(folder.path() + "/pictures", true);
-    const tovi::Dir messages(folder.path() + "/messages", true);
+    ProjectWriter writer(a.positional[1]);
     PackageContents contents;
-    reader.extractTo(pictures.path(), contents);
-
-    Project project;
-    project.title = relativeTo(contents.titlePath, folder.path());
-    project.author = contents.author;
-    project.password =
-        content::passwordFormOf(reader.passwordField()) == content::PasswordForm::None ? "none" : "prompt";
-    for (size_t i = 0; i < contents.stages.size(); ++i) {
-        const StageRecord& s = contents.stages[i];
-        const std::string stem = "messages/stage" + std::to_string(i + 1);
-        const Project::Stage files{relativeTo(s.picturePath, folder.path()), stem + "-start.txt", stem + "-clear.txt",
-                                   stem + "-picture.txt"};
-        writeText(folder.path() + "/" + files.start, s.startMessage + "\n");
-        writeText(folder.path() + "/" + files.clear, s.clearMessage + "\n");
-        writeText(folder.path() + "/" + files.pictureMessage, s.pictureMessage + "\n");
-        project.stages.push_back(files);
-    }
-    writeText(folder.path() + "/project.txt", project.render());
-    out << folder.path() << "/project.txt: " << contents.stages.size() << " ステージ\n";
+    reader.extractTo(writer.picturesFolder(), contents);
+    writer.write(contents,
+                 content::passwordFormOf(reader.passwordField()) == content::PasswordForm::None ? "none" : "prompt");
+    out << writer.commit() << ": " << contents.stages.size() << " ステージ\n";
     return 0;
 }
 
@@ -329,6 +268,10 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     } catch (const tovi::Error& e) {
         err << e.message() << "\n";
         return kFailed;
+    } catch (const std::exception&) {
+        // Whatever a library throws ends the command, never the program.
+        err << tovi::genericErrorText(tovi::Error::Unspecified) << "\n";
+        return kFailed;
     }
 }
 
@@ -344,10 +287,11 @@ std::string commandLineHelp()
       作成に失敗したとき、同じ名前の既存のファイルはそのまま残ります。
   kerbloom-maker info PACKAGE.ZUDA
       エントリ数、ステージ数、作者名、編集パスワードの有無を表示し、
-      全エントリのチェックバイトを検査します。
+      編集用に開くときと同じく全エントリを検査します。
   kerbloom-maker extract PACKAGE.ZUDA FOLDER [パスワードの指定]
       パッケージを FOLDER に展開します: pictures/ に画像、messages/ に
       メッセージ、project.txt に build でそのまま使えるプロジェクトファイル。
+      展開に失敗したとき、FOLDER はそのまま残ります。
   kerbloom-maker --help
       この説明を表示します。
 
@@ -361,7 +305,7 @@ std::string commandLineHelp()
   パッケージに限り端末から入力します。
 
 プロジェクトファイル (UTF-8、"キー = 値" の行、# で始まる行はコメント):
-  title = title.png             タイトル画像 (640x480、24bit の BMP/PNG/JPEG)
+  title = title.png             タイトル画像 (640x480、24bit の BMP/PNG/JPEG、8 MiB まで)
   author = 作者名               18バイト(CP932)まで。空なら「不明」
   password = prompt             none | prompt | file:FILE | env:NAME
   [stage]                       ステージごとに1つ、プレイ順に

@@ -11,15 +11,22 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include "maker/Anchors.h"
 #include "maker/ByteLimitValidator.h"
 #include "maker/DialogUnits.h"
 #include "maker/MakerUi.h"
+#include "maker/MessagePreview.h"
 #include "maker/NoReturnCtrl.h"
+#include "maker/PictureCheckView.h"
 
 namespace {
 
 constexpr std::array<const char*, 3> kTabNames = {"スタート", "クリア", "画像表示"};
 constexpr size_t kPathLimit = 259;
+// In dialog units: the editor's own width, then the preview beside it.
+constexpr int kEditorWidth = 258;
+constexpr int kPreviewWidth = 180;
+constexpr int kMargin = 7;
 
 // The message field's font: 16 pixels, fixed pitch, with Japanese glyphs.
 QFont messageFont()
@@ -37,12 +44,15 @@ QFont messageFont()
 
 DataDialog::DataDialog(QWidget* owner) : DataDialog(owner, maker::StageRecord{}) {}
 
-DataDialog::DataDialog(QWidget* owner, const maker::StageRecord& record) : QDialog(owner), record_(record)
+DataDialog::DataDialog(QWidget* owner, const maker::StageRecord& record, int stage) : QDialog(owner), record_(record)
 {
     setWindowTitle(QStringLiteral("Kerbloom ステージ編集"));
     setAcceptDrops(true);
+    // It may grow, the message field with it, but never below this size: the
+    // editor's own and, to its right, the preview of the game's pages.
     const maker::DialogUnits du(font());
-    setFixedSize(du.size(258, 195));
+    setMinimumSize(du.size(kEditorWidth + kPreviewWidth + kMargin, 195));
+    resize(minimumSize());
 
     du.placeLabel(new QLabel(QStringLiteral("画像"), this), 7, 9, 15, 8);
     pathField_ = new tovi::NoReturnCtrl<QLineEdit>(QString::fromStdString(record_.picturePath), this);
@@ -80,6 +90,30 @@ DataDialog::DataDialog(QWidget* owner, const maker::StageRecord& record) : QDial
     auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
     du.place(cancel, 201, 174, 50, 14);
+
+    // Every message as the game will page it, kept up with the typing.
+    preview_ = new maker::MessagePreview(this);
+    du.place(preview_, kEditorWidth, 25, kPreviewWidth, 140);
+    preview_->setMessage(record_.startMessage);
+    connect(messageField_, &QPlainTextEdit::textChanged, this,
+            [this] { preview_->setMessage(messageField_->toPlainText().toStdString()); });
+
+    // The picture is judged as soon as it is named: typed, browsed or dropped.
+    auto* check = new maker::PictureCheckView(this, stage > 0 ? "ステージ" + std::to_string(stage) + "の画像" : "画像");
+    du.place(check, 7, 167, 120, 23);
+    check->check(record_.picturePath);
+    connect(pathField_, &QLineEdit::textChanged, this,
+            [this, check] { check->check(pathField_->text().toStdString()); });
+
+    auto* anchors = new maker::Anchors(this);
+    anchors->add(check, maker::Anchors::GrowX | maker::Anchors::MoveY);
+    anchors->add(preview_, maker::Anchors::MoveX | maker::Anchors::GrowY);
+    anchors->add(pathField_, maker::Anchors::GrowX);
+    anchors->add(browseButton, maker::Anchors::MoveX);
+    anchors->add(tabs_, maker::Anchors::GrowX);
+    anchors->add(messageField_, maker::Anchors::GrowX | maker::Anchors::GrowY);
+    anchors->add(ok, maker::Anchors::MoveX | maker::Anchors::MoveY);
+    anchors->add(cancel, maker::Anchors::MoveX | maker::Anchors::MoveY);
 
     connect(browseButton, &QPushButton::clicked, this, [this] { browse(); });
     connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) { showTab(tab); });

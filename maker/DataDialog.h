@@ -8,6 +8,9 @@
 
 #include "maker/StageRecord.h"
 
+namespace maker {
+class MessagePreview;
+}
 class QLineEdit;
 class QPlainTextEdit;
 class QTabBar;
@@ -15,7 +18,9 @@ class QTabBar;
 class DataDialog : public QDialog {
 public:
     explicit DataDialog(QWidget* owner);
-    DataDialog(QWidget* owner, const maker::StageRecord& record);
+    // stage is the stage's number in the list, counted from 1, when known:
+    // a refused picture is named with it.
+    DataDialog(QWidget* owner, const maker::StageRecord& record, int stage = 0);
 
     // The edited stage; meaningful after the dialog ended with OK.
     const maker::StageRecord& record() const { return record_; }
@@ -36,5 +41,6 @@ private:
     QLineEdit* pathField_;
     QTabBar* tabs_;
     QPlainTextEdit* messageField_;
+    maker::MessagePreview* preview_;
     int shownTab_ = 0;
 };

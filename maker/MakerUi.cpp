@@ -1,14 +1,21 @@
 #include "maker/MakerUi.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTranslator>
+
+#include "content/XdgFolder.h"
+#include "support/Error.h"
+#include "support/File.h"
 
 namespace maker {
 namespace {
@@ -30,23 +37,74 @@ int showBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, const 
     return box.exec();
 }
 
+// The folder a file was last chosen in, for as long as the maker runs.
+QString& lastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 QString runFileDialog(QFileDialog& dialog)
 {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().first();
+    const QString chosen = dialog.selectedFiles().first();
+    lastFolder() = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, QFileDialog::AcceptMode mode, const QStringList& filters)
+{
+    auto dialog = std::make_unique<QFileDialog>(owner);
+    dialog->setAcceptMode(mode);
+    if (!lastFolder().isEmpty())
+        dialog->setDirectory(lastFolder());
+    // The filters' visible texts are the maker's own; the patterns behind
+    // them also take the upper-case spellings that Windows files often have.
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    dialog->setNameFilters(filters);
+    return dialog;
 }
 
 QString openExisting(QWidget* owner, const QStringList& filters)
 {
-    QFileDialog dialog(owner);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    // The filters' visible texts are the maker's own; the patterns behind
-    // them also take the upper-case spellings that Windows files often have.
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilters(filters);
-    return runFileDialog(dialog);
+    const std::unique_ptr<QFileDialog> dialog = makeFileDialog(owner, QFileDialog::AcceptOpen, filters);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return runFileDialog(*dialog);
+}
+
+// Asks before overwriting; suffix is added when no extension is typed.
+QString saveNew(QWidget* owner, const QStringList& filters, const QString& suffix, const QString& proposed,
+                const QString& folder = {})
+{
+    const std::unique_ptr<QFileDialog> dialog = makeFileDialog(owner, QFileDialog::AcceptSave, filters);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(suffix);
+    if (!folder.isEmpty())
+        dialog->setDirectory(folder);
+    if (!proposed.isEmpty())
+        dialog->selectFile(proposed);
+    return runFileDialog(*dialog);
+}
+
+// The game's folder for the user's packages, made when missing; empty when
+// there is none.
+QString packageFolder()
+{
+    const std::string folder = content::dataFolder();
+    if (folder.empty())
+        return {};
+    try {
+        tovi::Dir(folder, true);
+    } catch (const tovi::Error&) {
+        return {};
+    }
+    return QString::fromStdString(folder);
+}
+
+QString projectFilter()
+{
+    return QStringLiteral("プロジェクトファイル(*.txt) (*.txt *.TXT)");
 }
 
 // Turns a field's own handling of dragged files down, so that the drag goes
@@ -69,6 +127,16 @@ protected:
 };
 
 } // namespace
+
+bool installQtTranslations(QCoreApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
 
 bool askOkCancel(QWidget* owner, const std::string& text, bool cancelIsDefault)
 {
@@ -119,16 +187,21 @@ QString openPackageFile(QWidget* owner)
     return openExisting(owner, {QStringLiteral("データファイル(*.ZUDA) (*.ZUDA *.zuda)")});
 }
 
-QString savePackageFile(QWidget* owner)
+QString savePackageFile(QWidget* owner, const QString& name)
 {
-    QFileDialog dialog(owner);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilters(
-        {QStringLiteral("データファイル(*.ZUDA) (*.ZUDA *.zuda)"), QStringLiteral("全てのファイル(*.*) (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("ZUDA"));
-    return runFileDialog(dialog);
+    return saveNew(
+        owner, {QStringLiteral("データファイル(*.ZUDA) (*.ZUDA *.zuda)"), QStringLiteral("全てのファイル(*.*) (*)")},
+        QStringLiteral("ZUDA"), name, packageFolder());
+}
+
+QString openProjectFile(QWidget* owner)
+{
+    return openExisting(owner, {projectFilter()});
+}
+
+QString saveProjectFile(QWidget* owner)
+{
+    return saveNew(owner, {projectFilter()}, QStringLiteral("txt"), QStringLiteral("project.txt"));
 }
 
 QString droppedFile(const QMimeData* data)

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class QCoreApplication;
 class QMimeData;
 class QProgressDialog;
 class QWidget;
@@ -15,6 +16,10 @@ class QWidget;
 namespace maker {
 
 inline constexpr const char* kAppName = "Kerbloom 追加データ作成";
+
+// Qt's own texts (file dialogs, standard buttons, context menus) in
+// Japanese, as the maker's are; false when the translations are missing.
+bool installQtTranslations(QCoreApplication& app);
 
 // A question with OK and Cancel; true for OK. The default button is Cancel
 // when cancelIsDefault is set, else OK.
@@ -32,11 +37,18 @@ void showNote(QWidget* owner, const std::string& text);
 // at once and modal to its owner.
 std::unique_ptr<QProgressDialog> makeBuildProgress(QWidget* owner, int pictures);
 
-// File dialogs; an empty result when the user cancels.
+// File dialogs; an empty result when the user cancels. They open in the
+// folder a file was last chosen in.
 QString openPictureFile(QWidget* owner);
 QString openPackageFile(QWidget* owner);
-// Asks before overwriting, adds ".ZUDA" when no extension is typed.
-QString savePackageFile(QWidget* owner);
+// Asks before overwriting, adds ".ZUDA" when no extension is typed. Opens in
+// the folder the game lists packages from (made when missing), proposing
+// name.
+QString savePackageFile(QWidget* owner, const QString& name);
+// The project file of the command line; saving proposes "project.txt" and
+// asks before overwriting.
+QString openProjectFile(QWidget* owner);
+QString saveProjectFile(QWidget* owner);
 
 // The first dropped path when it is a local file that is not a folder, else
 // empty: a drop takes the first file only, and a folder is no picture.

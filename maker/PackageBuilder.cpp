@@ -50,18 +50,33 @@ std::string recordedName(const std::string& path)
     return tovi::utf8ToCp932(fileNameOf(path)).value_or(std::string());
 }
 
-std::string passwordField(const Password& password)
+// The password's CP932 bytes, checked; the caller wipes them.
+std::string passwordBytes(const Password& password)
 {
-    if (password.empty())
-        return {};
     std::string bytes = content::toCp932(password.text(), "編集パスワード");
     if (bytes.size() > PackageBuilder::kPasswordLimit) {
         Password::wipe(bytes);
         throw tovi::Error("編集パスワードが長すぎます(20バイトまで)。");
     }
+    return bytes;
+}
+
+std::string passwordField(const Password& password)
+{
+    if (password.empty())
+        return {};
+    std::string bytes = passwordBytes(password);
     std::string verifier = content::makeVerifier(bytes);
     Password::wipe(bytes);
     return verifier;
+}
+
+void checkPassword(const Password& password)
+{
+    if (password.empty())
+        return;
+    std::string bytes = passwordBytes(password);
+    Password::wipe(bytes);
 }
 
 Bytes authorText(const std::string& author)
@@ -88,7 +103,9 @@ StageTexts stageTexts(const StageRecord& stage, size_t index)
     return texts;
 }
 
-PreparedTexts prepare(const PackagePlan& plan)
+// Everything but the password field; stage tells which stage is being
+// looked at.
+PreparedTexts prepare(const PackagePlan& plan, std::optional<size_t>& stage)
 {
     if (plan.titlePath.empty())
         throw tovi::Error("タイトル画像が指定されていません。");
@@ -99,18 +116,20 @@ PreparedTexts prepare(const PackagePlan& plan)
     prepared.manifest.titleName = recordedName(plan.titlePath);
     UniqueNameSet names(prepared.manifest.titleName);
     for (size_t i = 0; i < plan.stages.size(); ++i) {
+        stage = i;
         prepared.stages.push_back(stageTexts(plan.stages[i], i));
         const std::string name = recordedName(plan.stages[i].picturePath);
         prepared.manifest.stageNames.push_back(name.empty() ? name : names.add(name));
     }
-    // Last, so that a mistake elsewhere does not cost the hashing time.
-    prepared.manifest.passwordField = passwordField(plan.password);
+    stage.reset();
     return prepared;
 }
 
-void addPicture(tovi::AirWriter& writer, const std::string& path)
+const char* const kTitleField = "タイトル画像";
+
+void addPicture(tovi::AirWriter& writer, const std::string& path, const std::string& field)
 {
-    const PictureData picture = PictureData::fromFile(path);
+    const PictureData picture = PictureData::fromFile(path, field);
     writer.addPicture(picture.bytes.data(), static_cast<uint32_t>(picture.bytes.size()), picture.subtype);
 }
 
@@ -125,26 +144,42 @@ void PackageBuilder::build(const PackagePlan& plan, const std::string& target, c
         if (progress)
             progress(done, pictures);
     };
-    const PreparedTexts texts = prepare(plan);
+    PreparedTexts texts = prepare(plan, failedStage_);
+    // Last, so that a mistake elsewhere does not cost the hashing time.
+    texts.manifest.passwordField = passwordField(plan.password);
     ReplacingFile file(target);
     tovi::FileWriteStream out(file.workPath());
     const uint32_t count =
         content::dataSetEntryCount(content::kAddOnBaseIndex, static_cast<uint32_t>(plan.stages.size()));
     tovi::AirWriter writer(out, count, random_);
     writer.addData(texts.manifest.encode());
-    addPicture(writer, plan.titlePath);
+    addPicture(writer, plan.titlePath, kTitleField);
     report(1);
     writer.addData(texts.author);
     for (size_t i = 0; i < plan.stages.size(); ++i) {
-        addPicture(writer, plan.stages[i].picturePath);
+        failedStage_ = i;
+        addPicture(writer, plan.stages[i].picturePath, stageField(i, "画像"));
         report(i + 2);
         for (const Bytes& message : texts.stages[i].messages)
             writer.addData(message);
     }
+    failedStage_.reset();
     writer.finish();
     out.flush();
     out.close();
     file.commit();
+}
+
+void PackageBuilder::check(const PackagePlan& plan)
+{
+    prepare(plan, failedStage_);
+    checkPassword(plan.password);
+    PictureData::fromFile(plan.titlePath, kTitleField);
+    for (size_t i = 0; i < plan.stages.size(); ++i) {
+        failedStage_ = i;
+        PictureData::fromFile(plan.stages[i].picturePath, stageField(i, "画像"));
+    }
+    failedStage_.reset();
 }
 
 } // namespace maker

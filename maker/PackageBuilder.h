@@ -9,6 +9,7 @@
 // empty password builds a package without one, an empty author is stored as
 // "不明".
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,16 @@ public:
     // Throws the Error family with the message to show; see PictureData for the
     // picture messages.
     void build(const PackagePlan& plan, const std::string& target, const Progress& progress = {});
+    // Every check of a build, pictures included, without writing anything.
+    void check(const PackagePlan& plan);
+
+    // After a failed build or check: the stage (counted from 0) at fault,
+    // when the fault was a stage's.
+    std::optional<size_t> failedStage() const { return failedStage_; }
 
 private:
     tovi::Random& random_;
+    std::optional<size_t> failedStage_;
 };
 
 } // namespace maker

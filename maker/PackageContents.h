@@ -1,6 +1,7 @@
 #pragma once
 // What reopening a package gives back to the maker: the extracted title
-// picture's path, the author and the stage list.
+// picture's path, the author and the stage list; also the work of the main
+// dialog as a project holds it.
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ struct PackageContents {
     std::string titlePath;
     std::string author;
     std::vector<StageRecord> stages;
+    bool operator==(const PackageContents&) const = default;
 };
 
 } // namespace maker

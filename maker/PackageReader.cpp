@@ -99,19 +99,30 @@ void PackageReader::extractTo(const std::string& folder, PackageContents& conten
 {
     if (!unlocked_)
         throw std::logic_error("PackageReader::extractTo before a successful unlock");
-    usedNames_ = UniqueNameSet();
     const std::string directory = tovi::Dir(folder).path();
+    load(&directory, contents);
+}
+
+void PackageReader::verify()
+{
+    PackageContents ignored;
+    load(nullptr, ignored);
+}
+
+void PackageReader::load(const std::string* folder, PackageContents& contents)
+{
+    usedNames_ = UniqueNameSet();
     translated([&] {
         constexpr int base = content::kAddOnBaseIndex;
         const auto entry = [](uint32_t stage, content::StageEntry part) {
             return static_cast<uint32_t>(content::stageEntry(base, static_cast<int>(stage), part));
         };
-        contents.titlePath = extractPicture(base + content::kTitlePictureOffset, "title", directory);
+        contents.titlePath = extractPicture(base + content::kTitlePictureOffset, "title", folder);
         contents.author = text(base + content::kCreditOffset);
         for (uint32_t s = 0; s < stageCount(); ++s) {
             StageRecord stage;
             stage.picturePath =
-                extractPicture(entry(s, content::stagePicture), "stage_" + std::to_string(s + 1), directory);
+                extractPicture(entry(s, content::stagePicture), "stage_" + std::to_string(s + 1), folder);
             stage.startMessage = text(entry(s, content::startMessage));
             stage.clearMessage = text(entry(s, content::clearMessage));
             stage.pictureMessage = text(entry(s, content::pictureMessage));
@@ -120,19 +131,20 @@ void PackageReader::extractTo(const std::string& folder, PackageContents& conten
     });
 }
 
-std::string PackageReader::extractPicture(uint32_t index, const std::string& fallback, const std::string& folder)
+std::string PackageReader::extractPicture(uint32_t index, const std::string& fallback, const std::string* folder)
 {
     if (index >= archive_.count())
         throw tovi::AirError(tovi::AirError::BadIndex);
     const tovi::AirRecord& record = archive_.record(index);
     if (record.type != tovi::kPictureEntry || record.subtype > 1)
         throw tovi::AirError(tovi::AirError::Damaged);
+    const std::vector<uint8_t> data = archive_.read(index, true);
+    if (folder == nullptr)
+        return {};
     const std::optional<std::string> recorded = plainFileName(trimmed(manifest_->nextName()));
     const std::string wanted = recorded.value_or(fallback + (record.subtype == 1 ? ".jpg" : ".png"));
     const std::string name = usedNames_.add(wanted);
-
-    const std::vector<uint8_t> data = archive_.read(index, true);
-    const std::string path = folder + (folder.ends_with('/') ? "" : "/") + name;
+    const std::string path = *folder + (folder->ends_with('/') ? "" : "/") + name;
     tovi::FileWriteStream out(path);
     out.write(data.data(), static_cast<uint32_t>(data.size()));
     out.close();

@@ -49,14 +49,20 @@ public:
     // been loaded. Requires a successful unlock().
     void extractTo(const std::string& folder, PackageContents& contents);
 
+    // Reads and checks every entry as extractTo() does, writing nothing: a
+    // package that would not reopen fails here with the same message.
+    void verify();
+
+private:
     // The damaged-package message for this package.
     std::string damagedMessage() const;
 
-private:
     template <typename Step>
     auto translated(Step step) const;
     void open(std::unique_ptr<tovi::DataReadStream> stream);
-    std::string extractPicture(uint32_t index, const std::string& fallback, const std::string& folder);
+    // Without a folder, entries are read and checked but nothing is written.
+    void load(const std::string* folder, PackageContents& contents);
+    std::string extractPicture(uint32_t index, const std::string& fallback, const std::string* folder);
     std::string text(uint32_t index) const;
 
     std::string path_;

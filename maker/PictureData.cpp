@@ -1,9 +1,10 @@
 #include "maker/PictureData.h"
 
-#include <algorithm>
-#include <initializer_list>
+#include <memory>
+#include <optional>
 
 #include "maker/PictureLoadError.h"
+#include "maker/PictureRefused.h"
 #include "support/FileStream.h"
 #include "support/Image.h"
 #include "support/ImageLoaderBMP.h"
@@ -16,11 +17,85 @@
 namespace maker {
 namespace {
 
-std::vector<uint8_t> readWholeFile(const std::string& path)
+using tovi::ImageColor;
+using tovi::ImageFormat;
+
+// 1234567 as "1,234,567".
+std::string grouped(uint64_t n)
+{
+    std::string digits = std::to_string(n);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<size_t>(at), ",");
+    return digits;
+}
+
+constexpr const char* kUnknownFormat = "不明なフォーマットのデータです。";
+
+PictureProblem tooLarge(uint32_t size)
+{
+    return {grouped(size) + " バイトのファイルです。8 MiB (" + grouped(PictureData::kMaxFileSize) +
+                " バイト) までの画像を指定してください。",
+            "\n\n", ""};
+}
+
+const char* formatName(ImageFormat format)
+{
+    switch (format) {
+    case ImageFormat::Bmp:
+        return "BMP";
+    case ImageFormat::Png:
+        return "PNG";
+    case ImageFormat::Jpeg:
+        return "JPEG";
+    case ImageFormat::Gif:
+        return "GIF";
+    case ImageFormat::Tiff:
+        return "TIFF";
+    case ImageFormat::WebP:
+        return "WebP";
+    case ImageFormat::Unknown:
+        break;
+    }
+    return "";
+}
+
+bool isStorable(ImageFormat format)
+{
+    return format == ImageFormat::Bmp || format == ImageFormat::Png || format == ImageFormat::Jpeg;
+}
+
+// The depth and colour of a picture in words: "透明度付き(32ビット)".
+std::string depthName(const tovi::ImageHeader& h)
+{
+    const std::string bits = "(" + std::to_string(h.bitsPerPixel) + "ビット)";
+    switch (h.color) {
+    case ImageColor::Rgba:
+        return "透明度付き" + bits;
+    case ImageColor::Grey:
+        return "グレースケール" + bits;
+    case ImageColor::GreyAlpha:
+        return "透明度付きグレースケール" + bits;
+    case ImageColor::Palette:
+        return "パレット" + bits;
+    case ImageColor::Cmyk:
+        return "CMYK" + bits;
+    case ImageColor::Rgb:
+    case ImageColor::Unknown:
+        break;
+    }
+    return std::to_string(h.bitsPerPixel) + "ビット";
+}
+
+// The file's bytes, or nothing when it holds more than a picture may; size
+// is the file's length either way.
+std::optional<std::vector<uint8_t>> readSmallFile(const std::string& path, uint32_t& size)
 {
     tovi::FileReadStream in(path);
-    std::vector<uint8_t> bytes(in.size());
-    tovi::readExact(in, bytes.data(), static_cast<uint32_t>(bytes.size()));
+    size = in.size();
+    if (size > PictureData::kMaxFileSize)
+        return std::nullopt;
+    std::vector<uint8_t> bytes(size);
+    tovi::readExact(in, bytes.data(), size);
     return bytes;
 }
 
@@ -31,71 +106,129 @@ std::vector<uint8_t> encodePng(const tovi::Image& image)
     return std::vector<uint8_t>(out.data(), out.data() + out.size());
 }
 
-void checkSize(const tovi::Image& image, const std::string& path)
-{
-    if (image.width() != PictureData::kWidth || image.height() != PictureData::kHeight)
-        throw tovi::Error("画像の大きさが640x480ではありません。\n\n" + path);
-    if (image.bitsPerPixel() != 24)
-        throw tovi::Error("画像が24bitカラー画像ではありません。\n\n" + path);
-}
-
-// A reopened package keeps each picture's recorded name, so a picture made
-// from x.bmp comes back as PNG data named x.bmp. The file's own signature
-// therefore decides among the three formats; the extension only admits it.
-tovi::ImageType typeOfContent(const std::vector<uint8_t>& bytes, tovi::ImageType byExtension)
-{
-    const auto startsWith = [&](std::initializer_list<uint8_t> signature) {
-        return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
-    };
-    if (startsWith({'B', 'M'}))
-        return tovi::kBmpImage;
-    if (startsWith({0x89, 'P', 'N', 'G'}))
-        return tovi::kPngImage;
-    if (startsWith({0xFF, 0xD8}))
-        return tovi::kJpegImage;
-    return byExtension;
-}
-
 void decode(tovi::ImageType type, tovi::DataReadStream& in, tovi::Image& image)
 {
-    switch (type) {
-    case tovi::kBmpImage:
-        tovi::ImageLoaderBMP(in).load(image);
-        break;
-    case tovi::kPngImage:
-        tovi::ImageLoaderPNG(in).load(image);
-        break;
+    std::unique_ptr<tovi::ImageLoader> loader;
+    if (type == tovi::kBmpImage)
+        loader = std::make_unique<tovi::ImageLoaderBMP>(in);
+    else if (type == tovi::kPngImage)
+        loader = std::make_unique<tovi::ImageLoaderPNG>(in);
+    else
+        loader = std::make_unique<tovi::ImageLoaderJPEG>(in);
+    loader->limitSize(PictureData::kWidth, PictureData::kHeight);
+    loader->load(image);
+}
+
+tovi::ImageType loaderFor(ImageFormat format, tovi::ImageType byExtension)
+{
+    switch (format) {
+    case ImageFormat::Bmp:
+        return tovi::kBmpImage;
+    case ImageFormat::Png:
+        return tovi::kPngImage;
+    case ImageFormat::Jpeg:
+        return tovi::kJpegImage;
     default:
-        tovi::ImageLoaderJPEG(in).load(image);
-        break;
+        return byExtension;
     }
+}
+
+tovi::ImageHeader headerOf(const tovi::Image& image, ImageFormat format)
+{
+    const ImageColor color = image.bitsPerPixel() == 24 ? ImageColor::Rgb : ImageColor::Palette;
+    return {format, image.width(), image.height(), image.bitsPerPixel(), color, true};
 }
 
 } // namespace
 
-PictureData PictureData::fromFile(const std::string& path)
+PictureProblem PictureData::problemOf(const tovi::ImageHeader& h)
 {
-    const tovi::ImageType byExtension = tovi::imageTypeOf(path);
-    if (byExtension != tovi::kBmpImage && byExtension != tovi::kPngImage && byExtension != tovi::kJpegImage)
-        throw tovi::Error("不明なフォーマットのデータです。\n" + path);
+    if (!isStorable(h.format) && h.format != ImageFormat::Unknown)
+        return {kUnknownFormat, "\n",
+                std::string(formatName(h.format)) + " 形式の画像です。BMP、PNG、JPEG のどれかにしてください。"};
+    if (!h.complete)
+        return {};
+    if (h.width != kWidth || h.height != kHeight)
+        return {"画像の大きさが640x480ではありません。", "\n\n",
+                std::to_string(h.width) + " × " + std::to_string(h.height) + " の画像です。" + std::to_string(kWidth) +
+                    " × " + std::to_string(kHeight) + " の画像を指定してください。"};
+    if (h.color != ImageColor::Rgb || h.bitsPerPixel != kBitsPerPixel)
+        return {"画像が24bitカラー画像ではありません。", "\n\n",
+                depthName(h) + "の画像です。24ビットで保存してください。"};
+    return {};
+}
 
-    PictureData picture;
-    tovi::Image image;
-    tovi::ImageType type = byExtension;
+std::string PictureData::describe(const tovi::ImageHeader& h)
+{
+    return std::to_string(h.width) + " × " + std::to_string(h.height) + "、" + depthName(h) + "の " +
+           formatName(h.format) + " 画像です。";
+}
+
+PictureVerdict PictureData::judge(const std::string& path)
+{
+    // The sentence without the path that follows it in a message.
+    const auto firstLine = [](const std::string& text) { return text.substr(0, text.find('\n')); };
     try {
-        picture.bytes = readWholeFile(path);
+        PictureData picture = fromFile(path);
+        std::string text = describe(picture.header);
+        return {std::move(picture), std::move(text)};
+    } catch (const PictureRefused& e) {
+        return {std::nullopt, e.detail().empty() ? firstLine(e.message()) : e.detail()};
+    } catch (const PictureLoadError& e) {
+        return {std::nullopt, firstLine(e.cause())};
+    } catch (const tovi::Error& e) {
+        return {std::nullopt, firstLine(e.message())};
+    }
+}
+
+PictureData PictureData::fromFile(const std::string& path, const std::string& field)
+{
+    // The maker's sentence and the path, then what was found and is needed.
+    const auto fail = [&](const PictureProblem& problem) {
+        const std::string detail = problem.detail.empty() ? "" : "\n\n" + problem.detail;
+        throw PictureRefused(withField(field, problem.message) + problem.beforePath + path + detail, problem.detail);
+    };
+    const tovi::ImageType byExtension = tovi::imageTypeOf(path);
+    PictureData picture;
+    uint32_t size = 0;
+    std::optional<std::vector<uint8_t>> bytes;
+    try {
+        bytes = readSmallFile(path, size);
+    } catch (const tovi::Error& e) {
+        throw PictureLoadError(path, e.message(), field);
+    }
+    if (!bytes)
+        fail(tooLarge(size));
+    picture.bytes = *std::move(bytes);
+    picture.header = tovi::probeImage(picture.bytes.data(), picture.bytes.size());
+    // A picture of another format is named as such whatever the file is
+    // called; otherwise only the three extensions are admitted, and the
+    // content, not the name, picks the decoder (a reopened package keeps a
+    // picture made from x.bmp as PNG data named x.bmp).
+    const PictureProblem problem = problemOf(picture.header);
+    if (!isStorable(picture.header.format) && problem.found())
+        fail(problem);
+    if (byExtension != tovi::kBmpImage && byExtension != tovi::kPngImage && byExtension != tovi::kJpegImage)
+        throw tovi::Error(withField(field, std::string(kUnknownFormat) + "\n") + path);
+    if (problem.found())
+        fail(problem);
+
+    const tovi::ImageType type = loaderFor(picture.header.format, byExtension);
+    tovi::Image image;
+    try {
         if (picture.bytes.empty())
             throw tovi::ImageError(tovi::ImageError::BadData);
-        type = typeOfContent(picture.bytes, byExtension);
         tovi::MemReadStream in(picture.bytes.data(), static_cast<uint32_t>(picture.bytes.size()));
-        // Every picture is decoded whole, even those stored byte for byte: a
-        // file whose pixels are damaged must be refused here, not in the game.
         decode(type, in, image);
-        picture.subtype = type == tovi::kJpegImage ? 1 : 0;
     } catch (const tovi::Error& e) {
-        throw PictureLoadError(path, e.message());
+        throw PictureLoadError(path, e.message(), field);
     }
-    checkSize(image, path);
+    // The decoder has the last word on what the pixels are.
+    picture.header = headerOf(image, picture.header.format);
+    const PictureProblem decoded = problemOf(picture.header);
+    if (decoded.found())
+        fail(decoded);
+    picture.subtype = type == tovi::kJpegImage ? 1 : 0;
     if (type == tovi::kBmpImage)
         picture.bytes = encodePng(image);
     return picture;

@@ -4,6 +4,7 @@
 
 #include "support/DataStream.h"
 #include "support/Error.h"
+#include "support/File.h"
 #include "support/FileStream.h"
 
 namespace maker {
@@ -65,6 +66,19 @@ void checkComplete(const Project::Stage& stage, size_t number, const std::string
     }
 }
 
+std::string wholeFile(const std::string& path)
+{
+    tovi::FileReadStream in(path);
+    std::string text(in.size(), '\0');
+    tovi::readExact(in, text.data(), static_cast<uint32_t>(text.size()));
+    return text;
+}
+
+std::string resolved(const std::string& path, const std::string& folder)
+{
+    return path.starts_with('/') ? path : folder + "/" + path;
+}
+
 } // namespace
 
 Project Project::parse(const std::string& text, const std::string& fileName)
@@ -99,10 +113,7 @@ Project Project::parse(const std::string& text, const std::string& fileName)
 
 Project Project::load(const std::string& path)
 {
-    tovi::FileReadStream in(path);
-    std::string text(in.size(), '\0');
-    tovi::readExact(in, text.data(), static_cast<uint32_t>(text.size()));
-    return parse(text, path);
+    return parse(wholeFile(path), path);
 }
 
 std::string Project::render() const
@@ -120,6 +131,42 @@ std::string Project::render() const
         out += "picture-message = " + stage.pictureMessage + "\n";
     }
     return out;
+}
+
+PackageContents Project::contents(const std::string& folder) const
+{
+    PackageContents contents;
+    contents.titlePath = title.empty() ? std::string() : resolved(title, folder);
+    contents.author = author;
+    for (const Stage& s : stages)
+        contents.stages.push_back({resolved(s.picture, folder), readMessageFile(resolved(s.start, folder)),
+                                   readMessageFile(resolved(s.clear, folder)),
+                                   readMessageFile(resolved(s.pictureMessage, folder))});
+    return contents;
+}
+
+std::string folderOf(const std::string& path)
+{
+    return tovi::File(path).parent().path();
+}
+
+std::string readMessageFile(const std::string& path)
+{
+    std::string text = wholeFile(path);
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
+    if (text.ends_with("\r\n"))
+        text.resize(text.size() - 2);
+    else if (text.ends_with('\n'))
+        text.pop_back();
+    return text;
+}
+
+void writeMessageFile(const std::string& path, const std::string& message)
+{
+    const std::string text = message + "\n";
+    tovi::FileWriteStream out(path);
+    out.write(text.data(), static_cast<uint32_t>(text.size()));
 }
 
 } // namespace maker

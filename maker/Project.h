@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "maker/PackageContents.h"
+
 namespace maker {
 
 class Project {
@@ -36,6 +38,19 @@ public:
     static Project parse(const std::string& text, const std::string& fileName);
     static Project load(const std::string& path);
     std::string render() const;
+
+    // The pictures and messages the project names, as the maker's stage list:
+    // relative paths taken from folder (the project file's), message files
+    // read.
+    PackageContents contents(const std::string& folder) const;
 };
+
+// The folder a file lies in, as a full path.
+std::string folderOf(const std::string& path);
+
+// A message file: UTF-8; a leading byte-order mark and the one line break an
+// editor ends a file with are not part of the message.
+std::string readMessageFile(const std::string& path);
+void writeMessageFile(const std::string& path, const std::string& message);
 
 } // namespace maker

@@ -5,14 +5,16 @@
 // commit the private folder and its file are removed.
 #include <string>
 
+#include "maker/StagingFolder.h"
+
 namespace maker {
 
 class ReplacingFile {
 public:
-    // StreamError::OpenFailed + target when target exists but may not be written, or
-    // when nothing can be made in its folder.
+    // FileError::NotFile + target when target exists and is not a regular file (a
+    // device must never be renamed over); StreamError::OpenFailed + target when it may
+    // not be written, or when nothing can be made in its folder.
     explicit ReplacingFile(const std::string& target);
-    ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
@@ -24,9 +26,8 @@ public:
 
 private:
     std::string target_;
-    std::string folder_;
+    StagingFolder folder_;
     std::string workPath_;
-    bool committed_ = false;
 };
 
 } // namespace maker

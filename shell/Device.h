@@ -94,6 +94,9 @@ public:
     // top-left point (x, y), unclipped; CR LF, LF and CR start a new line.
     // Returns the height of the drawn text in pixels.
     virtual int drawText(SpriteBatch& batch, std::string_view cp932, int x, int y, Colour colour) = 0;
+    // The same for UTF-8 text: the program's own texts and the names of the
+    // player's keys, which CP932 may not hold.
+    virtual int drawUtf8(SpriteBatch& batch, std::string_view utf8, int x, int y, Colour colour) = 0;
     virtual void onLostDevice() {}
     virtual void onResetDevice() {}
 };

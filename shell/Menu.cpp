@@ -5,14 +5,30 @@
 namespace tovi::dx {
 namespace {
 
-std::vector<MenuItem> windowSizeItems()
+// The window sizes, after the game's own settings; greyed where they do not
+// fit the desktop (App keeps them up to date).
+void addWindowSizeItems(std::vector<MenuPopup>& popups)
 {
-    std::vector<MenuItem> items;
+    auto& settings = popups[1].items;
     for (int factor = 1; factor <= kWindowSizeCount; ++factor) {
         const std::string n = std::to_string(factor);
-        items.push_back({windowSizeCommand(factor), "ウィンドウサイズ ×" + n + "(&" + n + ")", "", true});
+        settings.push_back({windowSizeCommand(factor), "ウィンドウサイズ ×" + n + "(&" + n + ")", "", true});
     }
-    return items;
+}
+
+// The player's comforts, added to the game's first menu in one place.
+void addComfortItems(std::vector<MenuPopup>& popups)
+{
+    // Greyed like "データ変更": usable only while the title screen waits.
+    auto& game = popups[0].items;
+    game.insert(game.begin() + 1, {kCommandContinue, "続きから(&C)", "", false});
+    auto& settings = popups[1].items;
+    static constexpr const char* kSteps[kVolumeSteps + 1] = {"切", "小", "中", "大", "最大"};
+    for (const auto& [first, name] :
+         {std::pair{kCommandMusicVolume, "音楽"}, std::pair{kCommandEffectVolume, "効果音"}})
+        for (int step = 0; step <= kVolumeSteps; ++step)
+            settings.push_back({first + step, std::string(name) + "の音量: " + kSteps[step], "", true});
+    settings.push_back({kCommandKeyHints, "キー表示を常に出す(&K)", "", true});
 }
 
 } // namespace
@@ -24,14 +40,15 @@ std::unique_ptr<Menu> Menu::load(int resourceId)
     if (resourceId != kGameMenu)
         return nullptr;
     // "データ変更" starts greyed: the game enables it while its title screen waits.
-    std::vector<MenuItem> settings{{kCommandScreenMode, "フルスクリーン/ウィンドウ切り替え(&F)", "Alt+Enter", true}};
-    const std::vector<MenuItem> sizes = windowSizeItems();
-    settings.insert(settings.end(), sizes.begin(), sizes.end());
-    settings.push_back({kCommandChangeData, "データ変更(&D)", "", false});
-    return std::make_unique<Menu>(std::vector<MenuPopup>{
+    std::vector<MenuPopup> popups{
         {"ゲーム(&G)", {{kCommandStart, "開始(&S)", "", true}, {kCommandExit, "終了(&X)", "", true}}},
-        {"設定(&O)", settings},
-    });
+        {"設定(&O)",
+         {{kCommandScreenMode, "フルスクリーン/ウィンドウ切り替え(&F)", "Alt+Enter", true},
+          {kCommandChangeData, "データ変更(&D)", "", false}}},
+    };
+    addWindowSizeItems(popups);
+    addComfortItems(popups);
+    return std::make_unique<Menu>(std::move(popups));
 }
 
 MenuItem* Menu::findItem(int id)
@@ -55,6 +72,21 @@ bool Menu::enableItem(int id, bool enabled)
         return false;
     item->enabled = enabled;
     return true;
+}
+
+bool Menu::checkItem(int id, bool checked)
+{
+    MenuItem* item = findItem(id);
+    if (item == nullptr)
+        return false;
+    item->checked = checked;
+    return true;
+}
+
+bool Menu::isChecked(int id) const
+{
+    const MenuItem* item = find(id);
+    return item != nullptr && item->checked;
 }
 
 bool Menu::isEnabled(int id) const

@@ -14,6 +14,7 @@ struct MenuItem {
     std::string text;
     std::string shortcut; // shown right-aligned, e.g. "Alt+Enter"
     bool enabled = true;
+    bool checked = false; // shown with a tick
 };
 
 struct MenuPopup {
@@ -32,6 +33,9 @@ public:
     // Returns false when no item has that identifier.
     bool enableItem(int id, bool enabled);
     bool isEnabled(int id) const;
+    // Returns false when no item has that identifier.
+    bool checkItem(int id, bool checked);
+    bool isChecked(int id) const;
     const MenuItem* find(int id) const;
     const std::vector<MenuPopup>& popups() const { return popups_; }
 
@@ -76,5 +80,14 @@ inline constexpr int windowSizeFactor(int command)
     const int factor = command - kCommandWindowSize1 + 1;
     return factor >= 1 && factor <= kWindowSizeCount ? factor : 0;
 }
+
+// The player's comforts beyond the game's first menu: continuing a data set
+// where it was left, the loudness of music and effects (off and four steps,
+// the chosen one ticked) and key labels on the cover for the whole play.
+inline constexpr int kCommandContinue = 40101;
+inline constexpr int kVolumeSteps = 4;
+inline constexpr int kCommandMusicVolume = 40110;  // + step 0 … kVolumeSteps
+inline constexpr int kCommandEffectVolume = 40120; // + step 0 … kVolumeSteps
+inline constexpr int kCommandKeyHints = 40130;
 
 } // namespace tovi::dx

@@ -13,6 +13,7 @@ constexpr int kTitlePadding = 8;
 constexpr int kItemPadding = 4;
 constexpr int kItemIndent = 20;
 constexpr int kShortcutGap = 32;
+constexpr const char* kTick = "✓";
 
 bool inside(const Rect& r, int x, int y)
 {
@@ -294,6 +295,8 @@ void MenuBar::paint(UiPainter& p, int width)
         if (lit)
             p.fillRect(r, ui::kHighlight);
         const Colour colour = !items[i].enabled ? ui::kGreyText : lit ? ui::kHighlightText : ui::kText;
+        if (items[i].checked)
+            p.drawText(kTick, r.left + (kItemIndent - p.textWidth(kTick)) / 2, r.top + kItemPadding, colour);
         p.drawLabel(items[i].text, r.left + kItemIndent, r.top + kItemPadding, colour);
         if (!items[i].shortcut.empty())
             p.drawText(items[i].shortcut, r.right - kItemIndent - p.textWidth(items[i].shortcut), r.top + kItemPadding,

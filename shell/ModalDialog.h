@@ -3,9 +3,11 @@
 // nested event loop with the frame clock paused. A dialog paints its client
 // area and reacts to keys and the mouse; the shell adds the frame and the
 // caption bar, centres it, and keeps the game's last picture beneath it.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "shell/Device.h"
 
@@ -21,6 +23,9 @@ public:
     virtual void drawText(std::string_view utf8, int x, int y, Colour colour) = 0;
     virtual int textWidth(std::string_view utf8) = 0;
     virtual int lineHeight() = 0;
+    // A PNG or JPEG picture scaled into place; one that cannot be decoded
+    // leaves the place as it was, as does a painter without pictures.
+    virtual void drawPicture(const std::vector<uint8_t>& /*encoded*/, const Rect& /*place*/) {}
 };
 
 // Colours of the dialogs and the menu bar.

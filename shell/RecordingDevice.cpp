@@ -1,6 +1,6 @@
 #include "shell/RecordingDevice.h"
 
-#include "shell/ImageHeader.h"
+#include "support/ImageHeader.h"
 
 namespace tovi::dx {
 
@@ -65,7 +65,12 @@ public:
     explicit RecordingFont(RecordingDevice& device) : device_(device) {}
     int drawText(SpriteBatch& batch, std::string_view cp932, int x, int y, Colour colour) override
     {
-        device_.record(RecordingDevice::TextCall{std::string(cp932), x, y, colour, batch.transform()});
+        device_.record(RecordingDevice::TextCall{std::string(cp932), false, x, y, colour, batch.transform()});
+        return 0;
+    }
+    int drawUtf8(SpriteBatch& batch, std::string_view utf8, int x, int y, Colour colour) override
+    {
+        device_.record(RecordingDevice::TextCall{std::string(utf8), true, x, y, colour, batch.transform()});
         return 0;
     }
 

@@ -23,7 +23,8 @@ public:
         Colour colour = 0;
     };
     struct TextCall {
-        std::string text; // CP932 bytes as given
+        std::string text; // CP932 or UTF-8 bytes as given
+        bool utf8 = false;
         int x = 0, y = 0;
         Colour colour = 0;
         Matrix transform;

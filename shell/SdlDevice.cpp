@@ -5,11 +5,11 @@
 
 #include <iostream>
 
-#include "shell/ImageHeader.h"
 #include "shell/SdlFont.h"
 #include "shell/SdlSpriteBatch.h"
 #include "shell/SdlTexture.h"
 #include "support/Error.h"
+#include "support/ImageHeader.h"
 
 namespace tovi::dx {
 

@@ -25,8 +25,7 @@ public:
     SdlFont& operator=(const SdlFont&) = delete;
 
     int drawText(SpriteBatch& batch, std::string_view cp932, int x, int y, Colour colour) override;
-    // The same for UTF-8 text (the shell's own menus and dialogs).
-    int drawUtf8(SpriteBatch& batch, std::string_view utf8, int x, int y, Colour colour);
+    int drawUtf8(SpriteBatch& batch, std::string_view utf8, int x, int y, Colour colour) override;
 
     int lineHeight() const;
     // Pixels from the top of a line to its baseline.

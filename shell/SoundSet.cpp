@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "shell/AirX.h"
@@ -113,6 +114,29 @@ void SoundSet::startUp()
         slot = SoundSlot{};
     mixer_.reset();
     mixer_ = std::make_unique<Mixer>();
+    setVolumes(musicVolume_, effectVolume_);
+}
+
+// Music loops on its own channel, so its loudness is that channel's.
+void SoundSet::setVolumes(int music, int effects)
+{
+    static_assert(kFullVolume == MIX_MAX_VOLUME);
+    musicVolume_ = std::clamp(music, 0, kFullVolume);
+    effectVolume_ = std::clamp(effects, 0, kFullVolume);
+    if (!mixer_)
+        return;
+    Mix_Volume(-1, effectVolume_);
+    Mix_Volume(kMusicChannel, musicVolume_);
+}
+
+int SoundSet::mixerMusicVolume() const
+{
+    return mixer_ ? Mix_Volume(kMusicChannel, -1) : -1;
+}
+
+int SoundSet::mixerEffectVolume() const
+{
+    return mixer_ ? Mix_Volume(kMusicChannel + 1, -1) : -1;
 }
 
 bool SoundSet::started() const

@@ -44,12 +44,22 @@ public:
     // Mixer channels currently sounding the slot's sound (for tests).
     int playingInstances(int slot) const;
 
+    // Loudness of the music and of the effects, 0 (off) to kFullVolume;
+    // applied at once and kept for a mixer opened later.
+    static constexpr int kFullVolume = 128;
+    void setVolumes(int music, int effects);
+    // What the mixer's channels are set to now; -1 before startUp.
+    int mixerMusicVolume() const;
+    int mixerEffectVolume() const;
+
 private:
     class Mixer;
     const SoundSlot* slotAt(int slot) const;
 
     std::unique_ptr<Mixer> mixer_;
     std::vector<SoundSlot> slots_;
+    int musicVolume_ = kFullVolume;
+    int effectVolume_ = kFullVolume;
 };
 
 } // namespace tovi::dx

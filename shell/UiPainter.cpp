@@ -3,10 +3,13 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <functional>
+#include <string_view>
 
 #include "shell/FontLocator.h"
 #include "shell/SdlDevice.h"
 #include "shell/SdlFont.h"
+#include "shell/SdlTexture.h"
 #include "support/Error.h"
 
 namespace tovi::dx {
@@ -84,6 +87,24 @@ void UiPainter::drawText(std::string_view utf8, int x, int y, Colour colour)
     batch_->begin();
     font_->drawUtf8(*batch_, utf8, x + originX_, y + originY_, colour);
     batch_->end();
+}
+
+void UiPainter::drawPicture(const std::vector<uint8_t>& encoded, const Rect& place)
+{
+    const size_t key = std::hash<std::string_view>{}({reinterpret_cast<const char*>(encoded.data()), encoded.size()});
+    if (key != pictureKey_) {
+        picture_.reset();
+        pictureKey_ = key;
+        // The device's loader: PNG and JPEG only, their size checked first.
+        if (failed(device_.createTextureFromMemory(encoded.data(), encoded.size(), picture_)))
+            return;
+        // Made smaller, a picture reads better smoothed.
+        SDL_SetTextureScaleMode(static_cast<SdlTexture&>(*picture_).handle(), SDL_ScaleModeLinear);
+    }
+    if (!picture_)
+        return;
+    const SDL_Rect r{place.left + originX_, place.top + originY_, place.width(), place.height()};
+    SDL_RenderCopy(device_.renderer(), static_cast<SdlTexture&>(*picture_).handle(), nullptr, &r);
 }
 
 int UiPainter::textWidth(std::string_view utf8)

@@ -3,6 +3,7 @@
 // device with a small proportional Japanese face. Without that face the
 // controls are drawn without their texts rather than not at all.
 #include <memory>
+#include <optional>
 
 #include "shell/ModalDialog.h"
 
@@ -10,6 +11,7 @@ namespace tovi::dx {
 
 class SdlDevice;
 class SdlFont;
+class Texture;
 
 class UiPainter : public DialogPainter {
 public:
@@ -28,6 +30,7 @@ public:
     void drawText(std::string_view utf8, int x, int y, Colour colour) override;
     int textWidth(std::string_view utf8) override;
     int lineHeight() override;
+    void drawPicture(const std::vector<uint8_t>& encoded, const Rect& place) override;
 
     // A text with "&" before its mnemonic letter: the mark is not shown and
     // the letter is underlined.
@@ -40,6 +43,9 @@ private:
     SdlDevice& device_;
     std::unique_ptr<SdlFont> font_;
     std::unique_ptr<SpriteBatch> batch_;
+    // The picture drawn last, kept while the same bytes are asked for.
+    std::optional<size_t> pictureKey_;
+    std::unique_ptr<Texture> picture_;
     int originX_ = 0;
     int originY_ = 0;
 };

@@ -22,21 +22,44 @@ constexpr KeyPair kKeys[] = {
     {SDLK_COMMA, vk::Comma},     {SDLK_PERIOD, vk::Period},     {SDLK_PAUSE, vk::Pause},
 };
 
+// Runs of scancodes whose US keys have consecutive codes.
+struct PlacedRun {
+    int scancode;
+    int code;
+    int length;
+};
+
+constexpr PlacedRun kPlacedRuns[] = {
+    {SDL_SCANCODE_A, 'A', 26},
+    {SDL_SCANCODE_1, '1', 9},
+    {SDL_SCANCODE_0, '0', 1},
+    {SDL_SCANCODE_COMMA, vk::Comma, 1},
+    {SDL_SCANCODE_PERIOD, vk::Period, 1},
+};
+
 // The code of the US layout's digit, letter, comma or period key at a
 // scancode, 0 for any other key.
 int placedKey(int scancode)
 {
-    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
-        return 'A' + (scancode - SDL_SCANCODE_A);
-    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9)
-        return '1' + (scancode - SDL_SCANCODE_1);
-    if (scancode == SDL_SCANCODE_0)
-        return '0';
-    if (scancode == SDL_SCANCODE_COMMA)
-        return vk::Comma;
-    if (scancode == SDL_SCANCODE_PERIOD)
-        return vk::Period;
+    for (const PlacedRun& run : kPlacedRuns)
+        if (scancode >= run.scancode && scancode < run.scancode + run.length)
+            return run.code + (scancode - run.scancode);
     return 0;
+}
+
+// The scancode of such a code, SDL_SCANCODE_UNKNOWN for any other.
+int placedScancode(int code)
+{
+    for (const PlacedRun& run : kPlacedRuns)
+        if (code >= run.code && code < run.code + run.length)
+            return run.scancode + (code - run.code);
+    return SDL_SCANCODE_UNKNOWN;
+}
+
+// The character the US layout prints on the key.
+std::string usLabel(int code)
+{
+    return std::string(1, code == vk::Comma ? ',' : code == vk::Period ? '.' : static_cast<char>(code));
 }
 
 bool isPlacedCode(int code)
@@ -68,6 +91,16 @@ int virtualKeyFromSdl(int key)
         if (k.sdl == key)
             return k.vk;
     return 0;
+}
+
+std::string keyLabel(int virtualKey)
+{
+    const int scancode = placedScancode(virtualKey);
+    if (scancode == SDL_SCANCODE_UNKNOWN)
+        return {};
+    const SDL_Keycode key = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(scancode));
+    const char* name = key == SDLK_UNKNOWN ? "" : SDL_GetKeyName(key);
+    return name[0] != '\0' ? std::string(name) : usLabel(virtualKey);
 }
 
 bool isKeyHeld(int virtualKey)

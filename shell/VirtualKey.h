@@ -1,6 +1,8 @@
 #pragma once
 // Keys are numbered with the customary virtual-key codes: letters and digits
 // are their upper-case character codes, the rest as below.
+#include <string>
+
 namespace tovi::dx {
 
 namespace vk {
@@ -39,6 +41,12 @@ int virtualKeyFromSdl(int sdlKeycode);
 // Other keys go by their key code; an unknown scancode (0) leaves the key
 // code to decide.
 int virtualKeyFromSdl(int sdlKeycode, int sdlScancode);
+
+// What the player's keyboard layout prints on the digit, letter, comma or
+// period key at the US layout's place of `virtualKey` ("A" for A on QWERTY,
+// "Q" for A on AZERTY), as UTF-8; the US character when the layout names
+// nothing there.
+std::string keyLabel(int virtualKey);
 
 // Whether the key is held right now (synchronous key-state query). Shift,
 // Control and Menu count either side.

@@ -184,6 +184,13 @@ void Dir::verify() const
         throw FileError(FileError::NotDirectory, path());
 }
 
+void requireRegularOrAbsent(const std::string& path)
+{
+    struct stat st {};
+    if (statPath(path, st) ? !S_ISREG(st.st_mode) : errno != ENOENT)
+        throw FileError(FileError::NotFile, path);
+}
+
 Dir createTempDir(const std::string& name)
 {
     const char* tmp = std::getenv("TMPDIR");

@@ -66,6 +66,10 @@ private:
 // requiring that it exists; FileError::BadName + name when it cannot be formed.
 std::string fullPath(const std::string& name);
 
+// FileError::NotFile + path when path exists and is not a regular file (a directory,
+// device, FIFO or socket, or a link to one): what may be written over.
+void requireRegularOrAbsent(const std::string& path);
+
 // A directory under $TMPDIR (or /tmp) named name, or name followed by a
 // hexadecimal suffix 0 … ff when that is taken; FileError::TempDirectoryFailed when all 257 are.
 Dir createTempDir(const std::string& name);

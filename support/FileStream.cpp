@@ -24,17 +24,35 @@ int whenceOf(int origin)
     }
 }
 
+// Only regular files are streamed: a device, a FIFO or a socket (or a link to
+// one) is refused before a byte moves; directories fail at the lock check
+// below. The open itself does not wait, so a FIFO without a writer or reader
+// cannot hang the program.
+void refuseSpecialFile(int fd, const std::string& name)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        return;
+    }
+    ::close(fd);
+    throw FileError(FileError::NotFile, name);
+}
+
 // Opens without truncating: a file that another stream holds must not lose its
 // contents before the lock tells us it is taken.
 int openLocked(const std::string& name, bool forWriting)
 {
-    const int flags = forWriting ? (O_WRONLY | O_CREAT | O_CLOEXEC) : (O_RDONLY | O_CLOEXEC);
+    const int flags = (forWriting ? (O_WRONLY | O_CREAT | O_CLOEXEC) : (O_RDONLY | O_CLOEXEC)) | O_NONBLOCK;
     const int fd = ::open(name.c_str(), flags, 0644);
     if (fd < 0) {
+        if (errno == ENXIO) // a FIFO that nobody reads, a socket
+            throw FileError(FileError::NotFile, name);
         if (errno == ENOENT && !forWriting)
             throw StreamError(StreamError::NotFound, name);
         throw StreamError(StreamError::OpenFailed, name);
     }
+    refuseSpecialFile(fd, name);
     struct stat st {};
     const int lock = forWriting ? LOCK_EX : LOCK_SH;
     const bool usable = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode) && ::flock(fd, lock | LOCK_NB) == 0 &&

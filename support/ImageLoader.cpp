@@ -2,8 +2,25 @@
 
 #include "support/DataStream.h"
 #include "support/Error.h"
+#include "support/ImageHeader.h"
 
 namespace tovi {
+
+ImageLoader::ImageLoader(DataReadStream& stream) : stream_(stream), maxWidth_(kMaxImageSide), maxHeight_(kMaxImageSide)
+{
+}
+
+void ImageLoader::limitSize(int32_t maxWidth, int32_t maxHeight)
+{
+    maxWidth_ = maxWidth;
+    maxHeight_ = maxHeight;
+}
+
+void ImageLoader::checkDeclaredSize(int64_t width, int64_t height) const
+{
+    if (width > maxWidth_ || height > maxHeight_ || width < -int64_t{maxWidth_} || height < -int64_t{maxHeight_})
+        throw ImageError(ImageError::BadSize, static_cast<int32_t>(width), static_cast<int32_t>(height));
+}
 
 DataReadStream& ImageLoader::stream()
 {

@@ -69,6 +69,7 @@ ImageLoaderBMP::Headers ImageLoaderBMP::readHeaders()
 void ImageLoaderBMP::load(Image& image)
 {
     const Headers h = readHeaders();
+    checkDeclaredSize(h.info.width, h.info.height);
     DataReadStream& in = stream();
     skipTo(in, uint64_t{h.start} + h.pixelOffset);
     // Refuse a file too short for its pixels before allocating them.

@@ -150,8 +150,9 @@ void ImageLoaderJPEG::load(Image& image)
 {
     JpegDecoder d(stream());
     readCheckedHeader(d);
-    // Made before decoding starts, so an absurd size is refused before
-    // libjpeg buffers a whole progressive file for it.
+    // Checked and made before decoding starts, so an absurd size is refused
+    // before libjpeg decodes or buffers anything for it.
+    checkDeclaredSize(d.cinfo.output_width, d.cinfo.output_height);
     image.create24(static_cast<int32_t>(d.cinfo.output_width), static_cast<int32_t>(d.cinfo.output_height));
     if (!decode(d, image))
         throwFailure(d);

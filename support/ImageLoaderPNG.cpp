@@ -77,6 +77,7 @@ void ImageLoaderPNG::load(Image& image)
     io.in = &in;
     PngReadStruct s(io);
     const PngHeader h = readHeader(in, io, s);
+    checkDeclaredSize(h.width, h.height);
     const BitmapInfoHeader b = bitmapHeaderOf(h);
     const std::vector<uint8_t> palette = bitmapPaletteOf(h);
     image.create(&b, palette.empty() ? nullptr : palette.data());

@@ -1,5 +1,8 @@
 #include "game/addon/AddOnData.h"
 
+#include <filesystem>
+#include <iostream>
+
 #include "content/Manifest.h"
 #include "content/PasswordVerifier.h"
 #include "game/addon/DataSelectDialog.h"
@@ -36,12 +39,17 @@ void AddOnData::changeData(tovi::dx::App& app)
         return;
     ModalScope modal(app);
     const AddOnList list(folders_);
-    DataSelectDialog dialog(list.names());
+    DataSelectDialog dialog(
+        list.names(),
+        [&](int item) { return PackageDetails::read(list.packages()[static_cast<std::size_t>(item)].path); }, folders_);
     const int choice = app.runModal(dialog);
     const AddOnPackage* package = dialog.selected() == DataSelectDialog::kNoItem
                                       ? nullptr
                                       : &list.packages()[static_cast<std::size_t>(dialog.selected())];
     apply(choice, package, [&](const std::string& message) { tovi::dx::messageBox(&app, message, kErrorCaption); });
+    // The title still waits; whether there is progress to continue depends
+    // on the data set now chosen.
+    game_.enableTitleCommands(true);
 }
 
 void AddOnData::apply(int choice, const AddOnPackage* package, const ErrorReport& report)
@@ -51,6 +59,7 @@ void AddOnData::apply(int choice, const AddOnPackage* package, const ErrorReport
     } else if (choice == DataSelectDialog::Decide && package != nullptr) {
         try {
             loadAddOn(package->path);
+            reportRefusedPassword(report);
         } catch (const tovi::Error& error) {
             report(error.message());
             useStandardData();
@@ -66,8 +75,24 @@ void AddOnData::loadAddOn(const std::string& path)
     game_.addOnArchive = std::make_unique<tovi::dx::AirX>(std::make_unique<tovi::FileReadStream>(path));
     game_.currentArchive = game_.addOnArchive.get();
     game_.baseIndex = content::kAddOnBaseIndex;
+    game_.addOnPath = path;
+    game_.dataSetKey = Progress::packageKey(path);
     game_.loadPicture(static_cast<uint32_t>(game_.baseIndex));
     game_.testPlay = game_.testPlayPassword.has_value() && testPlayPasswordMatches();
+}
+
+void AddOnData::restore(const std::string& path, const ErrorReport& report)
+{
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error))
+        return;
+    try {
+        loadAddOn(path);
+        reportRefusedPassword(report);
+    } catch (const tovi::Error& failure) {
+        std::cerr << "kerbloom: " << path << ": " << failure.message() << '\n';
+        useStandardData();
+    }
 }
 
 void AddOnData::useStandardData()
@@ -77,11 +102,19 @@ void AddOnData::useStandardData()
     game_.loadPicture(static_cast<uint32_t>(game_.baseIndex));
 }
 
+void AddOnData::reportRefusedPassword(const ErrorReport& report)
+{
+    if (game_.testPlayPassword.has_value() && !game_.testPlay)
+        report(kPasswordRefusedText);
+}
+
 void AddOnData::releaseAddOn()
 {
     game_.currentArchive = &game_.standardArchive;
     game_.baseIndex = content::kStandardBaseIndex;
     game_.addOnArchive.reset();
+    game_.addOnPath.clear();
+    game_.dataSetKey = Progress::kStandardKey;
 }
 
 // The maker made the package's edit-password field from the password's CP932

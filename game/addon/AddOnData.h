@@ -20,6 +20,9 @@ public:
     // Shows a load error's message to the player.
     using ErrorReport = std::function<void(const std::string& message)>;
 
+    static constexpr const char* kPasswordRefusedText =
+        "テストプレイのパスワードがこの追加データと一致しません。\n通常のプレイになります。";
+
     AddOnData(Game& game, std::vector<std::string> folders);
 
     // Menu command "データ変更(&D)": runs the data selection dialog over the
@@ -42,8 +45,16 @@ public:
     // Drops any package, shows the standard title picture, ends test play.
     void useStandardData();
 
+    // Makes the package chosen in an earlier run current again. A package
+    // that has gone since leaves the standard data without a word; one that
+    // no longer loads is reported on stderr and the standard data used.
+    void restore(const std::string& path, const ErrorReport& report);
+
 private:
     void releaseAddOn();
+    // A test-play password that does not open the package just loaded is
+    // said once, before the normal play it leaves.
+    void reportRefusedPassword(const ErrorReport& report);
     bool testPlayPasswordMatches();
 
     Game& game_;

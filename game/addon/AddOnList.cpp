@@ -1,8 +1,8 @@
 #include "game/addon/AddOnList.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "content/XdgFolder.h"
 #include "support/FileIterator.h"
 
 namespace kerbloom {
@@ -14,14 +14,6 @@ std::string withoutFolderAndExtension(const std::string& path)
 {
     const std::string file = path.substr(path.find_last_of('/') + 1);
     return file.substr(0, file.find_last_of('.'));
-}
-
-// Set and absolute, as the XDG base directory rules ask; anything else
-// counts as unset.
-const char* absoluteVariable(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr && value[0] == '/' ? value : nullptr;
 }
 
 } // namespace
@@ -40,11 +32,7 @@ std::vector<std::string> AddOnList::folders(const std::string& programDir)
 
 std::string AddOnList::userFolder()
 {
-    if (const char* dataHome = absoluteVariable("XDG_DATA_HOME"))
-        return std::string(dataHome) + "/kerbloom";
-    if (const char* home = absoluteVariable("HOME"))
-        return std::string(home) + "/.local/share/kerbloom";
-    return {};
+    return content::dataFolder();
 }
 
 std::vector<std::string> AddOnList::names() const

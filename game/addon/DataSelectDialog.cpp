@@ -1,6 +1,7 @@
 #include "game/addon/DataSelectDialog.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "shell/VirtualKey.h"
 
@@ -15,6 +16,13 @@ namespace vk = tovi::dx::vk;
 namespace {
 
 constexpr const char* kListLabel = "追加データ一覧";
+constexpr const char* kNoPackages = "追加データがありません。";
+constexpr const char* kFoldersLabel = "置き場所 (*.ZUDA):";
+constexpr const char* kCreateLabel = "フォルダを作成";
+constexpr const char* kCreatedLabel = "作成しました";
+constexpr const char* kUnreadable = "読み込めません";
+constexpr int kDetailInset = 13;
+constexpr int kLineGap = 4;
 constexpr int kArrowHeight = 16;
 constexpr int kWheelRows = 3;
 constexpr int kTextInset = 3;
@@ -36,14 +44,42 @@ std::string elided(DialogPainter& painter, const std::string& text, int width)
     return cut + "…";
 }
 
+// The text in lines no wider than width, broken between characters (paths
+// have no spaces to break at).
+std::vector<std::string> wrapped(DialogPainter& painter, const std::string& text, int width)
+{
+    std::vector<std::string> lines(1);
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t next = at + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
+        const std::string character = text.substr(at, next - at);
+        if (!lines.back().empty() && painter.textWidth(lines.back() + character) > width)
+            lines.emplace_back();
+        lines.back() += character;
+        at = next;
+    }
+    return lines;
+}
+
+bool folderExists(const std::string& folder)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error);
+}
+
 } // namespace
 
-DataSelectDialog::DataSelectDialog(std::vector<std::string> names)
+DataSelectDialog::DataSelectDialog(std::vector<std::string> names, Describe describe, std::vector<std::string> folders)
     : ModalDialog("データファイル選択"),
       names_(std::move(names)), buttons_{{Decide, "決定", {14, 232, 116, 268}, false},
                                          {Cancel, "キャンセル", {130, 232, 232, 268}, true},
-                                         {Standard, "標準データを使用", {48, 286, 196, 322}, true}}
+                                         {Standard, "標準データを使用", {48, 286, 196, 322}, true}},
+      describe_(std::move(describe)), folders_(std::move(folders))
 {
+    // Only where there is nothing to choose and the user's folder is missing.
+    if (names_.empty() && !folders_.empty() && !folders_.front().empty() && !folderExists(folders_.front()))
+        buttons_.push_back({kCreateFolder, kCreateLabel, {259, 286, 419, 322}, true});
 }
 
 void DataSelectDialog::onKey(int key, bool repeat)
@@ -154,6 +190,7 @@ void DataSelectDialog::select(int item)
     if (item != selected_) {
         selected_ = item;
         buttons_[0].enabled = true;
+        details_ = describe_ ? describe_(item) : PackageDetails{};
     }
     if (selected_ < top_)
         scrollTo(selected_);
@@ -178,8 +215,23 @@ void DataSelectDialog::press(const DialogButton& button)
         return;
     if (button.id == Decide)
         decide();
+    else if (button.id == kCreateFolder)
+        createFolder();
     else
         end(button.id);
+}
+
+void DataSelectDialog::createFolder()
+{
+    std::error_code error;
+    std::filesystem::create_directories(folders_.front(), error);
+    if (error || !folderExists(folders_.front()))
+        return;
+    DialogButton& button = buttons_.back();
+    button.text = kCreatedLabel;
+    button.enabled = false;
+    if (focus_ == static_cast<int>(buttons_.size()))
+        moveFocus(1);
 }
 
 // Cycles through the list and the enabled buttons.
@@ -213,6 +265,10 @@ void DataSelectDialog::paint(DialogPainter& painter)
     paintList(painter);
     if (scrollable())
         paintScrollBar(painter);
+    if (names_.empty())
+        paintFolders(painter);
+    else
+        paintDetails(painter);
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         buttons_[i].paint(painter, focus_ == static_cast<int>(i) + 1);
 }
@@ -234,6 +290,45 @@ void DataSelectDialog::paintList(DialogPainter& painter)
             painter.frameRect(place, ui::kText);
         const std::string text = elided(painter, names_[item], place.width() - 2 * kTextInset);
         painter.drawText(text, place.left + kTextInset, place.top + textTop, chosen ? ui::kHighlightText : ui::kText);
+    }
+}
+
+void DataSelectDialog::paintDetails(DialogPainter& painter)
+{
+    if (selected_ == kNoItem)
+        return;
+    const int left = kDetailRect.left + kDetailInset;
+    if (!details_.readable) {
+        painter.drawText(kUnreadable, left, kPictureRect.top, ui::kGreyText);
+        return;
+    }
+    painter.fillRect(kPictureRect, ui::kBorder);
+    painter.drawPicture(details_.titlePicture, kPictureRect);
+    painter.frameRect(kPictureRect, ui::kBorder);
+    const int width = kDetailRect.right - left;
+    int y = kPictureRect.bottom + 2 * kLineGap;
+    for (const std::string& line : {"作者: " + details_.author, "ステージ数: " + std::to_string(details_.stages)}) {
+        painter.drawText(elided(painter, line, width), left, y, ui::kText);
+        y += painter.lineHeight() + kLineGap;
+    }
+}
+
+void DataSelectDialog::paintFolders(DialogPainter& painter)
+{
+    const int left = kDetailRect.left + kDetailInset;
+    const int width = kDetailRect.right - left;
+    int y = kListRect.top;
+    auto line = [&](const std::string& text, tovi::dx::Colour colour) {
+        painter.drawText(text, left, y, colour);
+        y += painter.lineHeight();
+    };
+    line(kNoPackages, ui::kText);
+    y += kLineGap;
+    line(kFoldersLabel, ui::kText);
+    for (const std::string& folder : folders_) {
+        y += kLineGap;
+        for (const std::string& part : wrapped(painter, folder, width))
+            line(part, ui::kGreyText);
     }
 }
 

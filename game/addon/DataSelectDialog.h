@@ -4,14 +4,20 @@
 // "決定" stays disabled until the list's selection first changes; it or a
 // double-click on an item decides for the selected item.
 //
+// Beside the list, the selected package's title picture, author and stage
+// count; with no package at all, the folders where packages go and a button
+// that makes the user's folder.
+//
 // Keys: Up, Down, Home, End, Page Up and Page Down move the selection while
 // the list has the focus; Tab (Shift+Tab backwards) moves the focus; Enter
 // presses the focused button (in the list: "決定"); Space presses a focused
 // button; Esc cancels. The mouse selects, double-clicks, presses buttons and
 // scrolls with the wheel, the scroll bar's arrows and its track.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "game/addon/PackageDetails.h"
 #include "shell/ModalDialog.h"
 
 namespace kerbloom {
@@ -20,9 +26,15 @@ class DataSelectDialog : public tovi::dx::ModalDialog {
 public:
     // How the dialog ended; the values are the buttons' control numbers.
     enum Choice { Decide = 1001, Cancel = 1002, Standard = 1003 };
+    // Not a way out: makes the first of the folders.
+    static constexpr int kCreateFolder = 1004;
     static constexpr int kNoItem = -1;
+    // The details of item i of the list.
+    using Describe = std::function<PackageDetails(int item)>;
 
-    explicit DataSelectDialog(std::vector<std::string> names);
+    // folders: where packages are looked for, the user's own first.
+    explicit DataSelectDialog(std::vector<std::string> names, Describe describe = {},
+                              std::vector<std::string> folders = {});
 
     int clientWidth() const override { return kWidth; }
     int clientHeight() const override { return kHeight; }
@@ -39,14 +51,19 @@ public:
     int focus() const { return focus_; }
     const std::vector<std::string>& names() const { return names_; }
     const std::vector<tovi::dx::DialogButton>& buttons() const { return buttons_; }
+    // The selected package's details; not readable when none is selected.
+    const PackageDetails& details() const { return details_; }
 
-    static constexpr int kWidth = 246;
+    static constexpr int kWidth = 446;
     static constexpr int kHeight = 338;
     static constexpr int kRowHeight = 20;
     static constexpr int kVisibleRows = 9;
     static constexpr int kScrollBarWidth = 16;
     // The resource's places in dialog units, doubled: room for the 16-pixel face.
     static constexpr tovi::dx::Rect kListRect{30, 34, 216, 220};
+    // The details beside the list; the title picture a quarter of its size.
+    static constexpr tovi::dx::Rect kDetailRect{246, 14, 432, 278};
+    static constexpr tovi::dx::Rect kPictureRect{259, 34, 419, 154};
 
 private:
     void select(int item);
@@ -63,9 +80,15 @@ private:
     tovi::dx::Rect rowsRect() const;
     void paintList(tovi::dx::DialogPainter& painter);
     void paintScrollBar(tovi::dx::DialogPainter& painter);
+    void paintDetails(tovi::dx::DialogPainter& painter);
+    void paintFolders(tovi::dx::DialogPainter& painter);
+    void createFolder();
 
     std::vector<std::string> names_;
     std::vector<tovi::dx::DialogButton> buttons_;
+    Describe describe_;
+    std::vector<std::string> folders_;
+    PackageDetails details_;
     int selected_ = kNoItem;
     int top_ = 0;
     int focus_ = 0;

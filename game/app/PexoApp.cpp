@@ -1,5 +1,8 @@
 #include "game/app/PexoApp.h"
 
+#include <utility>
+
+#include "content/MessageWindow.h"
 #include "game/addon/AddOnData.h"
 #include "shell/MessageBox.h"
 #include "shell/VirtualKey.h"
@@ -12,8 +15,10 @@ using tovi::dx::MessageType;
 using tovi::dx::Result;
 using tovi::dx::WindowMessage;
 
-PexoApp::PexoApp(LaunchOptions options) : options_(std::move(options))
+PexoApp::PexoApp(LaunchOptions options)
+    : options_(std::move(options)), settingsPath_(Settings::defaultPath()), settings_(Settings::load(settingsPath_))
 {
+    game_.progress = Progress(Progress::defaultPath());
     game_.testPlayPassword = options_.testPlayPassword;
 }
 
@@ -26,7 +31,7 @@ void PexoApp::onDeviceCreated()
     spriteBatch_ = device()->createSpriteBatch();
     font_.reset();
     tovi::dx::FontDescription description;
-    description.height = 34;
+    description.height = content::kMessageFontHeight;
     description.width = 0;
     description.weight = 400;
     description.face = "ＭＳ ゴシック";
@@ -38,6 +43,28 @@ void PexoApp::onStart()
 {
     game_.menu = menu();
     game_.start(*device(), findStandardArchive(options_.programDir));
+    applySettings();
+}
+
+void PexoApp::applySettings()
+{
+    applyWindowScale(settings_.windowScale);
+    applyComfortSettings();
+    if (settings_.fullScreen && windowed())
+        toggleScreenMode();
+    // Said over the first frame rather than over the start-up text.
+    AddOnData(game_, AddOnList::folders(options_.programDir)).restore(settings_.dataSet, [&](const std::string& text) {
+        startNotice_ = text;
+    });
+}
+
+void PexoApp::applyWindowScale(int /*scale*/) {}
+
+void PexoApp::saveSettings()
+{
+    settings_.fullScreen = !windowed();
+    settings_.dataSet = game_.addOnPath;
+    settings_.save(settingsPath_);
 }
 
 Result PexoApp::onLostDevice()
@@ -61,6 +88,10 @@ MessageResult PexoApp::windowProc(const WindowMessage& message)
     // While the player has paused, the field takes no keys.
     if (message.type == MessageType::KeyDown && !message.repeat && !playerPaused())
         handleInput([&] { game_.key(message.key); });
+    if ((message.type == MessageType::KeyDown || message.type == MessageType::KeyUp) && message.key == tovi::dx::vk::F1)
+        game_.keyHints.helpHeld = message.type == MessageType::KeyDown;
+    if (message.type == MessageType::Activate && !message.active)
+        game_.keyHints.helpHeld = false;
     if (message.type == MessageType::Command && onCommand(message.command))
         return 0;
     return App::windowProc(message);
@@ -88,13 +119,53 @@ bool PexoApp::onCommand(int command)
         return true;
     case tovi::dx::kCommandScreenMode:
         toggleScreenMode();
+        saveSettings();
         return true;
     case tovi::dx::kCommandChangeData:
         handleInput([&] { AddOnData(game_, AddOnList::folders(options_.programDir)).changeData(*this); });
+        saveSettings();
         return true;
     default:
-        return false;
+        return onComfortCommand(command);
     }
+}
+
+bool PexoApp::onComfortCommand(int command)
+{
+    using namespace tovi::dx;
+    static_assert(Settings::kVolumeSteps == kVolumeSteps);
+    if (command == kCommandContinue) {
+        handleInput([&] { game_.continueGame(); });
+        return true;
+    }
+    if (command >= kCommandMusicVolume && command <= kCommandMusicVolume + kVolumeSteps)
+        settings_.musicVolume = command - kCommandMusicVolume;
+    else if (command >= kCommandEffectVolume && command <= kCommandEffectVolume + kVolumeSteps)
+        settings_.effectVolume = command - kCommandEffectVolume;
+    else if (command == kCommandKeyHints)
+        settings_.keyHints = !settings_.keyHints;
+    else
+        return false;
+    applyComfortSettings();
+    saveSettings();
+    return true;
+}
+
+void PexoApp::applyComfortSettings()
+{
+    using namespace tovi::dx;
+    // Loudness grows faster than the steps, as the ear hears it.
+    static constexpr int kLoudness[kVolumeSteps + 1] = {0, 16, 40, 80, SoundSet::kFullVolume};
+    game_.soundSet.setVolumes(kLoudness[settings_.musicVolume], kLoudness[settings_.effectVolume]);
+    game_.keyHints.always = settings_.keyHints;
+    Menu* items = menu();
+    if (items == nullptr)
+        return;
+    for (int step = 0; step <= kVolumeSteps; ++step) {
+        items->checkItem(kCommandMusicVolume + step, step == settings_.musicVolume);
+        items->checkItem(kCommandEffectVolume + step, step == settings_.effectVolume);
+    }
+    items->checkItem(kCommandKeyHints, settings_.keyHints);
 }
 
 // Input arrives outside the frame, so an error here closes the window itself.
@@ -109,6 +180,8 @@ void PexoApp::handleInput(const std::function<void()>& step)
 
 void PexoApp::update(uint32_t elapsedMs)
 {
+    if (!startNotice_.empty())
+        showError(std::exchange(startNotice_, {}));
     guarded([&] { game_.update(static_cast<int>(elapsedMs)); });
 }
 
@@ -119,6 +192,8 @@ void PexoApp::guarded(const std::function<void()>& step)
     } catch (Task::SceneID) {
         showError(kDataErrorText);
         guarded([&] { game_.revertToStandardData(); });
+        // A package that broke in play is not chosen again at the next start.
+        saveSettings();
     } catch (const tovi::Error& error) {
         showError(error.message());
         throw;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "game/saved/Settings.h"
 #include "game/scenes/Game.h"
 #include "shell/App.h"
 
@@ -24,6 +25,7 @@ public:
 
     Game& game() { return game_; }
     const LaunchOptions& options() const { return options_; }
+    const Settings& settings() const { return settings_; }
 
 protected:
     tovi::dx::MessageResult windowProc(const tovi::dx::WindowMessage& message) override;
@@ -45,10 +47,26 @@ private:
     // Whether the key paused or resumed play.
     bool pauseKey(int key);
 
+    // The player's remembered choices: applied once the game has started,
+    // saved whenever one changes.
+    void applySettings();
+    void saveSettings();
+    // The window keeps its 640 x 480 game area until the shell can scale
+    // it; the remembered scale waits here for that.
+    void applyWindowScale(int scale);
+    // The menu's comforts: continuing, loudness and key labels. False for a
+    // command that is none of them.
+    bool onComfortCommand(int command);
+    // Loudness and key labels as the settings say, ticked in the menu.
+    void applyComfortSettings();
+
     std::unique_ptr<tovi::dx::SpriteBatch> spriteBatch_;
     std::unique_ptr<tovi::dx::Font> font_;
     Game game_;
     LaunchOptions options_;
+    std::string settingsPath_;
+    Settings settings_;
+    std::string startNotice_; // shown at the first frame
 };
 
 } // namespace kerbloom

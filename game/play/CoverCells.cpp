@@ -85,6 +85,23 @@ void clearBlock(Game& game, int key)
     checkCleared(game);
 }
 
+std::array<bool, kKeyCount> centresCovered(Game& game)
+{
+    constexpr int kMiddle = kBlockSize / 2 - 1;
+    std::array<bool, kKeyCount> covered{};
+    LockedCells cells(game.coverGrid);
+    for (int key = 0; key < kKeyCount; ++key) {
+        const CellBlock block = blockOf(key);
+        bool standing = true;
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 2; ++column)
+                standing =
+                    standing && cells.alpha(block.column + kMiddle + column, block.row + kMiddle + row) >= kStanding;
+        covered[key] = standing;
+    }
+    return covered;
+}
+
 void restoreBlock(Game& game, int key)
 {
     const CellBlock block = blockOf(key);

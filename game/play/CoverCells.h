@@ -4,6 +4,10 @@
 // halves the alpha, restoring makes it opaque again. cellsLeft follows every
 // cell that falls or stands again, and the stage is won when it reaches 0.
 
+#include <array>
+
+#include "game/play/KeyLayout.h"
+
 namespace kerbloom {
 
 class Game;
@@ -21,5 +25,9 @@ void clearCell(Game& game, int key);
 void clearBlock(Game& game, int key);
 // Makes every cell of the key's block stand again.
 void restoreBlock(Game& game, int key);
+
+// For each key, whether the four middle cells of its block all stand: nothing
+// of the picture shows under the key's centre.
+std::array<bool, kKeyCount> centresCovered(Game& game);
 
 } // namespace kerbloom

@@ -17,6 +17,8 @@ void DataTask::onScene(SceneID scene)
         newGame();
     else if (scene == StageEnter)
         enterStage();
+    else if (scene == Cleared)
+        onCleared();
 }
 
 void DataTask::newGame()
@@ -33,10 +35,18 @@ void DataTask::enterStage()
         cellsLeft = cellsTotal = cellsToClear(stageIndex);
         life = kFullLife;
         game_.coverGrid.reset();
+        game_.progress.reach(game_.dataSetKey, stageIndex);
     } else {
         finished = 1;
         game_.taskList.nextScene = StaffRoll;
     }
+}
+
+// The data set is played through: there is nothing left to continue.
+void DataTask::onCleared()
+{
+    if (!game_.stageExists(stageIndex + 1))
+        game_.progress.forget(game_.dataSetKey);
 }
 
 } // namespace kerbloom

@@ -17,6 +17,8 @@ public:
 
     // Cells to clear in stage n (from 0): 250, 260, … at most 608.
     static int cellsToClear(int stage);
+    // The next stage entered is `stage` instead of the first.
+    void continueAt(int stage) { stageIndex = stage - 1; }
 
     int finished = 0;
     int stageIndex = -1;
@@ -30,6 +32,7 @@ public:
 private:
     void newGame();
     void enterStage();
+    void onCleared();
 
     Game& game_;
 };

@@ -41,6 +41,7 @@ DoorTask::DoorTask(Game& game) : gridTransform(tovi::dx::scaling(kGridScale, kGr
 
 void DoorTask::onScene(SceneID scene)
 {
+    game_.keyHints.onScene(scene);
     if (scene == StageEnter) {
         if (game_.dataTask.finished == 0)
             game_.sound().playEffect(content::doorsCloseSound);
@@ -55,6 +56,7 @@ void DoorTask::onScene(SceneID scene)
 
 void DoorTask::update(int elapsedMs)
 {
+    game_.keyHints.update(elapsedMs);
     if (!doorsMove(currentScene))
         return;
     movement.advance(elapsedMs);
@@ -68,6 +70,8 @@ void DoorTask::draw(tovi::dx::SpriteBatch& batch)
         drawMoving(batch, movement.current);
     else if (doorsClosed(currentScene))
         drawClosed(batch);
+    if (doorsClosed(currentScene))
+        game_.keyHints.draw(batch);
 }
 
 void DoorTask::drawClosed(tovi::dx::SpriteBatch& batch)

@@ -1,5 +1,6 @@
 #include "game/scenes/Game.h"
 
+#include "game/draw/SmallText.h"
 #include "shell/Menu.h"
 #include "support/Error.h"
 #include "support/FileStream.h"
@@ -16,6 +17,8 @@ void Game::start(tovi::dx::Device& gameDevice, const std::string& archivePath)
     loadResources(gameDevice, archivePath);
     fillTaskList();
     addOnArchive.reset();
+    addOnPath.clear();
+    dataSetKey = Progress::kStandardKey;
     currentArchive = &standardArchive;
     baseIndex = content::kStandardBaseIndex;
     taskList.enterScene(Task::Title);
@@ -45,6 +48,16 @@ void Game::fillTaskList()
         taskList.add(*task);
 }
 
+void Game::draw(tovi::dx::SpriteBatch& batch)
+{
+    taskList.draw(batch);
+    // Small in the top right corner, where no sign or gauge of the game is.
+    constexpr float kSignX = 530;
+    constexpr float kSignY = 4;
+    if (testPlay && font != nullptr)
+        drawSmallText(batch, *font, kSignX, kSignY, kTestPlaySign, {0.5f, 0xFFFFE040, tovi::dx::kOpaqueBlack});
+}
+
 void Game::update(int elapsedMs)
 {
     taskList.applySceneRequest();
@@ -54,6 +67,8 @@ void Game::update(int elapsedMs)
 void Game::revertToStandardData()
 {
     addOnArchive.reset();
+    addOnPath.clear();
+    dataSetKey = Progress::kStandardKey;
     currentArchive = &standardArchive;
     baseIndex = content::kStandardBaseIndex;
     taskList.enterScene(Task::Title);
@@ -84,10 +99,26 @@ const unsigned char* Game::readText(uint32_t index)
     return textBuffer.data();
 }
 
-void Game::enableChangeData(bool enabled)
+void Game::enableTitleCommands(bool enabled)
 {
-    if (menu != nullptr)
-        menu->enableItem(tovi::dx::kCommandChangeData, enabled);
+    if (menu == nullptr)
+        return;
+    menu->enableItem(tovi::dx::kCommandChangeData, enabled);
+    menu->enableItem(tovi::dx::kCommandContinue, enabled && progress.furthest(dataSetKey) > 0);
+}
+
+bool Game::canContinue() const
+{
+    return currentScene == Task::Title && titleTask.state() == TitleTask::WaitingForStart &&
+           progress.furthest(dataSetKey) > 0;
+}
+
+void Game::continueGame()
+{
+    if (!canContinue())
+        return;
+    dataTask.continueAt(progress.furthest(dataSetKey));
+    titleTask.start();
 }
 
 std::string findStandardArchive(const std::filesystem::path& programDir)

@@ -15,11 +15,13 @@
 #include "game/play/HitMarkTask.h"
 #include "game/play/enemies/EnemyTask.h"
 #include "game/play/shots/BulletTask.h"
+#include "game/saved/Progress.h"
 #include "game/scenes/DataTask.h"
 #include "game/scenes/DoorTask.h"
 #include "game/scenes/FrameTask.h"
 #include "game/scenes/ImageTask.h"
 #include "game/scenes/InfoTask.h"
+#include "game/scenes/KeyHints.h"
 #include "game/scenes/TextTask.h"
 #include "game/scenes/TitleTask.h"
 #include "game/tasks/TaskList.h"
@@ -51,7 +53,8 @@ public:
 
     // One frame's scene delivery and update walk; errors pass to the caller.
     void update(int elapsedMs);
-    void draw(tovi::dx::SpriteBatch& batch) { taskList.draw(batch); }
+    // The draw walk, then the test-play sign over everything.
+    void draw(tovi::dx::SpriteBatch& batch);
     void key(int virtualKey) { taskList.key(virtualKey); }
 
     // Drops an add-on data set after its data proved unusable.
@@ -73,12 +76,22 @@ public:
     // recorder in its place.
     tovi::dx::SoundPlayer& sound() { return *soundPlayer_; }
     void useSoundPlayer(tovi::dx::SoundPlayer& player) { soundPlayer_ = &player; }
-    // Enables or greys the menu item that changes the data set.
-    void enableChangeData(bool enabled);
+    // Enables or greys the menu items of the waiting title screen: changing
+    // the data set, and continuing where progress of this data set exists.
+    void enableTitleCommands(bool enabled);
+    // Whether the title screen waits and the active data set has progress.
+    bool canContinue() const;
+    // What "続きから" does: leaves the waiting title screen for the furthest
+    // stage reached, played as a new stage with a new game's stocks.
+    void continueGame();
 
     tovi::dx::SoundSet soundSet;
     tovi::dx::AirX standardArchive;
     std::unique_ptr<tovi::dx::AirX> addOnArchive;
+    std::string addOnPath; // the add-on archive's file, empty without one
+    // The active data set as the progress knows it.
+    std::string dataSetKey = Progress::kStandardKey;
+    Progress progress;
     std::unique_ptr<tovi::dx::Texture> atlas;
     std::unique_ptr<tovi::dx::Texture> picture;
     std::vector<uint8_t> textBuffer;
@@ -100,7 +113,11 @@ public:
     ImageTask imageTask{*this};
     DataTask dataTask{*this};
 
+    // Labels of the shot keys on the cover; the doors draw them.
+    KeyHints keyHints{*this};
+
     bool testPlay = false;
+    static constexpr const char* kTestPlaySign = "テストプレイ";
     // The text after a leading "@" on the command line.
     std::optional<std::string> testPlayPassword;
 

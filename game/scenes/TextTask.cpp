@@ -1,6 +1,7 @@
 #include "game/scenes/TextTask.h"
 
 #include "content/EntryLayout.h"
+#include "content/MessageWindow.h"
 #include "content/ReadPage.h"
 #include "game/draw/ShadowText.h"
 #include "game/draw/SpriteDrawing.h"
@@ -12,9 +13,7 @@ namespace {
 
 using namespace content;
 
-// Where a page's text starts, and where the advance cursor blinks.
-constexpr int kTextX = 42;
-constexpr int kTextY = 302;
+// Where the advance cursor blinks.
 constexpr float kCursorX = 616;
 constexpr float kCursorY = 456;
 
@@ -85,7 +84,7 @@ void TextTask::draw(tovi::dx::SpriteBatch& batch)
     if (!active())
         return;
     if (!page_.empty() && game_.font != nullptr)
-        drawShadowText(batch, *game_.font, kTextX, kTextY, page_);
+        drawShadowText(batch, *game_.font, kMessageTextX, kMessageTextY, page_);
     drawSpriteFrame(batch, game_.sprites[advanceCursor], phase_, 0, kCursorX, kCursorY, tovi::dx::kWhite);
 }
 

@@ -86,14 +86,14 @@ void TitleTask::enterState(State state)
         game_.sound().playEffect(content::subtitleSound);
         break;
     case WaitingForStart:
-        game_.enableChangeData(true);
+        game_.enableTitleCommands(true);
         blinkPeriod_ = 700;
         blinkTime_ = 0;
         blink_ = false;
         game_.sound().playMusic(content::titleMusic);
         break;
     case TitleFading:
-        game_.enableChangeData(false);
+        game_.enableTitleCommands(false);
         fade_.set(255, 0, 800);
         sceneAfterFade_ = StageEnter;
         break;

@@ -254,8 +254,12 @@ TEST_F(AddOnDataTest, TestPlayFollowsTheCommandLinePassword)
         SCOPED_TRACE(c.packagePassword + " / " + (c.arguments.empty() ? "" : c.arguments[0]));
         files.build("pw.ZUDA", c.packagePassword);
         game.testPlayPassword = testPlayPasswordOf(c.arguments);
+        reports.clear();
         choose(Dialog::Decide, "pw");
-        EXPECT_TRUE(reports.empty());
+        // A password that opens nothing is said once; no password, nothing.
+        const bool refused = game.testPlayPassword.has_value() && !c.testPlay;
+        EXPECT_EQ(reports,
+                  refused ? std::vector<std::string>{AddOnData::kPasswordRefusedText} : std::vector<std::string>{});
         EXPECT_EQ(game.testPlay, c.testPlay);
     }
 }
@@ -323,6 +327,47 @@ TEST_F(AddOnDataTest, MakerReadsAndRebuildsAPackageTheGameHasOpen)
     EXPECT_EQ(textAt(game, 2), author);
     EXPECT_NO_THROW(game.loadPicture(
         static_cast<uint32_t>(content::stageEntry(content::kAddOnBaseIndex, 1, content::stagePicture))));
+}
+
+TEST_F(AddOnDataTest, DetailsOfAPackageAreItsTitlePictureAuthorAndStageCount)
+{
+    const PackageDetails details = PackageDetails::read(files.build("three.ZUDA", {}, 3, "作者名"));
+    EXPECT_TRUE(details.readable);
+    EXPECT_EQ(details.author, "作者名");
+    EXPECT_EQ(details.stages, 3);
+    ASSERT_GT(details.titlePicture.size(), 8u);
+    EXPECT_EQ(details.titlePicture[1], 'P'); // as the maker stores it: PNG
+
+    const std::string garbage = program.path() + "/garbage.ZUDA";
+    std::ofstream(garbage) << "not an archive";
+    EXPECT_FALSE(PackageDetails::read(garbage).readable);
+    EXPECT_FALSE(PackageDetails::read(program.path() + "/gone.ZUDA").readable);
+}
+
+TEST_F(AddOnDataTest, ARememberedPackageComesBackAndOneGoneSinceGivesTheStandardData)
+{
+    const std::string path = files.build("kept.ZUDA", {}, 1, "作者名");
+    AddOnData data(game, folders);
+    testing::internal::CaptureStderr();
+    data.restore(program.path() + "/gone.ZUDA", [&](const std::string& m) { reports.push_back(m); });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    expectStandardData();
+    EXPECT_EQ(game.dataSetKey, Progress::kStandardKey);
+
+    data.restore(path, [&](const std::string& m) { reports.push_back(m); });
+    EXPECT_TRUE(game.addOnInUse());
+    EXPECT_EQ(game.addOnPath, path);
+    EXPECT_EQ(game.dataSetKey, Progress::packageKey(path));
+    EXPECT_TRUE(reports.empty());
+
+    data.useStandardData(); // the game holds the package it plays
+    PackageFiles::damageEntry(path, 1);
+    testing::internal::CaptureStderr();
+    data.restore(path, [&](const std::string& m) { reports.push_back(m); });
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    expectStandardData();
+    EXPECT_TRUE(game.addOnPath.empty());
     EXPECT_TRUE(reports.empty());
 }
 

@@ -26,6 +26,7 @@
 #include "support/File.h"
 #include "support/FileStream.h"
 #include "tests/addon/PackageFiles.h"
+#include "tests/game/PrivateHome.h"
 #include "tests/images/ImageFixtures.h"
 
 namespace kerbloom {
@@ -296,10 +297,10 @@ protected:
         // Headless also when started by hand; settings already made win.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        // Only this test's packages: an empty user folder. A lock of its own,
-        // so that other runs of the game do not stop this one.
+        // Only this test's packages: an empty user folder; settings, progress
+        // and the lock of its own.
         setenv("XDG_DATA_HOME", user.path().c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", root.path().c_str(), 1);
+        test::usePrivateHome(root.path());
         std::filesystem::create_directories(shotDir);
     }
 

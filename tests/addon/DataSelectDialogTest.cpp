@@ -2,8 +2,11 @@
 // delivers them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/addon/DataSelectDialog.h"
 #include "shell/VirtualKey.h"
+#include "support/File.h"
 
 namespace kerbloom {
 namespace {
@@ -29,8 +32,15 @@ public:
         return 8 * characters;
     }
     int lineHeight() override { return 16; }
+    void drawPicture(const std::vector<uint8_t>& encoded, const tovi::dx::Rect& place) override
+    {
+        pictures.push_back(encoded);
+        picturePlace = place;
+    }
 
     std::vector<std::string> texts;
+    std::vector<std::vector<uint8_t>> pictures;
+    tovi::dx::Rect picturePlace;
     int rightmost = 0;
 };
 
@@ -225,6 +235,73 @@ TEST(DataSelectDialog, PaintsOnlyTheVisibleRowsAndFitsLongNames)
     ASSERT_NE(longName, t.end());
     EXPECT_TRUE(longName->ends_with("…"));
     EXPECT_LE(painter.rightmost, Dialog::kListRect.right);
+}
+
+bool drew(const TextPainter& painter, const std::string& text)
+{
+    return std::find(painter.texts.begin(), painter.texts.end(), text) != painter.texts.end();
+}
+
+TEST(DataSelectDialog, TheSelectedPackagesDetailsStandBesideTheList)
+{
+    std::vector<int> described;
+    Dialog dialog({"good", "broken"}, [&](int item) {
+        described.push_back(item);
+        PackageDetails details;
+        details.readable = item == 0;
+        details.titlePicture = {1, 2, 3};
+        details.author = "作者";
+        details.stages = 14;
+        return details;
+    });
+    TextPainter nothing;
+    dialog.paint(nothing);
+    EXPECT_TRUE(described.empty());
+    EXPECT_TRUE(nothing.pictures.empty());
+
+    dialog.onKey(vk::Down, false);
+    dialog.onKey(vk::Return, true); // a repeat decides nothing and reads nothing again
+    TextPainter good;
+    dialog.paint(good);
+    EXPECT_EQ(described, std::vector<int>{0});
+    EXPECT_EQ(good.pictures, (std::vector<std::vector<uint8_t>>{{1, 2, 3}}));
+    EXPECT_EQ(good.picturePlace, Dialog::kPictureRect);
+    EXPECT_TRUE(drew(good, "作者: 作者"));
+    EXPECT_TRUE(drew(good, "ステージ数: 14"));
+
+    dialog.onKey(vk::Down, false);
+    TextPainter broken;
+    dialog.paint(broken);
+    EXPECT_EQ(described, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(broken.pictures.empty());
+    EXPECT_TRUE(drew(broken, "読み込めません"));
+    EXPECT_LE(broken.rightmost, Dialog::kWidth);
+}
+
+TEST(DataSelectDialog, WithoutPackagesItNamesTheFoldersAndMakesTheFirst)
+{
+    const tovi::TempDir root("kerbloom-dialog-folders");
+    const std::string mine = root.path() + "/data/kerbloom";
+    Dialog dialog({}, {}, {mine, root.path()});
+    TextPainter painter;
+    dialog.paint(painter);
+    EXPECT_TRUE(drew(painter, "追加データがありません。"));
+    std::string shown;
+    for (const std::string& text : painter.texts)
+        shown += text;
+    EXPECT_NE(shown.find(mine), std::string::npos);
+    EXPECT_LE(painter.rightmost, Dialog::kWidth);
+
+    ASSERT_EQ(dialog.buttons().size(), 4u);
+    EXPECT_EQ(dialog.buttons().back().text, "フォルダを作成");
+    click(dialog, Dialog::kCreateFolder);
+    EXPECT_FALSE(dialog.ended());
+    EXPECT_TRUE(std::filesystem::is_directory(mine));
+    EXPECT_FALSE(dialog.buttons().back().enabled);
+
+    // Made already, or packages to choose from: no such button.
+    EXPECT_EQ(Dialog({}, {}, {mine, root.path()}).buttons().size(), 3u);
+    EXPECT_EQ(Dialog({"a"}, {}, {root.path() + "/other", root.path()}).buttons().size(), 3u);
 }
 
 } // namespace

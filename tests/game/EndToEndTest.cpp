@@ -17,6 +17,7 @@
 #include "support/Air.h"
 #include "support/File.h"
 #include "support/FileStream.h"
+#include "tests/game/PrivateHome.h"
 #include "tests/game/TestArchive.h"
 
 namespace kerbloom {
@@ -155,6 +156,7 @@ protected:
         if (!std::filesystem::exists(archive))
             GTEST_SKIP() << "no standard archive at " << archive;
         programDir = dir.path();
+        test::usePrivateHome(dir.path());
         std::filesystem::copy_file(archive, programDir + "/" + content::kStandardArchiveName);
         tovi::Air air(std::make_unique<tovi::FileReadStream>(programDir + "/" + content::kStandardArchiveName));
         atlas = decodeEntry(air, 0);

@@ -23,6 +23,7 @@
 #include "support/Error.h"
 #include "support/File.h"
 #include "support/Random.h"
+#include "tests/game/PrivateHome.h"
 
 namespace kerbloom {
 namespace {
@@ -244,6 +245,7 @@ protected:
         if (!std::filesystem::exists(std::string(KERBLOOM_ARCHIVE_DIR) + "/" + content::kStandardArchiveName))
             GTEST_SKIP() << "no standard archive in " << KERBLOOM_ARCHIVE_DIR;
         std::filesystem::create_directories(shotDir);
+        test::usePrivateHome(programDir.path());
     }
 
     // Runs the program to its end with the player's aim.

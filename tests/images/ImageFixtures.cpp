@@ -1,5 +1,6 @@
 #include "tests/images/ImageFixtures.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <fstream>
@@ -8,6 +9,7 @@
 
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 namespace fixtures {
 namespace {
@@ -96,9 +98,10 @@ Bytes makeBmp(int width, int height, const BmpLayout& layout, int seed)
                 continue;
             }
             const Bgr p = patternPixel(x, y, seed);
-            row[3 * x] = p.b;
-            row[3 * x + 1] = p.g;
-            row[3 * x + 2] = p.r;
+            const size_t at = static_cast<size_t>(x) * (layout.bitsPerPixel / 8);
+            row[at] = p.b;
+            row[at + 1] = p.g;
+            row[at + 2] = p.r;
         }
         b.insert(b.end(), row.begin(), row.end());
     }
@@ -124,7 +127,7 @@ Bytes makePng(int width, int height, const PngLayout& layout, int seed)
     png_write_info(png, info);
     if (layout.bitDepth < 8)
         png_set_packing(png);
-    const int channels = layout.colorType == PNG_COLOR_TYPE_RGB ? 3 : layout.colorType == PNG_COLOR_TYPE_RGBA ? 4 : 1;
+    const int channels = png_get_channels(png, info);
     const int sampleBytes = layout.bitDepth == 16 ? 2 : 1;
     std::vector<Bytes> rows(height, Bytes(static_cast<size_t>(width) * channels * sampleBytes));
     for (int y = 0; y < height; ++y) {
@@ -133,7 +136,7 @@ Bytes makePng(int width, int height, const PngLayout& layout, int seed)
             const uint8_t samples[4] = {p.r, p.g, p.b, 0xFF};
             for (int c = 0; c < channels; ++c) {
                 uint8_t v = samples[c];
-                if (channels == 1)
+                if (channels <= 2 && c == 0)
                     v = layout.colorType == PNG_COLOR_TYPE_PALETTE ? static_cast<uint8_t>((x + y) % layout.paletteSize)
                                                                    : p.g;
                 for (int s = 0; s < sampleBytes; ++s)
@@ -162,7 +165,7 @@ Bytes makeJpeg(int width, int height, const JpegLayout& layout, int seed)
     cinfo.image_width = width;
     cinfo.image_height = height;
     cinfo.input_components = layout.components;
-    cinfo.in_color_space = layout.components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    cinfo.in_color_space = layout.components == 1 ? JCS_GRAYSCALE : layout.components == 4 ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, layout.quality, TRUE);
     if (layout.progressive)
@@ -177,9 +180,9 @@ Bytes makeJpeg(int width, int height, const JpegLayout& layout, int seed)
                 row[x] = p.g;
                 continue;
             }
-            row[3 * x] = p.r;
-            row[3 * x + 1] = p.g;
-            row[3 * x + 2] = p.b;
+            const uint8_t samples[4] = {p.r, p.g, p.b, 0};
+            std::copy(samples, samples + layout.components,
+                      row.begin() + static_cast<ptrdiff_t>(x) * layout.components);
         }
         JSAMPROW pointer = row.data();
         jpeg_write_scanlines(&cinfo, &pointer, 1);
@@ -188,6 +191,50 @@ Bytes makeJpeg(int width, int height, const JpegLayout& layout, int seed)
     jpeg_destroy_compress(&cinfo);
     Bytes out(buffer, buffer + size);
     std::free(buffer);
+    return out;
+}
+
+Bytes makeGif(int width, int height)
+{
+    Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
+    put16(b, static_cast<uint32_t>(width));
+    put16(b, static_cast<uint32_t>(height));
+    // A two-colour table, then one 1 x 1 image in the corner: a complete file
+    // of the declared screen size.
+    b.insert(b.end(), {0x80, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0});
+    b.insert(b.end(), {0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0});
+    b.insert(b.end(), {0x02, 0x02, 0x44, 0x01, 0x00, 0x3B});
+    return b;
+}
+
+Bytes withJpegSize(Bytes jpeg, int width, int height)
+{
+    for (size_t i = 2; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+            jpeg[i + 5] = static_cast<uint8_t>(height >> 8);
+            jpeg[i + 6] = static_cast<uint8_t>(height);
+            jpeg[i + 7] = static_cast<uint8_t>(width >> 8);
+            jpeg[i + 8] = static_cast<uint8_t>(width);
+            break;
+        }
+    }
+    return jpeg;
+}
+
+Bytes withMetadata(const Bytes& png, size_t bytes)
+{
+    constexpr size_t kAfterHeader = 8 + 25; // signature and IHDR chunk
+    Bytes chunk = {'t', 'E', 'X', 't', 'C', 'o', 'm', 'm', 'e', 'n', 't', 0};
+    chunk.resize(chunk.size() + bytes, 'x');
+    Bytes out(png.begin(), png.begin() + kAfterHeader);
+    const uint32_t length = static_cast<uint32_t>(chunk.size() - 4);
+    out.insert(out.end(), {static_cast<uint8_t>(length >> 24), static_cast<uint8_t>(length >> 16),
+                           static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length)});
+    out.insert(out.end(), chunk.begin(), chunk.end());
+    const uLong crc = crc32(0, chunk.data(), static_cast<uInt>(chunk.size()));
+    out.insert(out.end(), {static_cast<uint8_t>(crc >> 24), static_cast<uint8_t>(crc >> 16),
+                           static_cast<uint8_t>(crc >> 8), static_cast<uint8_t>(crc)});
+    out.insert(out.end(), png.begin() + kAfterHeader, png.end());
     return out;
 }
 

@@ -32,7 +32,7 @@ struct BmpLayout {
 Bytes makeBmp(int width, int height, const BmpLayout& layout = {}, int seed = 0);
 
 struct PngLayout {
-    int colorType = 2; // libpng's PNG_COLOR_TYPE_*: 0 grey, 2 RGB, 3 palette, 6 RGBA
+    int colorType = 2; // libpng's PNG_COLOR_TYPE_*: 0 grey, 2 RGB, 3 palette, 4 grey and alpha, 6 RGBA
     int bitDepth = 8;
     bool interlaced = false;
     int paletteSize = 16; // palette pictures: index = (x + y) % paletteSize
@@ -40,11 +40,18 @@ struct PngLayout {
 Bytes makePng(int width, int height, const PngLayout& layout = {}, int seed = 0);
 
 struct JpegLayout {
-    int components = 3; // 1 grey, 3 colour
+    int components = 3; // 1 grey, 3 colour, 4 CMYK
     bool progressive = false;
     int quality = 90;
 };
 Bytes makeJpeg(int width, int height, const JpegLayout& layout = {}, int seed = 0);
+
+// A GIF file of this screen size.
+Bytes makeGif(int width, int height);
+// A JPEG file that declares another size than its data holds.
+Bytes withJpegSize(Bytes jpeg, int width, int height);
+// A PNG file with a text chunk of this many bytes after its header.
+Bytes withMetadata(const Bytes& png, size_t bytes);
 
 Bytes readFile(const std::string& path);
 void writeFile(const std::string& path, const Bytes& bytes);

@@ -6,6 +6,7 @@
 
 #include "support/Error.h"
 #include "support/Image.h"
+#include "support/ImageHeader.h"
 #include "support/ImageLoaderBMP.h"
 #include "support/ImageLoaderJPEG.h"
 #include "support/ImageLoaderPNG.h"
@@ -131,10 +132,10 @@ TEST(ImageLoaderBMP, RefusesWhatItCannotRead)
 TEST(ImageLoaderBMP, AbsurdSizeIsRefusedWithoutAllocating)
 {
     Bytes wide = fixtures::makeBmp(4, 4);
-    wide[18 + 3] = 0x40; // width 2^30: no bitmap that large is made
-    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(wide), tovi::ImageError::CreateFailed);
+    wide[18 + 3] = 0x40; // width 2^30: beyond the loader's limit
+    EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(wide), tovi::ImageError::BadSize);
     Bytes tall = fixtures::makeBmp(4, 4);
-    tall[22 + 2] = 0x10; // a million rows promised, 4 present
+    tall[22 + 1] = 0x0F; // 3844 rows promised, 4 present
     EXPECT_EQ(imageErrorOf<tovi::ImageLoaderBMP>(tall), tovi::ImageError::BadData);
 }
 
@@ -299,4 +300,99 @@ TEST(ImageType, ByExtensionIgnoringCase)
     };
     for (const auto& [path, type] : cases)
         EXPECT_EQ(tovi::imageTypeOf(path), type) << path;
+}
+
+namespace {
+
+template <typename Loader>
+std::string limitedLoad(const Bytes& bytes, int32_t maxWidth, int32_t maxHeight)
+{
+    tovi::MemReadStream in(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    tovi::Image image;
+    Loader loader(in);
+    loader.limitSize(maxWidth, maxHeight);
+    try {
+        loader.load(image);
+    } catch (const tovi::Error& e) {
+        return e.message();
+    }
+    return "loaded " + std::to_string(image.width()) + "x" + std::to_string(image.height());
+}
+
+} // namespace
+
+TEST(ImageLoaders, DeclaredSizeBeyondTheLimitIsRefusedBeforeDecoding)
+{
+    const Bytes bmp = fixtures::makeBmp(64, 48), png = fixtures::makePng(64, 48), jpeg = fixtures::makeJpeg(64, 48);
+    const std::string refused = "イメージの大きさが正しくありません(64x48)";
+    EXPECT_EQ(limitedLoad<tovi::ImageLoaderBMP>(bmp, 63, 48), refused);
+    EXPECT_EQ(limitedLoad<tovi::ImageLoaderPNG>(png, 64, 47), refused);
+    EXPECT_EQ(limitedLoad<tovi::ImageLoaderJPEG>(jpeg, 63, 47), refused);
+    EXPECT_EQ(limitedLoad<tovi::ImageLoaderBMP>(bmp, 64, 48), "loaded 64x48");
+    EXPECT_EQ(limitedLoad<tovi::ImageLoaderPNG>(png, 64, 48), "loaded 64x48");
+    EXPECT_EQ(limitedLoad<tovi::ImageLoaderJPEG>(jpeg, 64, 48), "loaded 64x48");
+    // A small file promising a photograph's size is refused by the default
+    // limit, not decoded.
+    EXPECT_EQ(limitedLoad<tovi::ImageLoaderJPEG>(fixtures::withJpegSize(jpeg, 6000, 4000), tovi::kMaxImageSide,
+                                                 tovi::kMaxImageSide),
+              "イメージの大きさが正しくありません(6000x4000)");
+}
+
+TEST(ImageHeader, ProbesFormatSizeDepthAndColour)
+{
+    using tovi::ImageColor;
+    using tovi::ImageFormat;
+    const Bytes png = fixtures::makePng(64, 48);
+    const struct {
+        const char* name;
+        Bytes bytes;
+        tovi::ImageHeader expected;
+    } cases[] = {
+        {"bmp", fixtures::makeBmp(64, 48), {ImageFormat::Bmp, 64, 48, 24, ImageColor::Rgb, true}},
+        {"bmp top-down",
+         fixtures::makeBmp(64, 48, {.topDown = true}),
+         {ImageFormat::Bmp, 64, 48, 24, ImageColor::Rgb, true}},
+        {"bmp 32",
+         fixtures::makeBmp(64, 48, {.bitsPerPixel = 32}),
+         {ImageFormat::Bmp, 64, 48, 32, ImageColor::Rgba, true}},
+        {"bmp 8",
+         fixtures::makeBmp(64, 48, {.bitsPerPixel = 8}),
+         {ImageFormat::Bmp, 64, 48, 8, ImageColor::Palette, true}},
+        {"png", png, {ImageFormat::Png, 64, 48, 24, ImageColor::Rgb, true}},
+        {"png rgba",
+         fixtures::makePng(64, 48, {.colorType = 6}),
+         {ImageFormat::Png, 64, 48, 32, ImageColor::Rgba, true}},
+        {"png grey",
+         fixtures::makePng(64, 48, {.colorType = 0}),
+         {ImageFormat::Png, 64, 48, 8, ImageColor::Grey, true}},
+        {"png grey alpha",
+         fixtures::makePng(64, 48, {.colorType = 4}),
+         {ImageFormat::Png, 64, 48, 16, ImageColor::GreyAlpha, true}},
+        {"png 16", fixtures::makePng(64, 48, {.bitDepth = 16}), {ImageFormat::Png, 64, 48, 48, ImageColor::Rgb, true}},
+        {"png palette 4",
+         fixtures::makePng(64, 48, {.colorType = 3, .bitDepth = 4}),
+         {ImageFormat::Png, 64, 48, 4, ImageColor::Palette, true}},
+        {"jpeg", fixtures::makeJpeg(64, 48), {ImageFormat::Jpeg, 64, 48, 24, ImageColor::Rgb, true}},
+        {"jpeg grey",
+         fixtures::makeJpeg(64, 48, {.components = 1}),
+         {ImageFormat::Jpeg, 64, 48, 8, ImageColor::Grey, true}},
+        {"jpeg cmyk",
+         fixtures::makeJpeg(64, 48, {.components = 4}),
+         {ImageFormat::Jpeg, 64, 48, 32, ImageColor::Cmyk, true}},
+        {"jpeg progressive",
+         fixtures::makeJpeg(64, 48, {.progressive = true}),
+         {ImageFormat::Jpeg, 64, 48, 24, ImageColor::Rgb, true}},
+        {"gif", fixtures::makeGif(64, 48), {ImageFormat::Gif, 64, 48, 8, ImageColor::Palette, true}},
+        {"tiff", {'I', 'I', '*', 0, 8, 0, 0, 0}, {ImageFormat::Tiff}},
+        {"webp", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'E', 'B', 'P'}, {ImageFormat::WebP}},
+        {"cut png", Bytes(png.begin(), png.begin() + 20), {ImageFormat::Png}},
+        {"junk", Bytes(100, 'x'), {}},
+    };
+    for (const auto& c : cases) {
+        const tovi::ImageHeader h = tovi::probeImage(c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(std::tie(h.format, h.width, h.height, h.bitsPerPixel, h.color, h.complete),
+                  std::tie(c.expected.format, c.expected.width, c.expected.height, c.expected.bitsPerPixel,
+                           c.expected.color, c.expected.complete))
+            << c.name;
+    }
 }

@@ -182,8 +182,10 @@ TMPDIR=$work/tmp timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   xdotool windowactivate --sync "$input" 2>/dev/null || xdotool windowfocus --sync "$input"
   xdotool type --delay 50 secret
   xdotool key Return
-  for _ in $(seq 100); do ls "$TMPDIR"/ZUD*/title.png >/dev/null 2>&1 && break; sleep 0.1; done
-  ls "$TMPDIR"/ZUD*/title.png >/dev/null 2>&1 || echo "no title picture in the working folder"
+  # Each reopen extracts into a folder of its own inside the working folder.
+  loaded() { find "$TMPDIR" -path "*/ZUD*/*" -name title.png | grep -q .; }
+  for _ in $(seq 100); do loaded && break; sleep 0.1; done
+  loaded || echo "no title picture in the working folder"
   main=$(timeout 20 xdotool search --sync --name "^Kerbloom 追加データ作成$" | head -1)
   xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
   xdotool key Escape

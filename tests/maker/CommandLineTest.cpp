@@ -16,18 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome run(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    const int code = maker::runCommandLine(args, out, err);
-    return {code, out.str(), err.str()};
-}
-
 bool contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
@@ -63,17 +51,17 @@ protected:
 
 TEST_F(CommandLine, BuildInfoExtractAndBuildAgain)
 {
-    const Outcome built = run({"build", writeProject(), "-o", path("p.ZUDA")});
+    const Outcome built = runMaker({"build", writeProject(), "-o", path("p.ZUDA")});
     ASSERT_EQ(built.code, 0) << built.err;
 
-    const Outcome info = run({"info", path("p.ZUDA")});
+    const Outcome info = runMaker({"info", path("p.ZUDA")});
     EXPECT_EQ(info.code, 0);
     EXPECT_TRUE(contains(info.out, "ステージ数: 2")) << info.out;
     EXPECT_TRUE(contains(info.out, "作者名: 作者"));
     EXPECT_TRUE(contains(info.out, "編集パスワード: あり (検証子)"));
     EXPECT_TRUE(contains(info.out, "  7\tpicture/JPEG"));
 
-    const Outcome extracted = run({"extract", path("p.ZUDA"), path("x"), "--password-file", path("pw.txt")});
+    const Outcome extracted = runMaker({"extract", path("p.ZUDA"), path("x"), "--password-file", path("pw.txt")});
     ASSERT_EQ(extracted.code, 0) << extracted.err;
     const maker::Project project = maker::Project::load(path("x/project.txt"));
     EXPECT_EQ(project.stages[0].picture, "pictures/s1.bmp");
@@ -84,7 +72,7 @@ TEST_F(CommandLine, BuildInfoExtractAndBuildAgain)
     // The extracted s1.bmp holds PNG data; building from it again works.
     setenv("KERBLOOM_TEST_PASSWORD", "other", 1);
     const Outcome rebuilt =
-        run({"build", path("x/project.txt"), "-o", path("q.ZUDA"), "--password-env", "KERBLOOM_TEST_PASSWORD"});
+        runMaker({"build", path("x/project.txt"), "-o", path("q.ZUDA"), "--password-env", "KERBLOOM_TEST_PASSWORD"});
     EXPECT_EQ(rebuilt.code, 0) << rebuilt.err;
     const maker::PackageContents again = reopen(path("q.ZUDA"), "other");
     EXPECT_EQ(again.stages[1].clearMessage, "おわり");
@@ -95,21 +83,21 @@ TEST_F(CommandLine, BuildInfoExtractAndBuildAgain)
 TEST_F(CommandLine, PasswordsComeOnlyFromSafePlaces)
 {
     const std::string project = writeProject("none");
-    EXPECT_EQ(run({"build", project, "-o", path("p.ZUDA"), "--password", "secret"}).code, 2);
-    EXPECT_EQ(run({"build", project, "-o", path("p.ZUDA"), "--no-password", "--password-file", "x"}).code, 2);
+    EXPECT_EQ(runMaker({"build", project, "-o", path("p.ZUDA"), "--password", "secret"}).code, 2);
+    EXPECT_EQ(runMaker({"build", project, "-o", path("p.ZUDA"), "--no-password", "--password-file", "x"}).code, 2);
     fixtures::writeFile(path("empty.txt"), {'\n'});
-    const Outcome empty = run({"build", project, "-o", path("p.ZUDA"), "--password-file", path("empty.txt")});
+    const Outcome empty = runMaker({"build", project, "-o", path("p.ZUDA"), "--password-file", path("empty.txt")});
     EXPECT_EQ(empty.code, 1);
     EXPECT_TRUE(contains(empty.err, "--no-password"));
-    ASSERT_EQ(run({"build", project, "-o", path("p.ZUDA")}).code, 0);
+    ASSERT_EQ(runMaker({"build", project, "-o", path("p.ZUDA")}).code, 0);
     EXPECT_EQ(reopen(path("p.ZUDA")).stages.size(), 2u);
 }
 
 TEST_F(CommandLine, WrongPasswordAndDamageAreReported)
 {
-    ASSERT_EQ(run({"build", writeProject(), "-o", path("p.ZUDA")}).code, 0);
+    ASSERT_EQ(runMaker({"build", writeProject(), "-o", path("p.ZUDA")}).code, 0);
     setenv("KERBLOOM_TEST_PASSWORD", "wrong", 1);
-    const Outcome wrong = run({"extract", path("p.ZUDA"), path("x"), "--password-env", "KERBLOOM_TEST_PASSWORD"});
+    const Outcome wrong = runMaker({"extract", path("p.ZUDA"), path("x"), "--password-env", "KERBLOOM_TEST_PASSWORD"});
     EXPECT_EQ(wrong.code, 1);
     EXPECT_EQ(wrong.err, "パスワードが一致しません。\n");
     EXPECT_FALSE(fs::exists(path("x")));
@@ -118,7 +106,7 @@ TEST_F(CommandLine, WrongPasswordAndDamageAreReported)
     fixtures::Bytes bytes = fixtures::readFile(path("p.ZUDA"));
     bytes.back() ^= 0x5A;
     fixtures::writeFile(path("p.ZUDA"), bytes);
-    const Outcome info = run({"info", path("p.ZUDA")});
+    const Outcome info = runMaker({"info", path("p.ZUDA")});
     EXPECT_EQ(info.code, 1);
     EXPECT_TRUE(contains(info.out, "  10\tdata")) << info.out;
     EXPECT_TRUE(contains(info.out, "異常"));
@@ -129,9 +117,10 @@ TEST_F(CommandLine, PictureFailureShowsBothMessages)
 {
     const std::string project = writeProject("none");
     fixtures::writeFile(path("s2.jpg"), {'x'});
-    const Outcome r = run({"build", project, "-o", path("p.ZUDA")});
+    const Outcome r = runMaker({"build", project, "-o", path("p.ZUDA")});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "イメージの展開に失敗しました。\n画像ファイルがロードできません。\n\n" + path("s2.jpg") + "\n");
+    EXPECT_EQ(r.err, "イメージの展開に失敗しました。\nステージ2の画像: 画像ファイルがロードできません。\n\n" +
+                         path("s2.jpg") + "\n");
     EXPECT_FALSE(fs::exists(path("p.ZUDA")));
 }
 
@@ -157,12 +146,12 @@ TEST(ProjectFile, MistakesNameTheirLine)
 
 TEST(CommandLineHelp, ExplainsEveryCommand)
 {
-    const Outcome help = run({"--help"});
+    const Outcome help = runMaker({"--help"});
     EXPECT_EQ(help.code, 0);
     for (const char* word : {"build", "info", "extract", "--password-file", "--password-env", "[stage]"})
         EXPECT_TRUE(contains(help.out, word)) << word;
-    EXPECT_EQ(run({}).code, 2);
-    EXPECT_EQ(run({"frobnicate"}).code, 2);
+    EXPECT_EQ(runMaker({}).code, 2);
+    EXPECT_EQ(runMaker({"frobnicate"}).code, 2);
 }
 
 namespace {

@@ -1,5 +1,8 @@
 #include "tests/maker/PackageFixture.h"
 
+#include <sstream>
+
+#include "maker/CommandLine.h"
 #include "maker/PackageReader.h"
 #include "maker/Password.h"
 #include "support/AirWriter.h"
@@ -84,4 +87,11 @@ PackageFixture::RawEntry PackageFixture::manifest(const std::vector<std::string>
         e.bytes.push_back(0);
     }
     return e;
+}
+
+Outcome runMaker(const std::vector<std::string>& args)
+{
+    std::ostringstream out, err;
+    const int code = maker::runCommandLine(args, out, err);
+    return {code, out.str(), err.str()};
 }

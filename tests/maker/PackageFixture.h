@@ -14,6 +14,13 @@
 #include "support/Random.h"
 #include "tests/images/ImageFixtures.h"
 
+// What a run of the command line gave.
+struct Outcome {
+    int code;
+    std::string out, err;
+};
+Outcome runMaker(const std::vector<std::string>& args);
+
 class PackageFixture : public testing::Test {
 protected:
     PackageFixture();

@@ -332,11 +332,14 @@ TEST_F(PackageFixture, BuildRefusals)
     } cases[] = {
         {plan("", {stage(good)}), "タイトル画像が指定されていません。"},
         {plan(good, {}), "データが1つも指定されていません。"},
-        {plan(good, {stage(palette)}), "画像が24bitカラー画像ではありません。\n\n" + palette},
-        {plan(good, {stage(wide)}), "画像の大きさが640x480ではありません。\n\n" + wide},
-        {plan(good, {stage(path("a.gif"))}), "不明なフォーマットのデータです。\n" + path("a.gif")},
-        {plan(good, {stage(path("none.png"))}), "画像ファイルがロードできません。\n\n" + path("none.png")},
-        {plan(good, {stage(damaged)}), "画像ファイルがロードできません。\n\n" + damaged},
+        {plan(good, {stage(palette)}), "ステージ1の画像: 画像が24bitカラー画像ではありません。\n\n" + palette +
+                                           "\n\nパレット(8ビット)の画像です。24ビットで保存してください。"},
+        {plan(good, {stage(wide)}), "ステージ1の画像: 画像の大きさが640x480ではありません。\n\n" + wide +
+                                        "\n\n641 × 480 の画像です。640 × 480 の画像を指定してください。"},
+        {plan(good, {stage(path("a.gif"))}), "ステージ1の画像: 不明なフォーマットのデータです。\n" + path("a.gif")},
+        {plan(good, {stage(path("none.png"))}),
+         "ステージ1の画像: 画像ファイルがロードできません。\n\n" + path("none.png")},
+        {plan(good, {stage(damaged)}), "ステージ1の画像: 画像ファイルがロードできません。\n\n" + damaged},
         {plan(good, {stage(good)}, std::string(21, 'x')), "編集パスワードが長すぎます(20バイトまで)。"},
         {plan(good, {stage(good)}, "", "とても長い作者名ですよ"), "作者名が長すぎます(18バイトまで)。"},
         {plan(good, {stage(good)}, "", "作者😀"), "作者名にCP932(シフトJIS)で表せない文字が含まれています。"},

@@ -60,10 +60,10 @@ void MakerGui::buildPackage(const std::string& password, const std::string& titl
     field("titlePath")->setText(QString::fromStdString(title));
     field("author")->setText(QString::fromStdString(author));
     ModalScript script;
-    script.chooseFile(target);
+    script.chooseFile(target).press(QMessageBox::Ok);
     click("build");
     EXPECT_TRUE(script.finished());
-    EXPECT_EQ(script.texts(), std::vector<std::string>{});
+    EXPECT_EQ(script.texts(), std::vector<std::string>{"データを作成しました。\n\n" + target});
 }
 
 maker::PackageContents MakerGui::reopenInCore(const std::string& package, const std::string& password)

@@ -12,6 +12,7 @@
 #include "maker/DataDialog.h"
 #include "maker/DialogUnits.h"
 #include "maker/InputDialog.h"
+#include "tests/images/ImageFixtures.h"
 #include "tests/maker_gui/GuiFixture.h"
 
 namespace {
@@ -112,13 +113,28 @@ TEST_F(Layout, ScreenshotsWithJapaneseContent)
     save(dialog_.get(), "main-dialog.png");
     reportFit("CMainDialog", mainControls(),
               {{"編集パスワード", 46}, {"タイトル画像", 37}, {"作者名", 22}, {"ステージデータ", 46}});
+    // Enlarged, the list shows more rows of thumbnails and messages.
+    const QSize smallest = dialog_->size();
+    dialog_->resize(smallest + QSize(240, 200));
+    QCoreApplication::processEvents();
+    save(dialog_.get(), "main-dialog-enlarged.png");
+    dialog_->resize(smallest);
 
     maker::StageRecord record = stage("夏の海.png", 2);
-    record.startMessage = "夏の海へようこそ。\n波の音を聞きながら、\n絵を少しずつ見つけてください。";
+    record.startMessage = "夏の海へようこそ。\n波の音を聞きながら、\n絵を少しずつ見つけてください。\n"
+                          "鳥が落とすアイテムを集めると、特別な弾が撃てます。";
     DataDialog editor(dialog_.get(), record);
     editor.show();
     save(&editor, "stage-editor.png");
+    editor.findChild<QPushButton*>("nextPage")->click();
+    save(&editor, "stage-editor-page-2.png");
     reportFit("DataDialog", &editor, {{"画像", 15}});
+    maker::StageRecord refused = record;
+    refused.picturePath = path("灰色.jpg");
+    fixtures::writeFile(refused.picturePath, fixtures::makeJpeg(640, 480, {.components = 1}));
+    DataDialog refusing(dialog_.get(), refused);
+    refusing.show();
+    save(&refusing, "stage-editor-refused.png");
 
     InputDialog input(path("作品.ZUDA"), dialog_.get());
     input.show();

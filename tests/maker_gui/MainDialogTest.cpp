@@ -121,10 +121,10 @@ TEST_F(MainDialogTest, EmptyPasswordAndAuthorAskTwiceAndWriteUnknownAuthor)
     field("titlePath")->setText(QString::fromStdString(picture("title.png")));
     const std::string target = path("out.ZUDA");
     ModalScript script;
-    script.press(QMessageBox::Ok).press(QMessageBox::Ok).chooseFile(target);
+    script.press(QMessageBox::Ok).press(QMessageBox::Ok).chooseFile(target).press(QMessageBox::Ok);
     click("build");
     EXPECT_TRUE(script.finished());
-    EXPECT_EQ(script.texts(), (Texts{kNoPassword, kNoAuthor}));
+    EXPECT_EQ(script.texts(), (Texts{kNoPassword, kNoAuthor, "データを作成しました。\n\n" + target}));
     EXPECT_TRUE(field("author")->text().isEmpty());
 
     EXPECT_EQ(reopenInCore(target, "").author, "不明");
@@ -156,28 +156,29 @@ TEST_F(MainDialogTest, BuildErrorsShowTheirMessageAndLeaveNoFile)
     field("author")->setText("a");
 
     // An unreadable picture: the loader's own message comes first, under the
-    // application's name, then the maker's with the error caption.
+    // application's name, then the maker's with the error caption, all before
+    // the save dialog would open.
     field("titlePath")->setText(QString::fromStdString(broken));
     ModalScript script;
-    script.chooseFile(target).press(QMessageBox::Ok).press(QMessageBox::Ok);
+    script.press(QMessageBox::Ok).press(QMessageBox::Ok);
     click("build");
     ASSERT_EQ(script.boxes().size(), 2u);
     EXPECT_EQ(script.boxes()[0].caption, "Kerbloom 追加データ作成");
-    EXPECT_EQ(script.boxes()[1].text, "画像ファイルがロードできません。\n\n" + broken);
+    EXPECT_EQ(script.boxes()[1].text, "タイトル画像: 画像ファイルがロードできません。\n\n" + broken);
     EXPECT_EQ(script.boxes()[1].caption, kError);
     EXPECT_EQ(script.boxes()[1].icon, QMessageBox::Warning);
 
     field("titlePath")->setText(QString::fromStdString(gif));
     ModalScript unknown;
-    unknown.chooseFile(target).press(QMessageBox::Ok);
+    unknown.press(QMessageBox::Ok);
     click("build");
-    EXPECT_EQ(unknown.texts(), Texts{"不明なフォーマットのデータです。\n" + gif});
+    EXPECT_EQ(unknown.texts(), Texts{"タイトル画像: 不明なフォーマットのデータです。\n" + gif});
 
     // A character that packages cannot store is named with its field.
     field("titlePath")->setText(QString::fromStdString(picture("title.png")));
     field("author")->setText(QStringLiteral("作者\U0001F600"));
     ModalScript emoji;
-    emoji.chooseFile(target).press(QMessageBox::Ok);
+    emoji.press(QMessageBox::Ok);
     click("build");
     ASSERT_EQ(emoji.boxes().size(), 1u);
     EXPECT_NE(emoji.boxes()[0].text.find("作者名"), std::string::npos) << emoji.boxes()[0].text;
@@ -286,8 +287,15 @@ TEST_F(MainDialogTest, DropTakesTheFirstFileAndIgnoresFolders)
         EXPECT_EQ(field("titlePath")->text().toStdString(), other);
         EXPECT_TRUE(field("author")->text().isEmpty());
     }
+    // On the stage list it is a new stage's picture instead.
+    ModalScript script;
+    script.then([&](QWidget* editor) {
+        EXPECT_EQ(editor->findChild<QLineEdit*>("picturePath")->text().toStdString(), first);
+        editor->findChild<QPushButton*>("cancel")->click();
+    });
     drop(list()->viewport(), {QString::fromStdString(first)});
-    EXPECT_EQ(field("titlePath")->text().toStdString(), first);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(field("titlePath")->text().toStdString(), other);
 }
 
 TEST_F(MainDialogTest, FieldsTakeNoMoreThanTheirCp932Bytes)
@@ -354,11 +362,14 @@ TEST_F(BuildProgress, ManyStagesShowTheirProgress)
 {
     int maximum = 0;
     ModalScript script;
-    script.chooseFile(target).press(QMessageBox::Yes).then([&](QWidget* window) {
-        auto* progress = qobject_cast<QProgressDialog*>(window);
-        ASSERT_NE(progress, nullptr);
-        maximum = progress->maximum();
-    });
+    script.chooseFile(target)
+        .press(QMessageBox::Yes)
+        .then([&](QWidget* window) {
+            auto* progress = qobject_cast<QProgressDialog*>(window);
+            ASSERT_NE(progress, nullptr);
+            maximum = progress->maximum();
+        })
+        .press(QMessageBox::Ok);
     click("build");
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(maximum, 11);

@@ -14,6 +14,10 @@ ModalScript* ModalScript::newest_ = nullptr;
 ModalScript::ModalScript() : older_(newest_)
 {
     newest_ = this;
+    // A window open before the script started is not its to answer: a script
+    // made inside another's step answers only what that step opens.
+    if (QWidget* open = QApplication::activeModalWidget())
+        seen_.emplace_back(open);
     QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
     timer_.start(5);
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "shell/ImageHeader.h"
+#include "support/ImageHeader.h"
 #include "tests/shell/ShellFixtures.h"
 
-using namespace tovi::dx;
+using namespace tovi;
 
 TEST(ImageHeader, ReadsPngAndJpegSizes)
 {

@@ -26,6 +26,22 @@ TEST(Menu, GameMenuHasItsTwoPopupsWithDataChangeGreyed)
     EXPECT_FALSE(Menu::load(999));
 }
 
+TEST(Menu, ComfortItemsFollowTheGamesOwnAndCanBeTicked)
+{
+    const auto menu = Menu::load(kGameMenu);
+    EXPECT_EQ(menu->popups()[0].items[1].id, kCommandContinue);
+    EXPECT_EQ(menu->find(kCommandContinue)->text, "続きから(&C)");
+    EXPECT_FALSE(menu->isEnabled(kCommandContinue));
+    EXPECT_EQ(menu->popups()[1].items[1].id, kCommandChangeData);
+    EXPECT_EQ(menu->find(kCommandMusicVolume)->text, "音楽の音量: 切");
+    EXPECT_EQ(menu->find(kCommandEffectVolume + kVolumeSteps)->text, "効果音の音量: 最大");
+    EXPECT_TRUE(menu->isEnabled(kCommandKeyHints));
+    EXPECT_FALSE(menu->isChecked(kCommandKeyHints));
+    EXPECT_TRUE(menu->checkItem(kCommandKeyHints, true));
+    EXPECT_TRUE(menu->isChecked(kCommandKeyHints));
+    EXPECT_FALSE(menu->checkItem(12345, true));
+}
+
 TEST(Menu, ItemsCanBeEnabledAndGreyed)
 {
     const auto menu = Menu::load(kGameMenu);
@@ -74,8 +90,6 @@ protected:
         return x + 8;
     }
     int itemY(int i) { return bar.height() + 2 + i * bar.height() + bar.height() / 2; }
-    // Where "データ変更", greyed at first, is in its pop-up (the last item).
-    int changeDataItem() const { return static_cast<int>(menu->popups()[1].items.size()) - 1; }
 };
 
 TEST_F(MenuBarTest, F10ArrowsAndEnterChooseAnItem)
@@ -98,10 +112,9 @@ TEST_F(MenuBarTest, GreyedItemsCannotBeChosenUntilEnabled)
 {
     bar.keyDown(vk::F10, false);
     bar.keyDown(vk::Right, false);
-    bar.keyDown(vk::Up, false); // opens on the first item
-    bar.keyDown(vk::Up, false); // wraps to the last, "データ変更"
-    EXPECT_EQ(bar.item(), changeDataItem());
-    ASSERT_EQ(menu->popups()[1].items[changeDataItem()].id, kCommandChangeData);
+    bar.keyDown(vk::Up, false);   // opens on the first item
+    bar.keyDown(vk::Down, false); // "データ変更"
+    EXPECT_EQ(bar.item(), 1);
     auto out = bar.keyDown(vk::Return, false);
     EXPECT_EQ(out.command, 0);
     EXPECT_EQ(bar.state(), MenuBar::State::Open);
@@ -146,9 +159,9 @@ TEST_F(MenuBarTest, MouseOpensPopupsAndClicksItems)
     EXPECT_EQ(bar.popup(), 0);
     bar.mouseMove(titleX(1), 5);
     EXPECT_EQ(bar.popup(), 1);
-    bar.mouseMove(titleX(1) + 10, itemY(changeDataItem()));
-    EXPECT_EQ(bar.item(), changeDataItem());
-    EXPECT_EQ(bar.mouseDown(titleX(1) + 10, itemY(changeDataItem())).command, 0) << "greyed";
+    bar.mouseMove(titleX(1) + 10, itemY(1));
+    EXPECT_EQ(bar.item(), 1);
+    EXPECT_EQ(bar.mouseDown(titleX(1) + 10, itemY(1)).command, 0) << "greyed";
     out = bar.mouseDown(titleX(1) + 10, itemY(0));
     EXPECT_EQ(out.command, kCommandScreenMode);
     EXPECT_TRUE(out.left);

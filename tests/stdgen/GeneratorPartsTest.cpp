@@ -59,6 +59,13 @@ TEST(StaffCredits, ConvertToCp932AndFitTheirColumn)
     EXPECT_LE(tovi::utf8ToCp932(std::string(content::kStandardDataCredit))->size(), 19u);
 }
 
+TEST(StaffCredits, NameNoTool)
+{
+    for (std::string_view credit : content::kStaffCredits)
+        for (const char* tool : {"stdgen", "cairo", "生成"})
+            EXPECT_EQ(credit.find(tool), std::string_view::npos) << credit;
+}
+
 TEST(ContactSheet, ShowsTheAtlasBesideItsLegend)
 {
     const auto sheet = stdgen::contactSheet(stdgen::AtlasPainter().png());

@@ -161,6 +161,59 @@ TEST_F(StandardArchive, AtlasHasEveryRecordDrawnAndAWhiteGaugeStrip)
         }
 }
 
+// Average colour of a frame's opaque texels, and how many of them there are.
+struct FrameColour {
+    int r = 0, g = 0, b = 0, opaque = 0, dark = 0;
+};
+
+FrameColour colourOf(cairo_surface_t* atlas, const content::AtlasRect& f)
+{
+    FrameColour c;
+    long r = 0, g = 0, b = 0;
+    for (int y = f.top; y < f.bottom; ++y)
+        for (int x = f.left; x < f.right; ++x) {
+            const uint32_t p = pixelAt(atlas, x, y);
+            if ((p >> 24) != 0xFF)
+                continue;
+            ++c.opaque;
+            r += (p >> 16) & 0xFF;
+            g += (p >> 8) & 0xFF;
+            b += p & 0xFF;
+            c.dark += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 110;
+        }
+    if (c.opaque > 0) {
+        c.r = static_cast<int>(r / c.opaque);
+        c.g = static_cast<int>(g / c.opaque);
+        c.b = static_cast<int>(b / c.opaque);
+    }
+    return c;
+}
+
+TEST_F(StandardArchive, WalkersAndNursesDifferInColourAndAMissStandsOutOnWhite)
+{
+    const Surface atlas = decodePng(entryBytes(0));
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const FrameColour walker =
+                colourOf(atlas.get(), content::kAtlasTable[content::personSheet].frame(column, row));
+            const FrameColour nurse =
+                colourOf(atlas.get(), content::kAtlasTable[content::nurseSheet].frame(column, row));
+            EXPECT_GT(walker.b, walker.r + 20) << column << "," << row; // blue
+            EXPECT_GT(nurse.r, nurse.b + 20) << column << "," << row;   // pink and white
+        }
+    // A dark rim: a good share of the mark is far from the cover's white.
+    const FrameColour miss = colourOf(atlas.get(), content::kAtlasTable[content::shotMark].rect);
+    EXPECT_GT(miss.dark * 5, miss.opaque);
+}
+
+TEST_F(StandardArchive, TheFirstStartMessageExplainsTheSpecialShots)
+{
+    const auto bytes = air().read(entry(0, content::startMessage));
+    const std::string text = tovi::cp932ToUtf8ForDisplay(std::string(bytes.begin(), bytes.end() - 1));
+    for (const char* key : {"Shift", "Ctrl", "Enter"})
+        EXPECT_NE(text.find(key), std::string::npos) << key;
+}
+
 TEST_F(StandardArchive, DoorPanelLetsTheCoverGridShowThroughItsUpperPart)
 {
     const Surface atlas = decodePng(entryBytes(0));

@@ -1,5 +1,5 @@
-// The animated sheets: walkers and nurses seen from above, birds from the
-// side, and the mood marks shown above a walker's head.
+// The animated sheets: walkers and nurses seen from above at an angle, birds
+// from the side, and the mood marks shown above a walker's head.
 #include <cmath>
 
 #include "tools/stdgen/AtlasPainter.h"
@@ -12,16 +12,21 @@ namespace {
 constexpr uint32_t kInk = 0x1A1430;
 
 struct Outfit {
-    uint32_t body;
-    uint32_t bodyShade;
+    uint32_t top;      // shirt or dress
+    uint32_t topShade; // its shaded side
+    uint32_t legs;
     uint32_t hair;
     uint32_t shoes;
+    bool nurse;
 };
 
-constexpr Outfit kPasserBy{0x4FA3F0, 0x2660B8, 0x6A3C1C, 0x3A2A28};
-constexpr Outfit kNurse{0xFFB8D8, 0xE07AA8, 0xF0A030, 0xFFFFFF};
+constexpr uint32_t kSkin = 0xFFD4B4;
+// A passer-by in a blue shirt and dark trousers; a nurse in pink with a
+// white cap, white stockings and shoes: told apart at a glance.
+constexpr Outfit kPasserBy{0x2F80E8, 0x1A4FA8, 0x34344E, 0x5A3418, 0x2A2030, false};
+constexpr Outfit kNurse{0xFF86BC, 0xD0508C, 0xFFFFFF, 0x3A2418, 0xFFFFFF, true};
 
-void inkAndFill(cairo_t* cr, uint32_t fill, double width = 1.2)
+void inkAndFill(cairo_t* cr, uint32_t fill, double width = 1.0)
 {
     setColour(cr, kInk);
     cairo_set_line_width(cr, width);
@@ -30,47 +35,145 @@ void inkAndFill(cairo_t* cr, uint32_t fill, double width = 1.2)
     cairo_fill(cr);
 }
 
-// The figure faces up (towards -y) around the origin; the caller rotates it.
-void walkerFigure(cairo_t* cr, int step, const Outfit& outfit, bool nurse)
+// A limb as a round-ended stroke with an ink outline.
+void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, uint32_t colour)
+{
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    setColour(cr, kInk);
+    cairo_set_line_width(cr, width + 2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    setColour(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+// Seen from above at an angle, as a walker on the field: head over body, feet
+// at the bottom. The origin is the frame's middle; y grows downward.
+constexpr double kHeadY = -8.5;
+constexpr double kHeadRadius = 5.2;
+constexpr double kShoulderY = -2.5;
+constexpr double kHipY = 5;
+constexpr double kFootY = 11.5;
+
+void body(cairo_t* cr, const Outfit& outfit)
+{
+    // A nurse's dress widens into a skirt.
+    const double hem = outfit.nurse ? 7.5 : kHipY + 0.5;
+    const double flare = outfit.nurse ? 7 : 5;
+    cairo_move_to(cr, -5, kShoulderY - 1);
+    cairo_line_to(cr, 5, kShoulderY - 1);
+    cairo_line_to(cr, flare, hem);
+    cairo_line_to(cr, -flare, hem);
+    cairo_close_path(cr);
+    Pattern shade = linear(-6, 0, 6, 0, {{0, outfit.top}, {1, outfit.topShade}});
+    setColour(cr, kInk);
+    cairo_set_line_width(cr, 1.0);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    cairo_set_source(cr, shade.get());
+    cairo_fill(cr);
+}
+
+void cap(cairo_t* cr, double x)
+{
+    roundedRect(cr, x - 3.6, kHeadY - kHeadRadius - 1.6, 7.2, 3.6, 1);
+    inkAndFill(cr, 0xFFFFFF, 0.8);
+    cairo_rectangle(cr, x - 0.5, kHeadY - kHeadRadius - 1.2, 1, 2.8);
+    cairo_rectangle(cr, x - 1.4, kHeadY - kHeadRadius - 0.3, 2.8, 1);
+    setColour(cr, 0xE02040);
+    cairo_fill(cr);
+}
+
+// Facing the viewer (walking down) or away (walking up): legs step in turn,
+// arms swing against them.
+void frontOrBack(cairo_t* cr, double swing, const Outfit& outfit, bool front)
+{
+    for (int side : {-1, 1}) {
+        const double lift = side * swing > 0 ? 1.5 : 0;
+        limb(cr, side * 2.3, kHipY, side * 2.3, kFootY - lift, 2.6, outfit.legs);
+        ellipsePath(cr, side * 2.4, kFootY + 0.8 - lift, 1.9, 1.3);
+        inkAndFill(cr, outfit.shoes, 0.8);
+    }
+    for (int side : {-1, 1}) {
+        const double reach = -side * swing * 1.6;
+        limb(cr, side * 5.6, kShoulderY + 0.5, side * 6.6, kHipY - 0.5 + reach, 2.2, outfit.top);
+        ellipsePath(cr, side * 6.6, kHipY + 0.6 + reach, 1.4, 1.4);
+        inkAndFill(cr, kSkin, 0.8);
+    }
+    body(cr, outfit);
+    ellipsePath(cr, 0, kHeadY, kHeadRadius, kHeadRadius);
+    inkAndFill(cr, front ? kSkin : outfit.hair);
+    if (front) {
+        // Hair over the brow, two eyes and rosy cheeks.
+        cairo_arc(cr, 0, kHeadY, kHeadRadius, M_PI, 2 * M_PI);
+        cairo_line_to(cr, kHeadRadius, kHeadY - 1);
+        cairo_curve_to(cr, 2, kHeadY - 2.5, -2, kHeadY - 2.5, -kHeadRadius, kHeadY - 1);
+        cairo_close_path(cr);
+        setColour(cr, outfit.hair);
+        cairo_fill(cr);
+        for (int side : {-1, 1}) {
+            ellipsePath(cr, side * 1.9, kHeadY + 0.6, 0.8, 1.1);
+            setColour(cr, kInk);
+            cairo_fill(cr);
+            ellipsePath(cr, side * 3.2, kHeadY + 2.4, 1.1, 0.7);
+            setColour(cr, 0xFF8090, 0.7);
+            cairo_fill(cr);
+        }
+    }
+    if (outfit.nurse)
+        cap(cr, 0);
+}
+
+// Walking to the right: one leg and one arm swing forward as the others go
+// back; the face looks ahead.
+void profile(cairo_t* cr, double swing, const Outfit& outfit)
+{
+    limb(cr, 0, kHipY, -swing * 3.2, kFootY, 2.6, outfit.legs);
+    limb(cr, 0, kShoulderY + 0.5, swing * 3.4, kHipY - 0.5, 2.2, outfit.topShade);
+    body(cr, outfit);
+    limb(cr, 0, kHipY, swing * 3.2, kFootY, 2.6, outfit.legs);
+    for (double foot : {-swing * 3.2, swing * 3.2}) {
+        ellipsePath(cr, foot + 1, kFootY + 0.8, 2, 1.3);
+        inkAndFill(cr, outfit.shoes, 0.8);
+    }
+    limb(cr, 0, kShoulderY + 0.5, -swing * 3.4, kHipY - 0.5, 2.2, outfit.top);
+    ellipsePath(cr, -swing * 3.4, kHipY + 0.6, 1.4, 1.4);
+    inkAndFill(cr, kSkin, 0.8);
+    ellipsePath(cr, 0.5, kHeadY, kHeadRadius, kHeadRadius);
+    inkAndFill(cr, kSkin);
+    // Hair over the back and top of the head.
+    cairo_arc(cr, 0.5, kHeadY, kHeadRadius, M_PI * 0.55, M_PI * 1.85);
+    cairo_curve_to(cr, 1.5, kHeadY - 2, -0.5, kHeadY, -1, kHeadY + 3);
+    cairo_close_path(cr);
+    setColour(cr, outfit.hair);
+    cairo_fill(cr);
+    ellipsePath(cr, 3.2, kHeadY + 0.2, 0.8, 1.1);
+    setColour(cr, kInk);
+    cairo_fill(cr);
+    if (outfit.nurse)
+        cap(cr, 0.5);
+}
+
+// Row d is the way a walker of direction d goes: down, right, up, left.
+void walkerFigure(cairo_t* cr, int step, int direction, const Outfit& outfit)
 {
     // Walking frames 0..3: one foot forward, together, the other forward, together.
     static constexpr double kSwing[4] = {1, 0, -1, 0};
     const double swing = kSwing[step];
-    ellipsePath(cr, -3.6, -swing * 5.5, 2.4, 3.4);
-    inkAndFill(cr, outfit.shoes);
-    ellipsePath(cr, 3.6, swing * 5.5, 2.4, 3.4);
-    inkAndFill(cr, outfit.shoes);
-    // Hands swing against the feet.
-    ellipsePath(cr, -8.8, swing * 3.5, 2.2, 2.2);
-    inkAndFill(cr, 0xFFD8B8);
-    ellipsePath(cr, 8.8, -swing * 3.5, 2.2, 2.2);
-    inkAndFill(cr, 0xFFD8B8);
-    // Shoulders (a skirt for the nurse).
-    ellipsePath(cr, 0, 0.5, nurse ? 8.6 : 8.2, nurse ? 6.2 : 5.2);
-    Pattern body = linear(-8, 0, 8, 0, {{0, outfit.body}, {1, outfit.bodyShade}});
-    setColour(cr, kInk);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke_preserve(cr);
-    cairo_set_source(cr, body.get());
-    cairo_fill(cr);
-    // Head from above, a little ahead of the shoulders.
-    ellipsePath(cr, 0, -1.2, 5.2, 5.2);
-    inkAndFill(cr, outfit.hair);
-    ellipsePath(cr, -1.6, -3, 1.8, 1.2);
-    setColour(cr, 0xFFFFFF, 0.35);
-    cairo_fill(cr);
-    if (nurse) {
-        roundedRect(cr, -3.8, -4.6, 7.6, 5.2, 1.2);
-        inkAndFill(cr, 0xFFFFFF, 1);
-        cairo_rectangle(cr, -0.8, -3.9, 1.6, 3.8);
-        cairo_rectangle(cr, -1.9, -2.8, 3.8, 1.6);
-        setColour(cr, 0xE02040);
-        cairo_fill(cr);
-    } else {
-        // A fringe shows which way the walker faces.
-        ellipsePath(cr, 0, -5.2, 3.4, 1.3);
-        setColour(cr, 0x3A200C);
-        cairo_fill(cr);
+    switch (direction & 3) {
+    case 0:
+        return frontOrBack(cr, swing, outfit, true);
+    case 2:
+        return frontOrBack(cr, swing, outfit, false);
+    case 3:
+        cairo_scale(cr, -1, 1);
+        [[fallthrough]];
+    default:
+        profile(cr, swing, outfit);
     }
 }
 
@@ -144,22 +247,17 @@ void moodArrived(cairo_t* cr, double cx, double cy, double s)
 
 void paintWalker(cairo_t* cr, const AtlasRect& r, int step, int direction, bool nurse)
 {
-    // Row d faces the way a walker of direction d goes: down, right, up, left.
-    // The game tilts each row a little toward the exact walking angle, and a
-    // standing walker turns through the rows unrotated. The figure is drawn
-    // facing up, so each row is it turned by that row's angle.
-    static const double kRowAngle[4] = {M_PI, M_PI / 2, 0, 3 * M_PI / 2};
+    // The game turns each row a little toward the exact walking angle, and a
+    // standing walker turns through the rows unrotated.
     cairo_translate(cr, r.left + r.width() / 2.0, r.top + r.height() / 2.0);
-    cairo_rotate(cr, kRowAngle[direction & 3]);
     // A soft shadow grounds the figure on the white cover.
-    ellipsePath(cr, 0.8, 1.2, 10.5, 8);
-    Pattern shadow(cairo_pattern_create_radial(0.8, 1.2, 0, 0.8, 1.2, 10.5));
-    addStop(shadow.get(), 0, 0x000000, 0.3);
+    ellipsePath(cr, 0, kFootY + 1, 7.5, 2.6);
+    Pattern shadow(cairo_pattern_create_radial(0, kFootY + 1, 0, 0, kFootY + 1, 7.5));
+    addStop(shadow.get(), 0, 0x000000, 0.35);
     addStop(shadow.get(), 1, 0x000000, 0);
     cairo_set_source(cr, shadow.get());
     cairo_fill(cr);
-    cairo_scale(cr, 1.08, 1.08);
-    walkerFigure(cr, step, nurse ? kNurse : kPasserBy, nurse);
+    walkerFigure(cr, step, direction, nurse ? kNurse : kPasserBy);
 }
 
 void paintBird(cairo_t* cr, const AtlasRect& r, int wing, bool facingLeft)

@@ -237,13 +237,16 @@ void paintClockSprite(cairo_t* cr, const AtlasRect& r)
 
 void paintShotMark(cairo_t* cr, const AtlasRect& r)
 {
+    // A miss lands on the white cover: a deep orange burst with a dark rim
+    // stands out there, where a pale one would vanish.
     const double cx = r.left + 16, cy = r.top + 16;
-    starPath(cr, cx, cy, 15, 6, 8, 0.2);
-    Pattern burst = radial(cx, cy, 0, 15, {{0, 0xFFFFFF}, {0.4, 0xFFF070}, {1, 0xFF7A20}});
+    starPath(cr, cx, cy, 15, 6.5, 8, 0.2);
+    Pattern burst = radial(cx, cy, 0, 15, {{0, 0xFFE040}, {0.45, 0xFF7A10}, {1, 0xD02800}});
     cairo_set_source(cr, burst.get());
     cairo_fill_preserve(cr);
-    setColour(cr, 0xA03000, 0.9);
-    cairo_set_line_width(cr, 1.2);
+    setColour(cr, 0x501000);
+    cairo_set_line_width(cr, 1.8);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
 }
 

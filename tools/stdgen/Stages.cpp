@@ -8,7 +8,9 @@ const std::vector<StagePlan>& standardStages()
 {
     static const std::vector<StagePlan> stages{
         {"01_meadow", "spring meadow: hills, a big tree, a field of flowers, butterflies", paintFlowerMeadow,
-         "ようこそ、Kerbloomへ！\nキーを打つと、その場所の\nカバーがはがれるよ。\n通行人には当てないでね。",
+         "ようこそ、Kerbloomへ！\nキーを打つと、その場所の\nカバーがはがれるよ。\n通行人には当てないでね。\n"
+         "Shift+キー：通行人を元気に\nCtrl+キー：雨でまとめて溶かす\nEnter：しばらく時間を止める\n"
+         "回数は下のアイコンの数だよ。",
          "やったね、クリア！\nさあ、扉の向こうを\nのぞいてみよう。",
          "春の花畑。\n風にゆれる花たちが\nあいさつしているみたい。"},
         {"02_sea", "summer sea: a cumulus cloud, a sailboat, a palm on the beach", paintSummerSea,

@@ -1,0 +1,23 @@
+#include "game/draw/SmallText.h"
+
+#include "shell/Matrix.h"
+
+namespace kerbloom {
+namespace {
+
+// In the face's own pixels, so that it stays one screen pixel when halved.
+constexpr int kShadowOffset = 2;
+
+} // namespace
+
+void drawSmallText(tovi::dx::SpriteBatch& batch, tovi::dx::Font& font, float x, float y, std::string_view utf8,
+                   const SmallTextStyle& style)
+{
+    batch.setTransform(tovi::dx::scaling(style.scale, style.scale, 1) * tovi::dx::translation(x, y, 0));
+    if ((style.shadow >> 24) != 0)
+        font.drawUtf8(batch, utf8, kShadowOffset, kShadowOffset, style.shadow);
+    font.drawUtf8(batch, utf8, 0, 0, style.colour);
+    batch.setTransform(tovi::dx::Matrix::identity());
+}
+
+} // namespace kerbloom

@@ -1,0 +1,21 @@
+#pragma once
+// UTF-8 text drawn smaller than the game's 34-pixel face, with a shadow: the
+// signs and labels the game adds over its own pictures.
+#include <string_view>
+
+#include "shell/Device.h"
+
+namespace kerbloom {
+
+struct SmallTextStyle {
+    float scale = 0.5f;
+    tovi::dx::Colour colour = tovi::dx::kWhite;
+    tovi::dx::Colour shadow = tovi::dx::kOpaqueBlack; // none when transparent
+};
+
+// The text's top-left corner at (x, y); the batch's transform is identity
+// again afterwards.
+void drawSmallText(tovi::dx::SpriteBatch& batch, tovi::dx::Font& font, float x, float y, std::string_view utf8,
+                   const SmallTextStyle& style);
+
+} // namespace kerbloom

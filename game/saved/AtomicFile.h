@@ -1,0 +1,15 @@
+#pragma once
+// Replacing a small file so that a reader finds either the old or the new
+// content, never a mix, even when the machine stops half-way.
+#include <string>
+#include <string_view>
+
+namespace kerbloom {
+
+// Writes the bytes to a temporary file in the target's folder (created when
+// missing), flushes it to the disk and renames it over the target. Throws
+// std::system_error on any failure; the target is then unchanged and no
+// temporary file is left behind.
+void writeFileAtomically(const std::string& path, std::string_view bytes);
+
+} // namespace kerbloom

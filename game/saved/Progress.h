@@ -1,0 +1,39 @@
+#pragma once
+// The furthest stage the player reached, per data set, kept between runs in
+// progress.ini of the user's state folder so that a long run can be continued.
+#include <map>
+#include <string>
+
+namespace kerbloom {
+
+class Progress {
+public:
+    // The standard data's key; a package's is packageKey of its file.
+    static constexpr const char* kStandardKey = "standard";
+
+    // Not kept anywhere (tests, or no folder known).
+    Progress() = default;
+    // Kept in the file at path, read now.
+    explicit Progress(std::string path);
+
+    // $XDG_STATE_HOME/kerbloom/progress.ini; empty when no folder is known.
+    static std::string defaultPath();
+    // A package is known by its content, whatever its file is called: the
+    // BLAKE2b hash of the file's bytes. Empty when the file cannot be read.
+    static std::string packageKey(const std::string& packagePath);
+
+    // The furthest stage (from 0) reached in the data set, 0 when none.
+    int furthest(const std::string& dataSet) const;
+    // Records that stage was reached; only a further one changes anything.
+    void reach(const std::string& dataSet, int stage);
+    // The data set was played to its end.
+    void forget(const std::string& dataSet);
+
+private:
+    void save() const;
+
+    std::string path_;
+    std::map<std::string, int> furthest_;
+};
+
+} // namespace kerbloom

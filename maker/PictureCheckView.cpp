@@ -1,0 +1,72 @@
+#include "maker/PictureCheckView.h"
+
+#include <algorithm>
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+
+#include "maker/PictureData.h"
+#include "maker/PictureLoadError.h"
+
+namespace maker {
+namespace {
+
+// The thumbnail's width for its height: pictures are 640 x 480.
+int widthFor(int height)
+{
+    return height * PictureData::kWidth / PictureData::kHeight;
+}
+
+QPixmap scaled(const PictureData& picture, QSize size)
+{
+    QImage image;
+    if (!image.loadFromData(picture.bytes.data(), static_cast<int>(picture.bytes.size())))
+        return {};
+    return QPixmap::fromImage(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+} // namespace
+
+PictureCheckView::PictureCheckView(QWidget* parent, std::string field)
+    : QWidget(parent), field_(std::move(field)), thumbnail_(new QLabel(this)), verdict_(new QLabel(this))
+{
+    setObjectName(QStringLiteral("pictureCheck"));
+    thumbnail_->setObjectName(QStringLiteral("thumbnail"));
+    thumbnail_->setFrameShape(QFrame::Box);
+    thumbnail_->setAlignment(Qt::AlignCenter);
+    verdict_->setObjectName(QStringLiteral("verdict"));
+    verdict_->setWordWrap(true);
+    verdict_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verdict_->setTextFormat(Qt::PlainText);
+}
+
+void PictureCheckView::resizeEvent(QResizeEvent*)
+{
+    const int thumbWidth = widthFor(height());
+    thumbnail_->setGeometry(0, 0, thumbWidth, height());
+    const int gap = fontMetrics().averageCharWidth();
+    verdict_->setGeometry(thumbWidth + gap, 0, std::max(0, width() - thumbWidth - gap), height());
+}
+
+void PictureCheckView::check(const std::string& path)
+{
+    thumbnail_->clear();
+    verdict_->clear();
+    if (path.empty())
+        return;
+    const PictureVerdict verdict = PictureData::judge(path);
+    verdict_->setText(QString::fromStdString(verdict.picture ? verdict.text : withField(field_, verdict.text)));
+    // A refusal stands out; a picture that suits reads as a plain note.
+    verdict_->setStyleSheet(verdict.picture ? QString() : QStringLiteral("color: #c00000;"));
+    if (verdict.picture)
+        thumbnail_->setPixmap(scaled(*verdict.picture, thumbnail_->size() - QSize(2, 2)));
+}
+
+QPixmap thumbnailOf(const std::string& path, QSize size)
+{
+    const PictureVerdict verdict = PictureData::judge(path);
+    return verdict.picture ? scaled(*verdict.picture, size) : QPixmap();
+}
+
+} // namespace maker

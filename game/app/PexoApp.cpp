@@ -48,7 +48,8 @@ void PexoApp::onStart()
 
 void PexoApp::applySettings()
 {
-    applyWindowScale(settings_.windowScale);
+    if (settings_.windowScale != 1)
+        setWindowSize(settings_.windowScale);
     applyComfortSettings();
     if (settings_.fullScreen && windowed())
         toggleScreenMode();
@@ -57,8 +58,6 @@ void PexoApp::applySettings()
         startNotice_ = text;
     });
 }
-
-void PexoApp::applyWindowScale(int /*scale*/) {}
 
 void PexoApp::saveSettings()
 {
@@ -126,6 +125,13 @@ bool PexoApp::onCommand(int command)
         saveSettings();
         return true;
     default:
+        if (const int factor = tovi::dx::windowSizeFactor(command); factor != 0) {
+            // A size that does not fit the desktop is refused and not kept.
+            if (setWindowSize(factor))
+                settings_.windowScale = factor;
+            saveSettings();
+            return true;
+        }
         return onComfortCommand(command);
     }
 }

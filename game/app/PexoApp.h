@@ -51,9 +51,6 @@ private:
     // saved whenever one changes.
     void applySettings();
     void saveSettings();
-    // The window keeps its 640 x 480 game area until the shell can scale
-    // it; the remembered scale waits here for that.
-    void applyWindowScale(int scale);
     // The menu's comforts: continuing, loudness and key labels. False for a
     // command that is none of them.
     bool onComfortCommand(int command);

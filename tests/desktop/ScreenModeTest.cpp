@@ -5,6 +5,7 @@
 #include <functional>
 #include <thread>
 
+#include "game/saved/Settings.h"
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/desktop/Picture.h"
 
@@ -142,6 +143,8 @@ TEST_P(ScreenModes, FullScreenResizedAndTwiceShowTheGameCentredAt4To3)
         EXPECT_EQ(twice.area.width(), 1280);
         EXPECT_EQ(twice.area.height(), 960);
         EXPECT_GT(twice.shot->uniformBlockShare(twice.area, 2), kSharp) << "a whole multiple is scaled sharply";
+        EXPECT_EQ(kerbloom::Settings::load(home + "/config/kerbloom/settings.ini").windowScale, 2)
+            << "the size chosen is remembered";
     } else {
         std::this_thread::sleep_for(1s);
         EXPECT_EQ(x->geometry(window).width(), kWideWidth) << "x2 is not offered where it does not fit";

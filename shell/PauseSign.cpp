@@ -16,21 +16,10 @@ constexpr Colour kShadowColour = 0xFF000000;
 constexpr int kSignHeight = 34;
 constexpr int kShadowOffset = 2;
 
-std::unique_ptr<SdlFont> signFont(SdlDevice& device)
-{
-    FontDescription description;
-    description.height = kSignHeight;
-    description.face = kProportionalFace;
-    try {
-        return std::make_unique<SdlFont>(device, description);
-    } catch (const Error&) {
-        return nullptr;
-    }
-}
-
 } // namespace
 
-PauseSign::PauseSign(SdlDevice& device) : device_(device), font_(signFont(device)), batch_(device.createSpriteBatch())
+PauseSign::PauseSign(SdlDevice& device)
+    : device_(device), font_(proportionalFont(device, kSignHeight)), batch_(device.createSpriteBatch())
 {
 }
 

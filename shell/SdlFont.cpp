@@ -140,4 +140,16 @@ int SdlFont::drawUtf8(SpriteBatch& batch, std::string_view utf8, int x, int y, C
     return drawLines(batch, 'u', utf8, x, y, colour);
 }
 
+std::unique_ptr<SdlFont> proportionalFont(SdlDevice& device, int height)
+{
+    FontDescription description;
+    description.height = height;
+    description.face = kProportionalFace;
+    try {
+        return std::make_unique<SdlFont>(device, description);
+    } catch (const Error&) {
+        return nullptr;
+    }
+}
+
 } // namespace tovi::dx

@@ -16,6 +16,12 @@ namespace tovi::dx {
 class SdlDevice;
 class SdlTexture;
 
+class SdlFont;
+
+// The shell's own lettering (menus, dialogs, signs): the proportional face at
+// `height`, or null when no such font can be had and the shell draws without text.
+std::unique_ptr<SdlFont> proportionalFont(SdlDevice& device, int height);
+
 class SdlFont : public Font {
 public:
     // Throws tovi::dx::Exception "フォントの作成に失敗" when no face is found.

@@ -23,18 +23,6 @@ void setColour(SDL_Renderer* r, Colour c)
                            static_cast<Uint8>(c >> 24));
 }
 
-std::unique_ptr<SdlFont> uiFont(SdlDevice& device)
-{
-    FontDescription description;
-    description.height = UiPainter::kFontHeight;
-    description.face = kProportionalFace;
-    try {
-        return std::make_unique<SdlFont>(device, description);
-    } catch (const Error&) {
-        return nullptr;
-    }
-}
-
 } // namespace
 
 std::string stripMnemonic(std::string_view label, size_t* mnemonicAt)
@@ -62,7 +50,10 @@ int mnemonicKey(std::string_view label)
     return std::toupper(static_cast<unsigned char>(text[at]));
 }
 
-UiPainter::UiPainter(SdlDevice& device) : device_(device), font_(uiFont(device)), batch_(device.createSpriteBatch()) {}
+UiPainter::UiPainter(SdlDevice& device)
+    : device_(device), font_(proportionalFont(device, UiPainter::kFontHeight)), batch_(device.createSpriteBatch())
+{
+}
 
 UiPainter::~UiPainter() = default;
 

@@ -16,13 +16,7 @@ void Game::start(tovi::dx::Device& gameDevice, const std::string& archivePath)
     testPlay = false;
     loadResources(gameDevice, archivePath);
     fillTaskList();
-    addOnArchive.reset();
-    addOnPath.clear();
-    dataSetKey = Progress::kStandardKey;
-    currentArchive = &standardArchive;
-    baseIndex = content::kStandardBaseIndex;
-    taskList.enterScene(Task::Title);
-    taskList.nextScene = Task::Title;
+    revertToStandardData();
 }
 
 void Game::loadResources(tovi::dx::Device& gameDevice, const std::string& archivePath)

@@ -57,7 +57,8 @@ public:
     void draw(tovi::dx::SpriteBatch& batch);
     void key(int virtualKey) { taskList.key(virtualKey); }
 
-    // Drops an add-on data set after its data proved unusable.
+    // Makes the standard data set current and starts at the title: at the
+    // start, and after an add-on's data proved unusable.
     void revertToStandardData();
 
     // Active data set.

@@ -56,8 +56,10 @@ done
 for size in "${sizes[@]}"; do
   for id in $game_id $maker_id; do
     icon=$usr/share/icons/hicolor/${size}x$size/apps/$id.png
-    file -b "$icon" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" ||
-      fail "$icon: $(file -b "$icon")"
+    # Whole outputs are matched, never piped into grep -q: with pipefail a
+    # writer cut off by grep's early exit would fail the check at random.
+    kind=$(file -b "$icon")
+    [[ $kind == "PNG image data, $size x $size, 8-bit/color RGBA"* ]] || fail "$icon: $kind"
   done
 done
 
@@ -114,8 +116,8 @@ for file in Made.ZUDA lower.zuda no-extension text.ZUDA; do
 done
 type=$(content_type "$packages/standard-archive")
 [ "$type" != application/x-kerbloom-package ] || fail "the standard archive counts as an add-on package"
-gio mime application/x-kerbloom-package | grep -q "Default application.*$maker_id.desktop" ||
-  fail "the maker does not open packages: $(gio mime application/x-kerbloom-package)"
+handlers=$(gio mime application/x-kerbloom-package)
+[[ $handlers == *"Default application"*"$maker_id.desktop"* ]] || fail "the maker does not open packages: $handlers"
 
 step "the installed game, headless"
 # Started from the installed tree it finds its archive in ../share/kerbloom/
@@ -178,15 +180,15 @@ TMPDIR=$work/tmp timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -u
   evilwm >/dev/null 2>&1 & wm=$!
   kerbloom-maker "$1" & pid=$!
-  input=$(timeout 20 xdotool search --sync --name "^編集パスワード確認$" | head -1)
+  input=$(timeout 20 xdotool search --sync --name "^編集パスワード確認$" | sed -n 1p)
   xdotool windowactivate --sync "$input" 2>/dev/null || xdotool windowfocus --sync "$input"
   xdotool type --delay 50 secret
   xdotool key Return
   # Each reopen extracts into a folder of its own inside the working folder.
-  loaded() { find "$TMPDIR" -path "*/ZUD*/*" -name title.png | grep -q .; }
+  loaded() { [ -n "$(find "$TMPDIR" -path "*/ZUD*/*" -name title.png)" ]; }
   for _ in $(seq 100); do loaded && break; sleep 0.1; done
   loaded || echo "no title picture in the working folder"
-  main=$(timeout 20 xdotool search --sync --name "^Kerbloom 追加データ作成$" | head -1)
+  main=$(timeout 20 xdotool search --sync --name "^Kerbloom 追加データ作成$" | sed -n 1p)
   xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
   xdotool key Escape
   sleep 1

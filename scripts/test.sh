@@ -33,4 +33,6 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DKERBLOOM_SANITIZE=ON -DKERBLOOM_FUZZ=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
+# Leaks of system libraries are no finding of ours; the list says which.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan-suppressions.txt:print_suppressions=0"
 run_tests build-sanitize

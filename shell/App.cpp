@@ -241,9 +241,10 @@ void App::present()
     device_->present();
 }
 
+// A lost device is not drawn on: the next frame restores it first.
 void App::repaint()
 {
-    if (!device_ || windowGone_)
+    if (!device_ || windowGone_ || deviceLost_)
         return;
     if (running_)
         render();

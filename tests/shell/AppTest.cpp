@@ -33,6 +33,8 @@ public:
     std::vector<WindowMessage> messages;
     std::vector<uint32_t> elapsed;
     int renders = 0;
+    int rendersWhileLost = 0;
+    int rendersWhilePaused = 0;
     int lost = 0;
     int reset = 0;
     std::function<void(TestApp&)> start;
@@ -128,6 +130,8 @@ protected:
     Result render() override
     {
         ++renders;
+        rendersWhileLost += deviceLost() ? 1 : 0;
+        rendersWhilePaused += clock().paused() ? 1 : 0;
         sdlDevice()->clear(field);
         return kOk;
     }
@@ -424,9 +428,7 @@ TEST(App, FocusLossShowsThePauseSignOnceAndThenDrawsNothing)
 {
     TestApp app;
     app.open();
-    int rendersWhenLost = 0;
-    app.steps = {[&](TestApp& a) {
-                     rendersWhenLost = a.renders;
+    app.steps = {[](TestApp& a) {
                      a.windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
                      SDL_AddTimer(
                          300,
@@ -436,12 +438,9 @@ TEST(App, FocusLossShowsThePauseSignOnceAndThenDrawsNothing)
                          },
                          &a);
                  },
-                 [&](TestApp& a) {
-                     // The frame that ran step one, the paint of the pause, this frame.
-                     EXPECT_LE(a.renders - rendersWhenLost, 3);
-                     EXPECT_GE(a.renders - rendersWhenLost, 2);
-                 }};
+                 [](TestApp&) {}};
     app.run(0);
+    EXPECT_EQ(app.rendersWhilePaused, 1) << "the pause sign is painted once in 300 ms";
 }
 
 TEST(App, MinimiseAndRestore)
@@ -470,24 +469,25 @@ TEST(App, LostDeviceIsRestoredBeforeTheNextFrame)
 {
     TestApp app;
     app.open();
-    int rendersBefore = 0;
     uint64_t lostAt = 0;
     uint64_t restoredAt = 0;
     app.steps = {[&](TestApp& a) {
                      SDL_Event e{};
                      e.type = SDL_RENDER_DEVICE_RESET;
                      a.push(e);
-                     rendersBefore = a.renders;
+                     // Losing the focus while lost asks for a repaint, which must wait.
+                     a.windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+                     a.windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
                      lostAt = SDL_GetTicks64();
                  },
                  [&](TestApp& a) {
                      restoredAt = SDL_GetTicks64();
                      EXPECT_FALSE(a.deviceLost());
-                     EXPECT_EQ(a.renders, rendersBefore + 1) << "nothing drawn while lost";
                  }};
     app.run(0);
     EXPECT_EQ(app.lost, 1);
     EXPECT_EQ(app.reset, 1);
+    EXPECT_EQ(app.rendersWhileLost, 0) << "nothing drawn while lost";
     // However slow the machine, the 100 ms wait lies between the two steps
     // and is not game time (a tick of rounding either way).
     EXPECT_GE(restoredAt - lostAt + 2, uint64_t{app.elapsed[1]} + 100) << "the 100 ms wait is not game time";

@@ -10,6 +10,7 @@ build=$1
 game_id=io.github.kerbloom.Kerbloom
 maker_id=io.github.kerbloom.KerbloomMaker
 sizes=(16 24 32 48 64 128 256)
+under_x=$(dirname "$0")/../../scripts/run-under-x.sh
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kerbloom-install-test.XXXXXX")
 game_pid=
@@ -148,7 +149,7 @@ grep -q "PEXO_HR.AIR\|ファイル" "$work/game.err" || fail "without its archiv
 
 step "the installed game under a virtual X server"
 # This machine has no sound card: the game would say so and stop.
-SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s "-screen 0 800x600x24" bash -c '
+SDL_AUDIODRIVER=dummy timeout 60 "$under_x" 800x600 bash -c '
   set -u
   "$1" & pid=$!
   timeout 20 xdotool search --sync --name "^Kerbloom$" >/dev/null
@@ -176,9 +177,8 @@ step "the installed maker opens a package as a file manager starts it, under X"
 mkdir -p "$work/tmp"
 printf 'secret\n' >"$packages/password.txt"
 (cd "$packages" && kerbloom-maker build project.txt -o Locked.ZUDA --password-file password.txt >/dev/null 2>&1)
-TMPDIR=$work/tmp timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+TMPDIR=$work/tmp timeout 90 "$under_x" 1024x768 bash -c '
   set -u
-  evilwm >/dev/null 2>&1 & wm=$!
   kerbloom-maker "$1" & pid=$!
   input=$(timeout 20 xdotool search --sync --name "^編集パスワード確認$" | sed -n 1p)
   xdotool windowactivate --sync "$input" 2>/dev/null || xdotool windowfocus --sync "$input"
@@ -193,9 +193,7 @@ TMPDIR=$work/tmp timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   xdotool key Escape
   sleep 1
   xdotool key Return
-  wait $pid; status=$?
-  kill $wm 2>/dev/null
-  exit $status
+  wait $pid
 ' _ "$packages/Locked.ZUDA" >"$work/maker.out" 2>&1 || fail "the maker under X: $(cat "$work/maker.out")"
 grep -q "no title picture" "$work/maker.out" && fail "the maker did not load the package"
 [ -z "$(ls -A "$work/tmp")" ] || fail "the maker left its working folder: $(ls "$work/tmp")"

@@ -27,6 +27,16 @@ QStringList visibleTexts(QWidget* window)
     return texts;
 }
 
+// A window manager applies a resize when it gets to it; the layout follows
+// at once.
+void resizeAndWait(QWidget& window, QSize size)
+{
+    window.resize(size);
+    const QSize want = size.expandedTo(window.minimumSize());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == want; }))
+        << window.width() << " x " << window.height() << " instead of " << want.width() << " x " << want.height();
+}
+
 class DesktopTest : public GuiFixture {
 protected:
     // The file dialog that browsing opens, looked at and cancelled.
@@ -172,25 +182,22 @@ TEST_F(DesktopTest, APictureDroppedOnTheListAddsAStage)
 TEST_F(DesktopTest, DialogsGrowWithTheirListAndMessageButNeverShrink)
 {
     const QSize grow(200, 150);
+    resizeAndWait(*dialog_, dialog_->minimumSize());
     const QRect listBefore = list()->geometry();
     const QRect closeBefore = child<QPushButton>("close")->geometry();
-    dialog_->resize(dialog_->minimumSize() + grow);
-    QCoreApplication::processEvents();
+    resizeAndWait(*dialog_, dialog_->minimumSize() + grow);
     EXPECT_EQ(list()->geometry(), QRect(listBefore.topLeft(), listBefore.size() + grow));
     EXPECT_EQ(child<QPushButton>("close")->geometry(), closeBefore.translated(grow.width(), grow.height()));
-    dialog_->resize(10, 10);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(dialog_->size(), dialog_->minimumSize());
+    resizeAndWait(*dialog_, {10, 10});
 
     DataDialog editor(dialog_.get());
     editor.show();
+    resizeAndWait(editor, editor.minimumSize());
     auto* message = editor.findChild<QPlainTextEdit*>("message");
     auto* ok = editor.findChild<QPushButton*>("ok");
     const QRect messageBefore = message->geometry(), okBefore = ok->geometry();
-    editor.resize(editor.minimumSize() + grow);
-    QCoreApplication::processEvents();
+    resizeAndWait(editor, editor.minimumSize() + grow);
     EXPECT_EQ(message->geometry(), QRect(messageBefore.topLeft(), messageBefore.size() + grow));
     EXPECT_EQ(ok->geometry(), okBefore.translated(grow.width(), grow.height()));
-    editor.resize(10, 10);
-    EXPECT_EQ(editor.size(), editor.minimumSize());
+    resizeAndWait(editor, {10, 10});
 }

@@ -1,0 +1,43 @@
+#!/bin/bash
+# run-under-x.sh WIDTHxHEIGHT COMMAND [ARG...]
+# Runs a command on a virtual X server of its own with a window manager, as
+# on a player's desktop. Xvfb picks a free display itself and says which once
+# it listens (-displayfd), so runs side by side never race for a number, and
+# it keeps its keymap between the command's connections (-noreset).
+set -eu
+geometry=$1
+shift
+dir=$(mktemp -d)
+xvfb=
+wm=
+stop() {
+  [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
+  [ -z "$xvfb" ] || { kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null; } || true
+  rm -rf "$dir"
+}
+trap stop EXIT
+
+Xvfb -displayfd 3 -screen 0 "${geometry}x24" -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$dir/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.1
+done
+[ -s "$dir/display" ] || { echo "Xvfb did not start: $(cat "$dir/xvfb.log")" >&2; exit 1; }
+DISPLAY=:$(head -n 1 "$dir/display")
+export DISPLAY
+
+# The window manager's font is the server's built-in one.
+evilwm -fn fixed >"$dir/evilwm.log" 2>&1 &
+wm=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q '#' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q '#' ||
+  { echo "evilwm did not start on $DISPLAY: $(cat "$dir/evilwm.log")" >&2; exit 1; }
+
+status=0
+"$@" || status=$?
+exit "$status"

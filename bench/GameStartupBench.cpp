@@ -2,9 +2,13 @@
 // frame, against a bare SDL program that opens a window and presents one
 // frame. Both run as child processes of this program (the same binary in a
 // child mode), which report the moment of their first present on a pipe.
+// Also how long the installed program takes to give up when its display is
+// not there, against a normal start.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,12 +106,46 @@ double timeToFirstFrame(const char* mode)
     return std::chrono::duration<double>(presented - start).count();
 }
 
-void measure(benchmark::State& state, const char* mode)
+// An X display number with no server behind it.
+std::string absentDisplay()
+{
+    struct stat st {};
+    int number = 1000;
+    while (stat(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), &st) == 0)
+        ++number;
+    return ":" + std::to_string(number);
+}
+
+// Seconds from starting the real program, its DISPLAY naming no server, to
+// its failing exit.
+double timeToGiveUpWithoutDisplay()
+{
+    const std::string display = absentDisplay();
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("WAYLAND_DISPLAY");
+        setenv("DISPLAY", display.c_str(), 1);
+        // Its one line of explanation is not the benchmark's output.
+        dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+        execl(KERBLOOM_PROGRAM, "kerbloom", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const auto ended = std::chrono::steady_clock::now();
+    const bool failedAsItShould = WIFEXITED(status) && WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != 127;
+    return failedAsItShould ? std::chrono::duration<double>(ended - start).count() : -1;
+}
+
+template <typename Run>
+void measure(benchmark::State& state, Run run, const char* failure)
 {
     for (auto _ : state) {
-        const double seconds = timeToFirstFrame(mode);
+        const double seconds = run();
         if (seconds < 0) {
-            state.SkipWithError("the child reported no frame");
+            state.SkipWithError(failure);
             break;
         }
         state.SetIterationTime(seconds);
@@ -116,15 +154,22 @@ void measure(benchmark::State& state, const char* mode)
 
 void BM_BareSdlFirstFrame(benchmark::State& state)
 {
-    measure(state, kBareChild);
+    measure(
+        state, [] { return timeToFirstFrame(kBareChild); }, "the child reported no frame");
 }
 void BM_GameFirstFrame(benchmark::State& state)
 {
-    measure(state, kGameChild);
+    measure(
+        state, [] { return timeToFirstFrame(kGameChild); }, "the child reported no frame");
+}
+void BM_GameGivesUpWithoutDisplay(benchmark::State& state)
+{
+    measure(state, timeToGiveUpWithoutDisplay, "the program did not fail as it should");
 }
 
 BENCHMARK(BM_BareSdlFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameGivesUpWithoutDisplay)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -140,5 +185,9 @@ int main(int argc, char** argv)
     return kerbloom::bench::runWithRatios(
         argc, argv,
         {{"game start-up to first frame / bare SDL window's first frame", "BM_GameFirstFrame/iterations:10/manual_time",
-          "BM_BareSdlFirstFrame/iterations:10/manual_time", 3.0}});
+          "BM_BareSdlFirstFrame/iterations:10/manual_time", 3.0},
+         // Saying that there is no screen takes less than starting does.
+         {"giving up without a display / game start-up to first frame",
+          "BM_GameGivesUpWithoutDisplay/iterations:10/manual_time", "BM_GameFirstFrame/iterations:10/manual_time",
+          1.0}});
 }

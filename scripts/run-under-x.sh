@@ -38,6 +38,10 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q '#' ||
   { echo "evilwm did not start on $DISPLAY: $(cat "$dir/evilwm.log")" >&2; exit 1; }
 
+# evilwm's focus follows the pointer: parked in the bottom-right corner, away
+# from the windows, it leaves the focus to the programs and their tests.
+xdotool mousemove "${geometry%x*}" "${geometry#*x}"
+
 status=0
 "$@" || status=$?
 exit "$status"

@@ -17,7 +17,9 @@ protected:
     {
         editor.show();
         editor.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
+        // qWaitForWindowActive() can return while the parent is still the
+        // application's active window, and that window takes the keys.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &editor; }));
     }
     QLineEdit* pathField() { return editor.findChild<QLineEdit*>("picturePath"); }
     QTabBar* tabs() { return editor.findChild<QTabBar*>("tabs"); }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTest>
 #include <QUrl>
 
 #include "maker/PackageReader.h"
@@ -14,6 +15,9 @@ MakerGui::MakerGui()
 {
     dialog_ = std::make_unique<CMainDialog>(work_.path());
     dialog_->show();
+    // A window manager activates a new window when it gets to it: waiting
+    // here keeps that from taking the focus from a window the test opens.
+    QTest::qWaitForWindowActive(dialog_.get());
 }
 
 MakerGui::~MakerGui()

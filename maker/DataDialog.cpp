@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include "content/Fonts.h"
 #include "maker/Anchors.h"
 #include "maker/ByteLimitValidator.h"
 #include "maker/DialogUnits.h"
@@ -32,8 +33,8 @@ constexpr int kMargin = 7;
 QFont messageFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("VL Gothic"),
-                      QStringLiteral("monospace")});
+    font.setFamilies({QString::fromUtf8(content::kFixedPitchFace), QStringLiteral("Noto Sans Mono CJK JP"),
+                      QStringLiteral("VL Gothic"), QStringLiteral("monospace")});
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(16);

@@ -8,8 +8,4 @@ namespace tovi::dx {
 // case ignored); empty when fontconfig only offers a fallback for it.
 std::string findFontFile(const std::string& family);
 
-// The project's Japanese faces (Debian package fonts-ipafont-gothic).
-inline constexpr const char* kFixedPitchFace = "IPAGothic";
-inline constexpr const char* kProportionalFace = "IPAPGothic";
-
 } // namespace tovi::dx

@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "content/Fonts.h"
 #include "shell/FontLocator.h"
 #include "shell/SdlTexture.h"
 #include "support/Cp932.h"
@@ -17,7 +18,7 @@ namespace {
 std::string fontFileFor(const FontDescription& description)
 {
     std::string file = findFontFile(description.face);
-    return file.empty() ? findFontFile(kFixedPitchFace) : file;
+    return file.empty() ? findFontFile(content::kFixedPitchFace) : file;
 }
 
 // Calls f(line) for each line; CR LF, LF and CR end a line.
@@ -144,7 +145,7 @@ std::unique_ptr<SdlFont> proportionalFont(SdlDevice& device, int height)
 {
     FontDescription description;
     description.height = height;
-    description.face = kProportionalFace;
+    description.face = content::kProportionalFace;
     try {
         return std::make_unique<SdlFont>(device, description);
     } catch (const Error&) {

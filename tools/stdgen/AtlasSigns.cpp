@@ -2,6 +2,7 @@
 // ready, clear and failure signs.
 #include <cmath>
 
+#include "content/Fonts.h"
 #include "tools/stdgen/AtlasPainter.h"
 #include "tools/stdgen/Shapes.h"
 #include "tools/stdgen/TextArt.h"
@@ -9,8 +10,6 @@
 namespace stdgen {
 
 namespace {
-
-constexpr const char* kJapaneseFace = "IPAGothic";
 
 TextBox boxOf(const AtlasRect& r, double inset = 0)
 {
@@ -76,7 +75,7 @@ void paintSubtitle(cairo_t* cr, const AtlasRect& r)
 void paintStartPrompt(cairo_t* cr, const AtlasRect& r)
 {
     TextStyle style;
-    style.family = kJapaneseFace;
+    style.family = content::kFixedPitchFace;
     style.fill = {0xFFFFFF, 0xFFF0A8};
     style.outline = 0x1A1A40;
     style.outlineWidth = 5;
@@ -99,7 +98,7 @@ void paintReadySign(cairo_t* cr, const AtlasRect& r)
     style.letterSpacing = 8;
     drawTextArt(cr, "READY?", {double(r.left), double(r.top), double(r.width()), 116.0}, style);
     TextStyle hint;
-    hint.family = kJapaneseFace;
+    hint.family = content::kFixedPitchFace;
     hint.fill = {0xFFFFFF, 0xFFF4B8};
     hint.outline = 0x0B1A4A;
     hint.outlineWidth = 5;
@@ -133,7 +132,7 @@ void paintFailureSign(cairo_t* cr, const AtlasRect& r)
     style.letterSpacing = 4;
     drawTextArt(cr, "GAME OVER", {double(r.left), double(r.top), double(r.width()), 100.0}, style);
     TextStyle line;
-    line.family = kJapaneseFace;
+    line.family = content::kFixedPitchFace;
     line.fill = {0xFFFFFF, 0xFFD6E0};
     line.outline = 0x150B2A;
     line.outlineWidth = 5;

@@ -17,7 +17,7 @@ MakerGui::MakerGui()
     dialog_->show();
     // A window manager activates a new window when it gets to it: waiting
     // here keeps that from taking the focus from a window the test opens.
-    QTest::qWaitForWindowActive(dialog_.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
 }
 
 MakerGui::~MakerGui()

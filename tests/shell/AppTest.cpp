@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <list>
 
 #include "shell/App.h"
 #include "shell/MessageBox.h"
@@ -42,7 +43,26 @@ public:
 
     void open() { create(uniqueTitle(), 640, 480, true, false, kGameMenu, DeviceKind::Software); }
 
-    void push(SDL_Event e) { SDL_PushEvent(&e); }
+    ~TestApp() override
+    {
+        for (const SDL_TimerID timer : timers_)
+            SDL_RemoveTimer(timer);
+    }
+
+    // At once, or from SDL's timer thread `afterMs` later, while the loop waits.
+    void push(SDL_Event e, Uint32 afterMs = 0)
+    {
+        if (afterMs == 0) {
+            SDL_PushEvent(&e);
+            return;
+        }
+        SDL_Event& kept = delayed_.emplace_back(e);
+        const auto pushKept = [](Uint32, void* event) -> Uint32 {
+            SDL_PushEvent(static_cast<SDL_Event*>(event));
+            return 0;
+        };
+        timers_.push_back(SDL_AddTimer(afterMs, pushKept, &kept));
+    }
     void key(SDL_Keycode k, bool down, bool repeat = false, Uint16 mod = KMOD_NONE)
     {
         SDL_Event e{};
@@ -53,15 +73,15 @@ public:
         e.key.keysym.mod = mod;
         push(e);
     }
-    void windowEvent(Uint8 what)
+    void windowEvent(Uint8 what, Uint32 afterMs = 0)
     {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
         e.window.windowID = SDL_GetWindowID(window());
         e.window.event = what;
-        push(e);
+        push(e, afterMs);
     }
-    void mouse(Uint32 type, int x, int y)
+    void mouse(Uint32 type, int x, int y, Uint32 afterMs = 0)
     {
         SDL_Event e{};
         e.type = type;
@@ -76,7 +96,7 @@ public:
             e.button.x = x;
             e.button.y = y;
         }
-        push(e);
+        push(e, afterMs);
     }
     bool saw(MessageType type) const
     {
@@ -138,6 +158,10 @@ protected:
 
 public:
     Colour field = kOpaqueBlack;
+
+private:
+    std::list<SDL_Event> delayed_; // a list, so that each keeps its address for its timer
+    std::vector<SDL_TimerID> timers_;
 };
 
 // Grey levels of the field while paused, and how many pixels of the
@@ -333,13 +357,7 @@ TEST(App, FullScreenMenuBarShowsAtTheTopRowAndStopsTheClock)
                  [&](TestApp& a) {
                      a.mouse(SDL_MOUSEMOTION, 300, 0);
                      shownAt = SDL_GetTicks64();
-                     SDL_AddTimer(
-                         300,
-                         [](Uint32, void* p) -> Uint32 {
-                             static_cast<TestApp*>(p)->mouse(SDL_MOUSEMOTION, 300, 300);
-                             return 0;
-                         },
-                         &a);
+                     a.mouse(SDL_MOUSEMOTION, 300, 300, 300);
                  },
                  [&](TestApp& a) {
                      EXPECT_GE(SDL_GetTicks64() - shownAt, 300u);
@@ -375,21 +393,8 @@ TEST(App, FocusLossPausesAndTheInactiveTimeIsNotCounted)
                      a.windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
                      a.windowEvent(SDL_WINDOWEVENT_EXPOSED); // redraws the last state once
                      // An event of no concern wakes the loop but runs no frame.
-                     SDL_AddTimer(
-                         150,
-                         [](Uint32, void* p) -> Uint32 {
-                             auto* app = static_cast<TestApp*>(p);
-                             app->push(SDL_Event{SDL_USEREVENT});
-                             return 0;
-                         },
-                         &a);
-                     SDL_AddTimer(
-                         300,
-                         [](Uint32, void* p) -> Uint32 {
-                             static_cast<TestApp*>(p)->windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
-                             return 0;
-                         },
-                         &a);
+                     a.push(SDL_Event{SDL_USEREVENT}, 150);
+                     a.windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, 300);
                  },
                  [&](TestApp& a) { rendersWhileInactive = a.renders - rendersAtFocusLoss; }};
     const uint64_t begin = SDL_GetTicks64();
@@ -430,13 +435,7 @@ TEST(App, FocusLossShowsThePauseSignOnceAndThenDrawsNothing)
     app.open();
     app.steps = {[](TestApp& a) {
                      a.windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-                     SDL_AddTimer(
-                         300,
-                         [](Uint32, void* p) -> Uint32 {
-                             static_cast<TestApp*>(p)->windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
-                             return 0;
-                         },
-                         &a);
+                     a.windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, 300);
                  },
                  [](TestApp&) {}};
     app.run(0);

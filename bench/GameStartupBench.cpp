@@ -18,7 +18,7 @@
 #include <string>
 
 #include "bench/RatioReporter.h"
-#include "game/app/PexoApp.h"
+#include "game/app/GameApp.h"
 #include "shell/SdlHandles.h"
 
 namespace {
@@ -34,9 +34,9 @@ void signalPresented(int fd)
 }
 
 // The real game, which reports once its first frame is on screen.
-class FirstFrameApp : public kerbloom::PexoApp {
+class FirstFrameApp : public kerbloom::GameApp {
 public:
-    FirstFrameApp(kerbloom::LaunchOptions options, int fd) : PexoApp(std::move(options)), fd_(fd) {}
+    FirstFrameApp(kerbloom::LaunchOptions options, int fd) : GameApp(std::move(options)), fd_(fd) {}
 
 protected:
     tovi::dx::Result render() override
@@ -46,7 +46,7 @@ protected:
             signalPresented(fd_);
             postClose();
         }
-        return PexoApp::render();
+        return GameApp::render();
     }
 
 private:

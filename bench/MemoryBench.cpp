@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "bench/RatioReporter.h"
-#include "game/app/PexoApp.h"
+#include "game/app/GameApp.h"
 
 namespace {
 
@@ -27,19 +27,19 @@ size_t heapInUse()
 
 // The game brought into Play through its scenes; after some frames of play
 // the heap is noted and the window closed.
-class PlayingApp : public PexoApp {
+class PlayingApp : public GameApp {
 public:
-    PlayingApp() : PexoApp(options()) {}
+    PlayingApp() : GameApp(options()) {}
     size_t heapAtPlay = 0;
 
 protected:
     void update(uint32_t elapsedMs) override
     {
-        PexoApp::update(elapsedMs);
+        GameApp::update(elapsedMs);
         if (frames_ == 0)
             for (Task::SceneID scene : {Task::StageEnter, Task::StageIntro, Task::Ready, Task::Play}) {
                 game().taskList.nextScene = scene;
-                PexoApp::update(1);
+                GameApp::update(1);
             }
         if (++frames_ == kPlayFrames) {
             heapAtPlay = heapInUse();

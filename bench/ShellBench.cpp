@@ -55,7 +55,7 @@ double processCpuSeconds()
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-// Pauses its clock in the first frame (run forgets pauses made before the
+// Pauses play in the first frame (run forgets pauses made before the
 // loop). A second after the start, when the window's first events are
 // answered, a timer notes the processor time used so far, and 2 s later
 // again, then closes the window.
@@ -68,8 +68,8 @@ protected:
     void onStart() override { SDL_AddTimer(1000, &PausedApp::tick, this); }
     void update(uint32_t) override
     {
-        if (modalDepth() == 0)
-            enterModal();
+        if (!playerPaused())
+            togglePlayerPause();
     }
 
 private:

@@ -4,34 +4,35 @@
 // and a loop that runs frames on a pausable millisecond clock.
 //
 // A program derives from App, overrides the hooks it needs, and calls create
-// then run. Game time stands still while the window is inactive or minimised,
-// a menu is open, the full-screen menu bar is shown, or a dialog or message
-// box is up; an error escaping a frame closes the window in order.
+// then run. Input reaches the hooks through the InputRouter as typed events.
+// Game time stands still while the PauseOwner says so (window inactive or
+// minimised, a menu open, the full-screen menu bar shown, a dialog up, the
+// player's own pause); an error escaping a frame closes the window in order.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
+#include "shell/Command.h"
 #include "shell/Device.h"
+#include "shell/DialogStack.h"
 #include "shell/FrameClock.h"
+#include "shell/InputRouter.h"
+#include "shell/KeyEvent.h"
 #include "shell/Menu.h"
 #include "shell/MenuBar.h"
+#include "shell/PauseOwner.h"
 #include "shell/SdlHandles.h"
-#include "shell/WindowMessage.h"
-
-union SDL_Event;
 
 namespace tovi::dx {
 
 class InstanceBeacon;
 class InstanceLock;
 class PauseSign;
-class ModalDialog;
+class ScreenModes;
 class SdlDevice;
 class UiPainter;
-class WindowSizes;
 
 // How the display device is made.
 enum class DeviceKind {
@@ -39,15 +40,15 @@ enum class DeviceKind {
     Software,  // always the software renderer (tests, benchmarks)
 };
 
-class App {
+// What became of the window, for App::onWindowState.
+enum class WindowState { Minimised, Restored, Maximised };
+
+class App : private InputTarget {
 public:
     App();
-    virtual ~App();
+    ~App() override;
     App(const App&) = delete;
     App& operator=(const App&) = delete;
-
-    // The one application object, or null.
-    static App* instance();
 
     // Connects to the display, takes the single-instance guard named after
     // the title, opens the window (a width x height game area, plus the menu
@@ -57,8 +58,7 @@ public:
     // drivers only when SDL_VIDEODRIVER asks for them; the guard is not
     // taken) or when another copy runs: that copy is asked to bring its
     // window forward, and this one fails before any window appears.
-    // keepIme is accepted for the platform's sake: the game window takes no
-    // text input either way.
+    // Without keepIme the window takes no text input: keys arrive as keys only.
     void create(const std::string& title, int width, int height, bool windowed, bool keepIme, int menuId,
                 DeviceKind kind = DeviceKind::Automatic);
 
@@ -66,29 +66,26 @@ public:
     // quit code. Throws "アクセラレータのロードに失敗" for an unknown table.
     int run(int acceleratorId);
 
-    // A nestable bracket around anything that blocks the loop: the first
-    // enterModal pauses the clock, the matching last leaveModal resumes it.
-    void enterModal();
-    void leaveModal();
-    int modalDepth() const { return modalDepth_; }
+    // Puts a dialog over the game and returns at once; the main loop draws
+    // it, the router feeds it, and `ending` runs with its result once it has
+    // ended. Game time stands still while any dialog is up.
+    void showDialog(std::unique_ptr<ModalDialog> dialog, DialogStack::Ending ending = {});
+    bool dialogUp() const { return !dialogs_.empty(); }
 
-    // Runs a dialog in a nested loop inside enterModal / leaveModal and
-    // returns its result. The game's picture stays beneath it.
-    int runModal(ModalDialog& dialog);
+    // Hands one SDL event to the input router, as the loop does with each.
+    void offer(const SDL_Event& event);
 
     // The player's own pause (a key during play): game time stands still,
     // the field is dimmed with the pause sign, until it is toggled again.
     void togglePlayerPause();
-    bool playerPaused() const { return playerPaused_; }
+    bool playerPaused() const { return pause_.holds(PauseOwner::Reason::Player); }
 
     // Full screen only: the menu bar over the top of the screen.
     void showMenuBar();
     void hideMenuBar();
-    bool menuShown() const { return menuShown_; }
+    bool menuShown() const { return pause_.holds(PauseOwner::Reason::MenuBar); }
 
-    // Switches between the window and full screen on the window's display
-    // (the game area as large as fits, centred and letter-boxed); back in the
-    // window it returns to the place and size it had before.
+    // Switches between the window and full screen (ScreenModes).
     void toggleScreenMode();
     // The window at factor times the game area (in the desktop's units),
     // back from full screen first. Refused when it would not fit.
@@ -99,14 +96,14 @@ public:
     // "ロストしたデバイスの復帰失敗" when it cannot be brought back.
     void restoreLostDevice();
 
-    // Posts a message behind the ones already waiting.
-    void postMessage(const WindowMessage& message);
+    // Done by the loop after the events already waiting.
     void postClose();
-    void postCommand(int command);
+    void postCommand(Command command);
 
     FrameClock& clock() { return clock_; }
+    const PauseOwner& pause() const { return pause_; }
     bool running() const { return running_; }
-    bool windowed() const { return windowed_; }
+    bool windowed() const;
     bool deviceLost() const { return deviceLost_; }
     int width() const { return width_; }
     int height() const { return height_; }
@@ -121,14 +118,10 @@ public:
     UiPainter* painter() { return painter_.get(); }
     MenuBar* menuBar() { return menuBar_.get(); }
 
-    // Draws the last picture again and presents it, as a paint message does
-    // while the clock is paused.
+    // Draws the last picture again and presents it, as needed while paused.
     void repaint();
 
 protected:
-    // Every message of the window passes here; an override hands what it
-    // does not answer to App::windowProc.
-    virtual MessageResult windowProc(const WindowMessage& message);
     virtual void onDeviceCreated() {}
     virtual void onStart() {}
     virtual Result onLostDevice() { return kOk; }
@@ -137,49 +130,50 @@ protected:
     virtual void update(uint32_t /*elapsedMs*/) {}
     // The base clears to opaque black. Presenting is done by the shell.
     virtual Result render();
+    // A key no dialog, menu or accelerator took (down and up).
+    virtual void onKey(const KeyEvent& /*key*/) {}
+    // A menu item or accelerator, after any menu has closed.
+    virtual void onCommand(Command /*command*/) {}
+    // The window became active or inactive (minimised counts as inactive).
+    virtual void onActivate(bool /*active*/) {}
+    virtual void onWindowState(WindowState /*state*/) {}
+    // Game time stopped or goes on again (PauseOwner).
+    virtual void onPause(bool /*paused*/) {}
 
 private:
-    MessageResult defaultProc(const WindowMessage& message);
-    MessageResult dispatch(const WindowMessage& message) { return windowProc(message); }
-    bool nextMessage(bool wait);
+    // InputTarget
+    void dialogTookInput() override;
+    void applyMenu(const MenuBar::Outcome& outcome) override;
+    void runCommand(Command command) override { onCommand(command); }
+    void gameKey(const KeyEvent& key) override { onKey(key); }
+    void windowEvent(const SDL_WindowEvent& event) override;
+    void closeRequested() override;
+    void pointer(const SDL_Event& event, int x, int y) override;
+    void dialogPoint(int& x, int& y) override;
+    void renderTargetsLost() override { deviceLost_ = true; }
+
+    bool nextEvent(bool wait);
     bool waitEvent(SDL_Event& event);
-    void handleEvent(const SDL_Event& event);
-    void handleWindowEvent(const SDL_Event& event);
-    void handleKey(const SDL_Event& event);
-    void handleMouse(const SDL_Event& event);
-    void handleDialogMouse(const SDL_Event& event, int x, int y);
-    void applyMenu(const MenuBar::Outcome& outcome);
-    bool translateAccelerator(int key, int modifiers, bool repeat);
-    void setActive();
     void runFrame();
     void present();
     void paceFrame();
     void drawOverlays();
-    void drawDialog(ModalDialog& dialog);
-    Rect dialogClient(const ModalDialog& dialog);
     void paintStartupText();
     void startVideo();
     void takeInstanceGuard(const std::string& title);
     void bringToFront();
-    void applyDisplayMode();
-    // The window's client rectangle as the window system really has it.
-    Rect windowGeometry();
-    bool enterFullScreen();
-    void leaveFullScreen();
-    void updateSizeItems();
+    void closeWindow();
+    void setActive();
     void onResized();
+    void updateSizeItems();
     int stripHeight() const;
 
     std::unique_ptr<InstanceLock> lock_;
     std::unique_ptr<InstanceBeacon> beacon_;
     uint32_t raiseEvent_ = 0;
-    Rect windowRect_; // where the window was before full screen
-    bool windowed_ = true;
     std::unique_ptr<Menu> menu_;
     bool running_ = false;
     bool deviceLost_ = false;
-    bool menuShown_ = false;
-    int modalDepth_ = 0;
     WindowHandle window_;
     bool windowGone_ = false;
     bool videoStarted_ = false;
@@ -187,22 +181,23 @@ private:
     int width_ = 0;
     int height_ = 0;
     FrameClock clock_;
+    PauseOwner pause_{clock_};
+    DialogStack dialogs_;
+    InputRouter router_{*this, dialogs_};
     std::unique_ptr<SdlDevice> device_;
     std::unique_ptr<UiPainter> painter_;
     std::unique_ptr<MenuBar> menuBar_;
-    std::unique_ptr<WindowSizes> sizes_;
+    std::unique_ptr<ScreenModes> screen_;
     std::unique_ptr<PauseSign> pauseSign_;
-    bool playerPaused_ = false;
     bool barByKeyboard_ = false;
+    bool inFrame_ = false;
+    bool startWindowed_ = true;
 
-    std::optional<std::vector<Accelerator>> accelerators_;
-    std::vector<ModalDialog*> dialogs_;
-    std::deque<WindowMessage> posted_;
+    std::deque<std::function<void()>> posted_;
     bool quit_ = false;
-    int quitCode_ = 0;
-    bool active_ = true;
     bool focused_ = true;
     bool minimised_ = false;
+    bool active_ = true;
     uint64_t lastPresent_ = 0;
     uint32_t framePeriod_ = 16;
 };

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "shell/InputRouter.h"
 #include "shell/MessageBoxDialog.h"
 #include "shell/SdlDevice.h"
 #include "shell/UiPainter.h"
@@ -56,8 +57,8 @@ void handle(const SDL_Event& event, ModalDialog& dialog)
             dialog.onClose();
         break;
     case SDL_KEYDOWN:
-        if (const int key = virtualKeyFromSdl(event.key.keysym.sym, event.key.keysym.scancode); key != 0)
-            dialog.onKey(key, event.key.repeat != 0);
+        if (const KeyEvent key = InputRouter::keyEvent(event); key.key != 0)
+            dialog.onKey(key);
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)

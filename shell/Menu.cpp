@@ -21,14 +21,14 @@ void addComfortItems(std::vector<MenuPopup>& popups)
 {
     // Greyed like "データ変更": usable only while the title screen waits.
     auto& game = popups[0].items;
-    game.insert(game.begin() + 1, {kCommandContinue, "続きから(&C)", "", false});
+    game.insert(game.begin() + 1, {Command::Continue, "続きから(&C)", "", false});
     auto& settings = popups[1].items;
     static constexpr const char* kSteps[kVolumeSteps + 1] = {"切", "小", "中", "大", "最大"};
-    for (const auto& [first, name] :
-         {std::pair{kCommandMusicVolume, "音楽"}, std::pair{kCommandEffectVolume, "効果音"}})
+    for (const auto& [command, name] :
+         {std::pair{&musicVolumeCommand, "音楽"}, std::pair{&effectVolumeCommand, "効果音"}})
         for (int step = 0; step <= kVolumeSteps; ++step)
-            settings.push_back({first + step, std::string(name) + "の音量: " + kSteps[step], "", true});
-    settings.push_back({kCommandKeyHints, "キー表示を常に出す(&K)", "", true});
+            settings.push_back({command(step), std::string(name) + "の音量: " + kSteps[step], "", true});
+    settings.push_back({Command::KeyHints, "キー表示を常に出す(&K)", "", true});
 }
 
 } // namespace
@@ -41,17 +41,17 @@ std::unique_ptr<Menu> Menu::load(int resourceId)
         return nullptr;
     // "データ変更" starts greyed: the game enables it while its title screen waits.
     std::vector<MenuPopup> popups{
-        {"ゲーム(&G)", {{kCommandStart, "開始(&S)", "", true}, {kCommandExit, "終了(&X)", "", true}}},
+        {"ゲーム(&G)", {{Command::Start, "開始(&S)", "", true}, {Command::Exit, "終了(&X)", "", true}}},
         {"設定(&O)",
-         {{kCommandScreenMode, "フルスクリーン/ウィンドウ切り替え(&F)", "Alt+Enter", true},
-          {kCommandChangeData, "データ変更(&D)", "", false}}},
+         {{Command::ScreenMode, "フルスクリーン/ウィンドウ切り替え(&F)", "Alt+Enter", true},
+          {Command::ChangeData, "データ変更(&D)", "", false}}},
     };
     addWindowSizeItems(popups);
     addComfortItems(popups);
     return std::make_unique<Menu>(std::move(popups));
 }
 
-MenuItem* Menu::findItem(int id)
+MenuItem* Menu::findItem(Command id)
 {
     for (auto& popup : popups_)
         for (auto& item : popup.items)
@@ -60,12 +60,12 @@ MenuItem* Menu::findItem(int id)
     return nullptr;
 }
 
-const MenuItem* Menu::find(int id) const
+const MenuItem* Menu::find(Command id) const
 {
     return const_cast<Menu*>(this)->findItem(id);
 }
 
-bool Menu::enableItem(int id, bool enabled)
+bool Menu::enableItem(Command id, bool enabled)
 {
     MenuItem* item = findItem(id);
     if (item == nullptr)
@@ -74,7 +74,7 @@ bool Menu::enableItem(int id, bool enabled)
     return true;
 }
 
-bool Menu::checkItem(int id, bool checked)
+bool Menu::checkItem(Command id, bool checked)
 {
     MenuItem* item = findItem(id);
     if (item == nullptr)
@@ -83,13 +83,13 @@ bool Menu::checkItem(int id, bool checked)
     return true;
 }
 
-bool Menu::isChecked(int id) const
+bool Menu::isChecked(Command id) const
 {
     const MenuItem* item = find(id);
     return item != nullptr && item->checked;
 }
 
-bool Menu::isEnabled(int id) const
+bool Menu::isEnabled(Command id) const
 {
     const MenuItem* item = find(id);
     return item != nullptr && item->enabled;
@@ -99,7 +99,7 @@ std::optional<std::vector<Accelerator>> loadAccelerators(int resourceId)
 {
     if (resourceId != kGameAccelerators)
         return std::nullopt;
-    return std::vector<Accelerator>{{vk::Return, true, false, false, kCommandScreenMode}};
+    return std::vector<Accelerator>{{vk::Return, {false, false, true}, Command::ScreenMode}};
 }
 
 } // namespace tovi::dx

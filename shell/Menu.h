@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "shell/Command.h"
+#include "shell/KeyEvent.h"
+
 namespace tovi::dx {
 
 struct MenuItem {
-    int id = 0;
+    Command id{};
     std::string text;
     std::string shortcut; // shown right-aligned, e.g. "Alt+Enter"
     bool enabled = true;
@@ -31,16 +34,16 @@ public:
     static std::unique_ptr<Menu> load(int resourceId);
 
     // Returns false when no item has that identifier.
-    bool enableItem(int id, bool enabled);
-    bool isEnabled(int id) const;
+    bool enableItem(Command id, bool enabled);
+    bool isEnabled(Command id) const;
     // Returns false when no item has that identifier.
-    bool checkItem(int id, bool checked);
-    bool isChecked(int id) const;
-    const MenuItem* find(int id) const;
+    bool checkItem(Command id, bool checked);
+    bool isChecked(Command id) const;
+    const MenuItem* find(Command id) const;
     const std::vector<MenuPopup>& popups() const { return popups_; }
 
 private:
-    MenuItem* findItem(int id);
+    MenuItem* findItem(Command id);
 
     std::vector<MenuPopup> popups_;
 };
@@ -48,10 +51,8 @@ private:
 // An accelerator: a key with modifiers that becomes a menu command.
 struct Accelerator {
     int key = 0; // virtual-key code
-    bool alt = false;
-    bool ctrl = false;
-    bool shift = false;
-    int command = 0;
+    KeyModifiers modifiers;
+    Command command{};
 };
 
 // The program's accelerator tables by identifier (the game's is 101);
@@ -61,33 +62,37 @@ std::optional<std::vector<Accelerator>> loadAccelerators(int resourceId);
 // Menu identifiers of the game.
 inline constexpr int kGameMenu = 101;
 inline constexpr int kGameAccelerators = 101;
-inline constexpr int kCommandStart = 40001;
-inline constexpr int kCommandExit = 40002;
-inline constexpr int kCommandScreenMode = 40003;
-inline constexpr int kCommandChangeData = 40004;
 
 // Window sizes: the game area at 1, 2 or 3 times its size, offered only
 // where they fit the desktop.
-inline constexpr int kCommandWindowSize1 = 40011;
 inline constexpr int kWindowSizeCount = 3;
-inline constexpr int windowSizeCommand(int factor)
+// The player's loudness of music and effects: off and four steps.
+inline constexpr int kVolumeSteps = 4;
+
+inline constexpr Command windowSizeCommand(int factor)
 {
-    return kCommandWindowSize1 + factor - 1;
+    return Command(static_cast<int>(Command::WindowSize1) + factor - 1);
 }
 // The factor a command asks for, 0 for other commands.
-inline constexpr int windowSizeFactor(int command)
+inline constexpr int windowSizeFactor(Command command)
 {
-    const int factor = command - kCommandWindowSize1 + 1;
+    const int factor = static_cast<int>(command) - static_cast<int>(Command::WindowSize1) + 1;
     return factor >= 1 && factor <= kWindowSizeCount ? factor : 0;
 }
-
-// The player's comforts beyond the game's first menu: continuing a data set
-// where it was left, the loudness of music and effects (off and four steps,
-// the chosen one ticked) and key labels on the cover for the whole play.
-inline constexpr int kCommandContinue = 40101;
-inline constexpr int kVolumeSteps = 4;
-inline constexpr int kCommandMusicVolume = 40110;  // + step 0 … kVolumeSteps
-inline constexpr int kCommandEffectVolume = 40120; // + step 0 … kVolumeSteps
-inline constexpr int kCommandKeyHints = 40130;
+inline constexpr Command musicVolumeCommand(int step)
+{
+    return Command(static_cast<int>(Command::MusicVolume) + step);
+}
+inline constexpr Command effectVolumeCommand(int step)
+{
+    return Command(static_cast<int>(Command::EffectVolume) + step);
+}
+// The step a loudness command of the range from `first` chooses, -1 for
+// other commands.
+inline constexpr int volumeStep(Command command, Command first)
+{
+    const int step = static_cast<int>(command) - static_cast<int>(first);
+    return step >= 0 && step <= kVolumeSteps ? step : -1;
+}
 
 } // namespace tovi::dx

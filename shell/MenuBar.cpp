@@ -106,7 +106,7 @@ MenuBar::Outcome MenuBar::choose()
     const auto& items = menu_.popups()[static_cast<size_t>(popup_)].items;
     if (item_ < 0 || item_ >= static_cast<int>(items.size()) || !items[static_cast<size_t>(item_)].enabled)
         return {true};
-    const int command = items[static_cast<size_t>(item_)].id;
+    const Command command = items[static_cast<size_t>(item_)].id;
     Outcome out = close();
     out.command = command;
     return out;
@@ -137,7 +137,7 @@ MenuBar::Outcome MenuBar::keyDown(int key, bool alt)
         return keyInPopup(key);
     if (key == vk::F10)
         return enter(State::Selected, 0);
-    if (key == vk::Menu) {
+    if (key == vk::Alt) {
         altAlone_ = true;
         return {true};
     }
@@ -152,7 +152,7 @@ MenuBar::Outcome MenuBar::keyDown(int key, bool alt)
 
 MenuBar::Outcome MenuBar::keyUp(int key)
 {
-    if (key == vk::Menu && altAlone_) {
+    if (key == vk::Alt && altAlone_) {
         altAlone_ = false;
         return state_ == State::Closed ? enter(State::Selected, 0) : close();
     }
@@ -162,7 +162,7 @@ MenuBar::Outcome MenuBar::keyUp(int key)
 MenuBar::Outcome MenuBar::keyOnBar(int key)
 {
     const int n = static_cast<int>(menu_.popups().size());
-    Outcome out{true, false, false, 0, true};
+    Outcome out{true, false, false, std::nullopt, true};
     switch (key) {
     case vk::Left:
         popup_ = (popup_ + n - 1) % n;
@@ -179,7 +179,7 @@ MenuBar::Outcome MenuBar::keyOnBar(int key)
     case vk::Escape:
     case vk::F10:
         return close();
-    case vk::Menu:
+    case vk::Alt:
         altAlone_ = true;
         return {true};
     default:
@@ -197,7 +197,7 @@ MenuBar::Outcome MenuBar::keyOnBar(int key)
 MenuBar::Outcome MenuBar::keyInPopup(int key)
 {
     const int n = static_cast<int>(menu_.popups().size());
-    Outcome out{true, false, false, 0, true};
+    Outcome out{true, false, false, std::nullopt, true};
     switch (key) {
     case vk::Up:
         moveItem(-1);
@@ -221,7 +221,7 @@ MenuBar::Outcome MenuBar::keyInPopup(int key)
         return out;
     case vk::F10:
         return close();
-    case vk::Menu:
+    case vk::Alt:
         altAlone_ = true;
         return {true};
     default:

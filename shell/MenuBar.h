@@ -2,6 +2,7 @@
 // Works a Menu as a menu bar: the mouse, F10 or Alt, arrows, Enter, Esc and
 // the mnemonic letters. It only decides; the application reacts to the
 // outcome (menu loop entered or left, a command chosen).
+#include <optional>
 #include <vector>
 
 #include "shell/Device.h"
@@ -17,10 +18,10 @@ public:
 
     struct Outcome {
         bool consumed = false;
-        bool entered = false; // the menu loop began
-        bool left = false;    // the menu loop ended
-        int command = 0;      // chosen item, after the loop ended
-        bool changed = false; // needs drawing again
+        bool entered = false;           // the menu loop began
+        bool left = false;              // the menu loop ended
+        std::optional<Command> command; // chosen item, after the loop ended
+        bool changed = false;           // needs drawing again
     };
 
     MenuBar(Menu& menu, UiPainter& painter);

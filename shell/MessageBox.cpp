@@ -14,20 +14,26 @@ namespace tovi::dx {
 
 namespace {
 
-int systemBox(const std::string& text, const std::string& caption, MessageBoxButtons kind)
+int id(Answer answer)
+{
+    return static_cast<int>(answer);
+}
+
+Answer systemBox(const std::string& text, const std::string& caption, MessageBoxButtons kind)
 {
     std::vector<SDL_MessageBoxButtonData> buttons;
     switch (kind) {
     case MessageBoxButtons::Ok:
-        buttons = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kIdOk, "OK"}};
+        buttons = {
+            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, id(Answer::Ok), "OK"}};
         break;
     case MessageBoxButtons::OkCancel:
-        buttons = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kIdOk, "OK"},
-                   {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kIdCancel, "キャンセル"}};
+        buttons = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, id(Answer::Ok), "OK"},
+                   {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, id(Answer::Cancel), MessageBoxDialog::kCancelLabel}};
         break;
     case MessageBoxButtons::YesNo:
-        buttons = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kIdYes, "はい"},
-                   {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kIdNo, "いいえ"}};
+        buttons = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, id(Answer::Yes), MessageBoxDialog::kYesLabel},
+                   {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, id(Answer::No), MessageBoxDialog::kNoLabel}};
         break;
     }
     const SDL_MessageBoxData data{
@@ -37,22 +43,35 @@ int systemBox(const std::string& text, const std::string& caption, MessageBoxBut
     // Where no box can be shown (no display, or a headless run), the text on
     // stderr is all there is, and the answer is the cautious one.
     if (isHeadlessDriver(requestedVideoDriver()) || SDL_ShowMessageBox(&data, &chosen) != 0)
-        return buttons.back().buttonid;
-    return chosen;
+        return Answer(buttons.back().buttonid);
+    return Answer(chosen);
 }
 
 } // namespace
 
-int messageBox(App* owner, const std::string& text, const std::string& caption, MessageBoxButtons buttons)
+Answer desktopMessage(const std::string& text, const std::string& caption, MessageBoxButtons buttons)
 {
     std::cerr << caption << ": " << text << std::endl;
-    if (owner == nullptr || owner->window() == nullptr || owner->painter() == nullptr) {
-        if (const std::optional<int> chosen = desktopMessageBox(text, caption, buttons))
-            return *chosen;
-        return systemBox(text, caption, buttons);
+    if (const std::optional<int> chosen = desktopMessageBox(text, caption, buttons))
+        return Answer(*chosen);
+    return systemBox(text, caption, buttons);
+}
+
+void showMessageBox(App& owner, const std::string& text, const std::string& caption, MessageBoxButtons buttons,
+                    Answered answered)
+{
+    if (owner.window() == nullptr || owner.painter() == nullptr) {
+        const Answer answer = desktopMessage(text, caption, buttons);
+        if (answered)
+            answered(answer);
+        return;
     }
-    MessageBoxDialog dialog(text, caption, buttons, *owner->painter());
-    return owner->runModal(dialog);
+    std::cerr << caption << ": " << text << std::endl;
+    owner.showDialog(std::make_unique<MessageBoxDialog>(text, caption, buttons, *owner.painter()),
+                     [answered = std::move(answered)](int result) {
+                         if (answered)
+                             answered(Answer(result));
+                     });
 }
 
 } // namespace tovi::dx

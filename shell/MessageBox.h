@@ -1,10 +1,13 @@
 #pragma once
-// Message boxes. With an application whose window exists, the box is drawn
-// in that window by the shell (caption, text with line breaks, buttons;
-// keyboard and mouse) and runs a nested loop with the clock paused. Without
-// one, the shell draws it in a window of its own on the desktop (the system's
-// simple box where that fails). Every text also goes to stderr, so that it is
-// seen even where no box can be shown (no display, a headless run).
+// Message boxes. Over a game window the box is a dialog on the
+// application's stack: the call returns at once, the loop draws the box
+// (caption, text with line breaks, buttons; keyboard and mouse) with game
+// time standing still, and the answer goes to a continuation. Without a
+// game window, the shell draws the box in a window of its own on the desktop
+// (the system's simple box where that fails) and waits for it. Every text
+// also goes to stderr, so that it is seen even where no box can be shown
+// (no display, a headless run).
+#include <functional>
 #include <string>
 
 namespace tovi::dx {
@@ -13,13 +16,18 @@ class App;
 
 enum class MessageBoxButtons { Ok, OkCancel, YesNo };
 
-// What the user chose.
-inline constexpr int kIdOk = 1;
-inline constexpr int kIdCancel = 2;
-inline constexpr int kIdYes = 6;
-inline constexpr int kIdNo = 7;
+// What the user chose; the values are the buttons' customary identifiers.
+enum class Answer : int { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
-int messageBox(App* owner, const std::string& text, const std::string& caption,
-               MessageBoxButtons buttons = MessageBoxButtons::Ok);
+using Answered = std::function<void(Answer)>;
+
+// Over the owner's window; `answered` runs once the box is closed. An owner
+// without a window yet shows the box on the desktop, answered before return.
+void showMessageBox(App& owner, const std::string& text, const std::string& caption,
+                    MessageBoxButtons buttons = MessageBoxButtons::Ok, Answered answered = {});
+
+// On the desktop, for a program without a game window; waits for the answer.
+Answer desktopMessage(const std::string& text, const std::string& caption,
+                      MessageBoxButtons buttons = MessageBoxButtons::Ok);
 
 } // namespace tovi::dx

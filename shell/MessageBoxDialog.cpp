@@ -58,10 +58,10 @@ std::vector<std::string> splitLines(const std::string& text, DialogPainter& meas
     return lines;
 }
 
-DialogButton button(int id, const char* text)
+DialogButton button(Answer answer, const char* text)
 {
     DialogButton b;
-    b.id = id;
+    b.id = static_cast<int>(answer);
     b.text = text;
     return b;
 }
@@ -70,13 +70,13 @@ std::vector<DialogButton> buttonsFor(MessageBoxButtons kind)
 {
     switch (kind) {
     case MessageBoxButtons::OkCancel:
-        return {button(kIdOk, "OK"), button(kIdCancel, "キャンセル")};
+        return {button(Answer::Ok, "OK"), button(Answer::Cancel, MessageBoxDialog::kCancelLabel)};
     case MessageBoxButtons::YesNo:
-        return {button(kIdYes, "はい"), button(kIdNo, "いいえ")};
+        return {button(Answer::Yes, MessageBoxDialog::kYesLabel), button(Answer::No, MessageBoxDialog::kNoLabel)};
     case MessageBoxButtons::Ok:
         break;
     }
-    return {button(kIdOk, "OK")};
+    return {button(Answer::Ok, "OK")};
 }
 
 } // namespace
@@ -108,13 +108,13 @@ void MessageBoxDialog::paint(DialogPainter& painter)
         buttons_[i].paint(painter, i == focus_);
 }
 
-void MessageBoxDialog::onKey(int key, bool repeat)
+void MessageBoxDialog::onKey(const KeyEvent& key)
 {
     const size_t n = buttons_.size();
-    switch (key) {
+    switch (key.key) {
     case vk::Return:
     case vk::Space:
-        if (!repeat)
+        if (!key.repeat)
             end(buttons_[focus_].id);
         break;
     case vk::Escape:
@@ -130,12 +130,12 @@ void MessageBoxDialog::onKey(int key, bool repeat)
         focus_ = (focus_ + 1) % n;
         break;
     case 'Y':
-        if (buttons_.front().id == kIdYes)
-            end(kIdYes);
+        if (buttons_.front().id == static_cast<int>(Answer::Yes))
+            end(static_cast<int>(Answer::Yes));
         break;
     case 'N':
-        if (buttons_.back().id == kIdNo)
-            end(kIdNo);
+        if (buttons_.back().id == static_cast<int>(Answer::No))
+            end(static_cast<int>(Answer::No));
         break;
     default:
         break;

@@ -12,13 +12,17 @@ namespace tovi::dx {
 
 class MessageBoxDialog : public ModalDialog {
 public:
+    static constexpr const char* kCancelLabel = "キャンセル";
+    static constexpr const char* kYesLabel = "はい";
+    static constexpr const char* kNoLabel = "いいえ";
+
     MessageBoxDialog(const std::string& text, const std::string& caption, MessageBoxButtons buttons,
                      DialogPainter& measure);
 
     int clientWidth() const override { return width_; }
     int clientHeight() const override { return height_; }
     void paint(DialogPainter& painter) override;
-    void onKey(int key, bool repeat) override;
+    void onKey(const KeyEvent& key) override;
     void onMouseDown(int x, int y, int clicks) override;
     int cancelResult() const override { return buttons_.back().id; }
 

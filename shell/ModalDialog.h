@@ -1,8 +1,10 @@
 #pragma once
-// Dialogs drawn by the shell over the game area, run by App::runModal in a
-// nested event loop with the frame clock paused. A dialog paints its client
-// area and reacts to keys and the mouse; the shell adds the frame and the
-// caption bar, centres it, and keeps the game's last picture beneath it.
+// Dialogs drawn by the shell over the game area. The application keeps them
+// on a stack (DialogStack): the top one takes every key and click until it
+// ends, game time stands still meanwhile, and the main loop draws them. A
+// dialog paints its client area and reacts to keys and the mouse; the shell
+// adds the frame and the caption bar, centres it, and keeps the game's last
+// picture beneath it.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "shell/Device.h"
+#include "shell/KeyEvent.h"
 
 namespace tovi::dx {
 
@@ -62,8 +65,8 @@ public:
     virtual int clientHeight() const = 0;
 
     virtual void paint(DialogPainter& painter) = 0;
-    // Keys as virtual-key codes; repeat is set for auto-repeats.
-    virtual void onKey(int key, bool repeat) = 0;
+    // Keys going down, auto-repeats included.
+    virtual void onKey(const KeyEvent& key) = 0;
     // Mouse in client coordinates; clicks counts 1 for a click, 2 for a
     // double click.
     virtual void onMouseDown(int x, int y, int clicks) = 0;
@@ -71,9 +74,10 @@ public:
     virtual void onWheel(int /*steps*/) {}
     // The window's close request; the default ends the dialog with `cancelResult`.
     virtual void onClose() { end(cancelResult()); }
-    virtual int cancelResult() const { return 2; }
+    // The result of a dialog that was closed without an answer.
+    virtual int cancelResult() const = 0;
 
-    // Ends the nested loop with the given result.
+    // Ends the dialog with the given result; the stack takes it off.
     void end(int result)
     {
         ended_ = true;

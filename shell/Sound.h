@@ -39,6 +39,10 @@ public:
     virtual void stopSound(int slot) = 0;
     // Stops everything now, effects included.
     virtual void stopSound() = 0;
+    // Holds the music where it is while the game is paused, and lets it go
+    // on from there; music started meanwhile waits as well.
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
 };
 
 // A sound slot: the segment and the entry bytes it was made from, released

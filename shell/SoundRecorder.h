@@ -8,10 +8,10 @@ namespace tovi::dx {
 
 class SoundRecorder : public SoundPlayer {
 public:
-    enum class Call { Effect, Music, Stop, StopAll };
+    enum class Call { Effect, Music, Stop, StopAll, PauseMusic, ResumeMusic };
     struct Event {
         Call call;
-        int slot; // -1 for StopAll
+        int slot; // -1 for StopAll and the music's pause and resume
         bool operator==(const Event&) const = default;
     };
 
@@ -19,6 +19,8 @@ public:
     void playMusic(int slot) override { events_.push_back({Call::Music, slot}); }
     void stopSound(int slot) override { events_.push_back({Call::Stop, slot}); }
     void stopSound() override { events_.push_back({Call::StopAll, -1}); }
+    void pauseMusic() override { events_.push_back({Call::PauseMusic, -1}); }
+    void resumeMusic() override { events_.push_back({Call::ResumeMusic, -1}); }
 
     const std::vector<Event>& events() const { return events_; }
     void clear() { events_.clear(); }

@@ -186,7 +186,27 @@ void SoundSet::playEffect(int slot)
 void SoundSet::playMusic(int slot)
 {
     if (Mix_Chunk* chunk = chunkOf(slotAt(slot)))
-        Mix_PlayChannel(kMusicChannel, chunk, -1);
+        if (Mix_PlayChannel(kMusicChannel, chunk, -1) == kMusicChannel && musicPaused_)
+            Mix_Pause(kMusicChannel);
+}
+
+void SoundSet::pauseMusic()
+{
+    musicPaused_ = true;
+    if (mixer_)
+        Mix_Pause(kMusicChannel);
+}
+
+void SoundSet::resumeMusic()
+{
+    musicPaused_ = false;
+    if (mixer_)
+        Mix_Resume(kMusicChannel);
+}
+
+bool SoundSet::musicHeld() const
+{
+    return mixer_ && Mix_Paused(kMusicChannel) != 0;
 }
 
 void SoundSet::stopSound(int slot)

@@ -40,6 +40,10 @@ public:
     void playMusic(int slot) override;
     void stopSound(int slot) override;
     void stopSound() override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    // Whether the mixer holds the music channel (for tests).
+    bool musicHeld() const;
 
     // Mixer channels currently sounding the slot's sound (for tests).
     int playingInstances(int slot) const;
@@ -60,6 +64,7 @@ private:
     std::vector<SoundSlot> slots_;
     int musicVolume_ = kFullVolume;
     int effectVolume_ = kFullVolume;
+    bool musicPaused_ = false;
 };
 
 } // namespace tovi::dx

@@ -14,8 +14,8 @@ struct KeyPair {
 constexpr KeyPair kKeys[] = {
     {SDLK_BACKSPACE, vk::Back},  {SDLK_TAB, vk::Tab},           {SDLK_RETURN, vk::Return},
     {SDLK_KP_ENTER, vk::Return}, {SDLK_LSHIFT, vk::Shift},      {SDLK_RSHIFT, vk::Shift},
-    {SDLK_LCTRL, vk::Control},   {SDLK_RCTRL, vk::Control},     {SDLK_LALT, vk::Menu},
-    {SDLK_RALT, vk::Menu},       {SDLK_ESCAPE, vk::Escape},     {SDLK_SPACE, vk::Space},
+    {SDLK_LCTRL, vk::Control},   {SDLK_RCTRL, vk::Control},     {SDLK_LALT, vk::Alt},
+    {SDLK_RALT, vk::Alt},        {SDLK_ESCAPE, vk::Escape},     {SDLK_SPACE, vk::Space},
     {SDLK_PAGEUP, vk::PageUp},   {SDLK_PAGEDOWN, vk::PageDown}, {SDLK_END, vk::End},
     {SDLK_HOME, vk::Home},       {SDLK_LEFT, vk::Left},         {SDLK_UP, vk::Up},
     {SDLK_RIGHT, vk::Right},     {SDLK_DOWN, vk::Down},         {SDLK_DELETE, vk::Delete},
@@ -101,27 +101,6 @@ std::string keyLabel(int virtualKey)
     const SDL_Keycode key = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(scancode));
     const char* name = key == SDLK_UNKNOWN ? "" : SDL_GetKeyName(key);
     return name[0] != '\0' ? std::string(name) : usLabel(virtualKey);
-}
-
-bool isKeyHeld(int virtualKey)
-{
-    const SDL_Keymod mods = SDL_GetModState();
-    switch (virtualKey) {
-    case vk::Shift:
-        return (mods & KMOD_SHIFT) != 0;
-    case vk::Control:
-        return (mods & KMOD_CTRL) != 0;
-    case vk::Menu:
-        return (mods & KMOD_ALT) != 0;
-    default:
-        break;
-    }
-    int count = 0;
-    const Uint8* state = SDL_GetKeyboardState(&count);
-    for (int sc = 0; sc < count; ++sc)
-        if (state[sc] && virtualKeyFromSdl(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(sc))) == virtualKey)
-            return true;
-    return false;
 }
 
 } // namespace tovi::dx

@@ -11,7 +11,7 @@ inline constexpr int Tab = 9;
 inline constexpr int Return = 13;
 inline constexpr int Shift = 16;
 inline constexpr int Control = 17;
-inline constexpr int Menu = 18; // Alt
+inline constexpr int Alt = 18;
 inline constexpr int Pause = 19;
 inline constexpr int Escape = 27;
 inline constexpr int Space = 32;
@@ -47,9 +47,5 @@ int virtualKeyFromSdl(int sdlKeycode, int sdlScancode);
 // "Q" for A on AZERTY), as UTF-8; the US character when the layout names
 // nothing there.
 std::string keyLabel(int virtualKey);
-
-// Whether the key is held right now (synchronous key-state query). Shift,
-// Control and Menu count either side.
-bool isKeyHeld(int virtualKey);
 
 } // namespace tovi::dx

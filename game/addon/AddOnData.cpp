@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "content/Manifest.h"
 #include "content/PasswordVerifier.h"
@@ -15,41 +16,33 @@
 #include "support/FileStream.h"
 
 namespace kerbloom {
-namespace {
-
-// Keeps the frame clock paused for a scope, also when it is left by an error.
-class ModalScope {
-public:
-    explicit ModalScope(tovi::dx::App& app) : app_(app) { app_.enterModal(); }
-    ~ModalScope() { app_.leaveModal(); }
-    ModalScope(const ModalScope&) = delete;
-    ModalScope& operator=(const ModalScope&) = delete;
-
-private:
-    tovi::dx::App& app_;
-};
-
-} // namespace
 
 AddOnData::AddOnData(Game& game, std::vector<std::string> folders) : game_(game), folders_(std::move(folders)) {}
 
-void AddOnData::changeData(tovi::dx::App& app)
+void AddOnData::changeData(tovi::dx::App& app, const Guard& guard)
 {
-    if (game_.menu != nullptr && !game_.menu->isEnabled(tovi::dx::kCommandChangeData))
+    if (game_.menu != nullptr && !game_.menu->isEnabled(tovi::dx::Command::ChangeData))
         return;
-    ModalScope modal(app);
-    const AddOnList list(folders_);
-    DataSelectDialog dialog(
-        list.names(),
-        [&](int item) { return PackageDetails::read(list.packages()[static_cast<std::size_t>(item)].path); }, folders_);
-    const int choice = app.runModal(dialog);
-    const AddOnPackage* package = dialog.selected() == DataSelectDialog::kNoItem
-                                      ? nullptr
-                                      : &list.packages()[static_cast<std::size_t>(dialog.selected())];
-    apply(choice, package, [&](const std::string& message) { tovi::dx::messageBox(&app, message, kErrorCaption); });
-    // The title still waits; whether there is progress to continue depends
-    // on the data set now chosen.
-    game_.enableTitleCommands(true);
+    const auto list = std::make_shared<const AddOnList>(folders_);
+    auto dialog = std::make_unique<DataSelectDialog>(
+        list->names(),
+        [list](int item) { return PackageDetails::read(list->packages()[static_cast<std::size_t>(item)].path); },
+        folders_);
+    const DataSelectDialog* shown = dialog.get();
+    // The dialog lives until its ending has returned.
+    app.showDialog(std::move(dialog), [&app, &game = game_, folders = folders_, guard, list, shown](int choice) {
+        guard([&] {
+            const AddOnPackage* package = shown->selected() == DataSelectDialog::kNoItem
+                                              ? nullptr
+                                              : &list->packages()[static_cast<std::size_t>(shown->selected())];
+            AddOnData(game, folders).apply(choice, package, [&app](const std::string& message) {
+                tovi::dx::showMessageBox(app, message, kErrorCaption);
+            });
+            // The title still waits; whether there is progress to continue
+            // depends on the data set now chosen.
+            game.enableTitleCommands(true);
+        });
+    });
 }
 
 void AddOnData::apply(int choice, const AddOnPackage* package, const ErrorReport& report)

@@ -25,11 +25,15 @@ public:
 
     AddOnData(Game& game, std::vector<std::string> folders);
 
-    // Menu command "データ変更(&D)": runs the data selection dialog over the
-    // game and applies the player's choice. Does nothing unless the command
-    // is enabled (the title screen waits), so that a stray command cannot
-    // switch the data set under a running stage.
-    void changeData(tovi::dx::App& app);
+    // Runs a step that may fail the way a frame may.
+    using Guard = std::function<void(const std::function<void()>& step)>;
+
+    // Menu command "データ変更(&D)": puts the data selection dialog over the
+    // game; once it is closed, the player's choice is applied through
+    // `guard`. Does nothing unless the command is enabled (the title screen
+    // waits), so that a stray command cannot switch the data set under a
+    // running stage.
+    void changeData(tovi::dx::App& app, const Guard& guard);
 
     // Applies a result of the dialog (DataSelectDialog::Choice). A package
     // that fails to load is reported and the standard data is made current.

@@ -82,14 +82,16 @@ DataSelectDialog::DataSelectDialog(std::vector<std::string> names, Describe desc
         buttons_.push_back({kCreateFolder, kCreateLabel, {259, 286, 419, 322}, true});
 }
 
-void DataSelectDialog::onKey(int key, bool repeat)
+void DataSelectDialog::onKey(const tovi::dx::KeyEvent& event)
 {
+    const int key = event.key;
+    const bool repeat = event.repeat;
     switch (key) {
     case vk::Escape:
         end(Cancel);
         return;
     case vk::Tab:
-        moveFocus(tovi::dx::isKeyHeld(vk::Shift) ? -1 : 1);
+        moveFocus(event.modifiers.shift ? -1 : 1);
         return;
     case vk::Return:
         if (!repeat)

@@ -39,7 +39,7 @@ public:
     int clientWidth() const override { return kWidth; }
     int clientHeight() const override { return kHeight; }
     void paint(tovi::dx::DialogPainter& painter) override;
-    void onKey(int key, bool repeat) override;
+    void onKey(const tovi::dx::KeyEvent& event) override;
     void onMouseDown(int x, int y, int clicks) override;
     void onWheel(int steps) override;
     int cancelResult() const override { return Cancel; }

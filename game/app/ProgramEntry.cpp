@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "game/app/PexoApp.h"
+#include "game/app/GameApp.h"
 #include "shell/MessageBox.h"
 #include "shell/StartError.h"
 #include "support/Error.h"
@@ -71,7 +71,7 @@ int runGame(int argc, char** argv)
         hideArguments(argc, argv);
     std::string failure;
     try {
-        PexoApp app(std::move(options));
+        GameApp app(std::move(options));
         app.create(kTitle, 640, 480, true, false, tovi::dx::kGameMenu);
         return app.run(tovi::dx::kGameAccelerators);
     } catch (const tovi::dx::StartError& error) {
@@ -80,13 +80,13 @@ int runGame(int argc, char** argv)
             return kStartFailed;
         }
         // The running copy has been asked to come forward: not a failure.
-        tovi::dx::messageBox(nullptr, error.message(), kErrorCaption);
+        tovi::dx::desktopMessage(error.message(), kErrorCaption);
         return 0;
     } catch (const tovi::Error& error) {
         failure = error.message();
     }
     // The game's window is gone by now, so the box stands on its own on the desktop.
-    tovi::dx::messageBox(nullptr, failure, kErrorCaption);
+    tovi::dx::desktopMessage(failure, kErrorCaption);
     return kStartFailed;
 }
 

@@ -97,8 +97,8 @@ void Game::enableTitleCommands(bool enabled)
 {
     if (menu == nullptr)
         return;
-    menu->enableItem(tovi::dx::kCommandChangeData, enabled);
-    menu->enableItem(tovi::dx::kCommandContinue, enabled && progress.furthest(dataSetKey) > 0);
+    menu->enableItem(tovi::dx::Command::ChangeData, enabled);
+    menu->enableItem(tovi::dx::Command::Continue, enabled && progress.furthest(dataSetKey) > 0);
 }
 
 bool Game::canContinue() const

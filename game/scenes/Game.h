@@ -26,6 +26,7 @@
 #include "game/scenes/TitleTask.h"
 #include "game/tasks/TaskList.h"
 #include "shell/AirX.h"
+#include "shell/KeyEvent.h"
 #include "shell/SoundSet.h"
 
 namespace tovi::dx {
@@ -55,7 +56,13 @@ public:
     void update(int elapsedMs);
     // The draw walk, then the test-play sign over everything.
     void draw(tovi::dx::SpriteBatch& batch);
-    void key(int virtualKey) { taskList.key(virtualKey); }
+    // Every task's onKey in list order, the modifiers readable meanwhile.
+    void key(int virtualKey, tovi::dx::KeyModifiers modifiers = {})
+    {
+        keyModifiers = modifiers;
+        taskList.key(virtualKey);
+        keyModifiers = {};
+    }
 
     // Makes the standard data set current and starts at the title: at the
     // start, and after an add-on's data proved unusable.
@@ -121,6 +128,9 @@ public:
     static constexpr const char* kTestPlaySign = "テストプレイ";
     // The text after a leading "@" on the command line.
     std::optional<std::string> testPlayPassword;
+
+    // The modifiers of the key the tasks are handling, as they were at it.
+    tovi::dx::KeyModifiers keyModifiers;
 
     // Set by the application once they exist.
     tovi::dx::Font* font = nullptr;

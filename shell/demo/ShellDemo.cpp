@@ -39,23 +39,17 @@ protected:
         scene_->draw(time_);
         return kOk;
     }
-    MessageResult windowProc(const WindowMessage& m) override
+    void onCommand(Command command) override
     {
-        if (m.type == MessageType::Command && m.command == kCommandScreenMode) {
+        if (command == Command::ScreenMode)
             toggleScreenMode();
-            return 0;
-        }
-        if (m.type == MessageType::Command && m.command == kCommandExit) {
+        if (command == Command::Exit)
             postClose();
-            return 0;
-        }
-        if (m.type == MessageType::KeyDown && m.key == 'M' && !m.repeat) {
-            enterModal();
-            messageBox(this, "メッセージボックスの例です。\n二行目のテキスト。", "エラー [Kerbloom]");
-            leaveModal();
-            return 0;
-        }
-        return App::windowProc(m);
+    }
+    void onKey(const KeyEvent& key) override
+    {
+        if (key.key == 'M' && key.down && !key.repeat)
+            showMessageBox(*this, "メッセージボックスの例です。\n二行目のテキスト。", "エラー [Kerbloom]");
     }
 
 private:
@@ -160,7 +154,7 @@ int main(int argc, char** argv)
         thread.join();
         return code;
     } catch (const tovi::Error& e) {
-        messageBox(nullptr, e.message(), "エラー [Kerbloom]");
+        desktopMessage(e.message(), "エラー [Kerbloom]");
         return 0;
     }
 }

@@ -14,7 +14,7 @@
 
 #include "game/addon/AddOnList.h"
 #include "game/addon/DataSelectDialog.h"
-#include "game/app/PexoApp.h"
+#include "game/app/GameApp.h"
 #include "game/app/ProgramEntry.h"
 #include "shell/SdlDevice.h"
 #include "shell/SdlHandles.h"
@@ -74,22 +74,18 @@ double bottomBandMatch(const Pixels& screen, const Pixels& picture)
     return static_cast<double>(shown) / samples;
 }
 
-void pushKey(SDL_Window* window, SDL_Keycode sym, SDL_Scancode scancode)
+void pushKey(SDL_Window* window, SDL_Keycode sym, SDL_Scancode scancode, Uint16 modifiers = KMOD_NONE)
 {
     SDL_Event event{};
     event.key.windowID = SDL_GetWindowID(window);
     event.key.keysym.sym = sym;
     event.key.keysym.scancode = scancode;
+    event.key.keysym.mod = modifiers;
     for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
         event.type = type;
         event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
         SDL_PushEvent(&event);
     }
-}
-
-bool controlHeld(int key)
-{
-    return key == vk::Control;
 }
 
 // Closes whatever is open, again and again, should a run get stuck in a
@@ -117,9 +113,9 @@ private:
 };
 
 // A player who changes the data set through the menu and plays the package.
-class AddOnPlayer : public PexoApp {
+class AddOnPlayer : public GameApp {
 public:
-    using PexoApp::PexoApp;
+    using GameApp::GameApp;
 
     int packageRow = 0;         // where the package is in the dialog's list
     bool packageBroken = false; // then a double-click chooses it, OK answers the error and the run ends
@@ -135,17 +131,17 @@ public:
     bool timedOut = false;
 
 protected:
-    tovi::dx::MessageResult windowProc(const tovi::dx::WindowMessage& message) override
+    void onCommand(tovi::dx::Command command) override
     {
-        if (message.type == tovi::dx::MessageType::Command && message.command == tovi::dx::kCommandChangeData)
+        if (command == tovi::dx::Command::ChangeData)
             dialogComing_ = true;
-        return PexoApp::windowProc(message);
+        GameApp::onCommand(command);
     }
 
     // Quicker than a player (the staff roll alone takes 24 seconds).
     void update(uint32_t elapsedMs) override
     {
-        PexoApp::update(currentScene == Task::Play ? elapsedMs : 6 * elapsedMs);
+        GameApp::update(currentScene == Task::Play ? elapsedMs : 6 * elapsedMs);
         played_ += elapsedMs;
         if (played_ > 60000) {
             timedOut = true;
@@ -157,9 +153,9 @@ protected:
     {
         // The software renderer keeps the last presented frame (dialogs
         // included) until this frame clears it.
-        if (modalDepth() > 0)
+        if (dialogUp())
             modalFrames.push_back(sdlDevice()->readPixels());
-        const tovi::dx::Result result = PexoApp::render();
+        const tovi::dx::Result result = GameApp::render();
         play();
         return result;
     }
@@ -173,7 +169,9 @@ private:
             choiceMade_ = true;
             if (packageBroken) {
                 doubleClickRow();
-                key(SDLK_RETURN, SDL_SCANCODE_RETURN); // waits in the queue for the message box
+                // Wait in the queue for the message box; Shift only has it drawn again.
+                key(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT);
+                key(SDLK_RETURN, SDL_SCANCODE_RETURN);
                 return;
             }
             for (int i = 0; i <= packageRow; ++i)
@@ -181,10 +179,11 @@ private:
             key(SDLK_RETURN, SDL_SCANCODE_RETURN);
             return;
         }
-        if (modalDepth() > 0) {
+        if (dialogUp()) {
             // The data error's box, met on the way into the first stage.
             if (choiceMade_ && currentScene != Task::Title && !boxAnswered_) {
                 boxAnswered_ = true;
+                key(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT); // the box drawn again, for its picture
                 key(SDLK_RETURN, SDL_SCANCODE_RETURN);
             }
             return;
@@ -231,12 +230,10 @@ private:
         mostBullets = std::max(mostBullets, static_cast<int>(g.bulletTask.bullets.size()));
         if (playFrames_++ == 0) {
             g.dataTask.rainStock = 0;
-            g.bulletTask.keyHeld = controlHeld;
-            key(SDLK_q, SDL_SCANCODE_Q);
-            key(SDLK_p, SDL_SCANCODE_P);
+            key(SDLK_q, SDL_SCANCODE_Q, KMOD_LCTRL);
+            key(SDLK_p, SDL_SCANCODE_P, KMOD_LCTRL);
         } else if (mostBullets > 0 && shoot("addon_play")) {
             rainStockInPlay = g.dataTask.rainStock;
-            g.bulletTask.keyHeld = tovi::dx::isKeyHeld;
             // Clearing 250 cells by hand is the gameplay tests' business.
             g.taskList.nextScene = Task::Cleared;
         }
@@ -250,7 +247,10 @@ private:
         return true;
     }
 
-    void key(SDL_Keycode sym, SDL_Scancode scancode) { pushKey(window(), sym, scancode); }
+    void key(SDL_Keycode sym, SDL_Scancode scancode, Uint16 modifiers = KMOD_NONE)
+    {
+        pushKey(window(), sym, scancode, modifiers);
+    }
 
     // The package's row in the window, below the menu strip, where the shell
     // centres the dialog over the game area.

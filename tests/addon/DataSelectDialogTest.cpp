@@ -12,6 +12,7 @@ namespace kerbloom {
 namespace {
 
 namespace vk = tovi::dx::vk;
+using tovi::dx::KeyEvent;
 using Dialog = DataSelectDialog;
 
 // Counts characters as 8 pixels wide and remembers the texts drawn.
@@ -73,7 +74,7 @@ TEST(DataSelectDialog, OpensWithNothingSelectedAndDecideDisabled)
     EXPECT_EQ(dialog.selected(), Dialog::kNoItem);
     EXPECT_FALSE(dialog.decideEnabled());
     EXPECT_EQ(dialog.focus(), 0);
-    dialog.onKey(vk::Return, false);
+    dialog.onKey(KeyEvent::press(vk::Return));
     click(dialog, Dialog::Decide);
     dialog.onMouseDown(kRowX, rowY(5), 2); // below the items
     EXPECT_FALSE(dialog.ended());
@@ -82,13 +83,13 @@ TEST(DataSelectDialog, OpensWithNothingSelectedAndDecideDisabled)
 TEST(DataSelectDialog, DecidesWithKeysOnceTheSelectionChanged)
 {
     Dialog dialog(numbered(3));
-    dialog.onKey(vk::Down, false);
+    dialog.onKey(KeyEvent::press(vk::Down));
     EXPECT_EQ(dialog.selected(), 0);
     EXPECT_TRUE(dialog.decideEnabled());
-    dialog.onKey(vk::Down, false);
-    dialog.onKey(vk::Return, true); // an auto-repeat decides nothing
+    dialog.onKey(KeyEvent::press(vk::Down));
+    dialog.onKey(KeyEvent::press(vk::Return, true)); // an auto-repeat decides nothing
     EXPECT_FALSE(dialog.ended());
-    dialog.onKey(vk::Return, false);
+    dialog.onKey(KeyEvent::press(vk::Return));
     EXPECT_EQ(dialog.result(), Dialog::Decide);
     EXPECT_EQ(dialog.selected(), 1);
 }
@@ -122,21 +123,21 @@ TEST(DataSelectDialog, EndsWithCancelOrStandard)
         int result;
     };
     const Case cases[] = {
-        {"Esc", [](Dialog& d) { d.onKey(vk::Escape, false); }, Dialog::Cancel},
+        {"Esc", [](Dialog& d) { d.onKey(KeyEvent::press(vk::Escape)); }, Dialog::Cancel},
         {"close", [](Dialog& d) { d.onClose(); }, Dialog::Cancel},
         {"cancel button", [](Dialog& d) { click(d, Dialog::Cancel); }, Dialog::Cancel},
         {"standard button", [](Dialog& d) { click(d, Dialog::Standard); }, Dialog::Standard},
         {"Tab Tab Space",
          [](Dialog& d) {
-             d.onKey(vk::Tab, false);
-             d.onKey(vk::Tab, false);
-             d.onKey(vk::Space, false);
+             d.onKey(KeyEvent::press(vk::Tab));
+             d.onKey(KeyEvent::press(vk::Tab));
+             d.onKey(KeyEvent::press(vk::Space));
          },
          Dialog::Standard},
         {"Tab Enter",
          [](Dialog& d) {
-             d.onKey(vk::Tab, false);
-             d.onKey(vk::Return, false);
+             d.onKey(KeyEvent::press(vk::Tab));
+             d.onKey(KeyEvent::press(vk::Return));
          },
          Dialog::Cancel},
     };
@@ -153,24 +154,28 @@ TEST(DataSelectDialog, TabSkipsTheDisabledDecideButton)
     Dialog dialog(numbered(2));
     std::vector<int> stops;
     for (int i = 0; i < 3; ++i) {
-        dialog.onKey(vk::Tab, false);
+        dialog.onKey(KeyEvent::press(vk::Tab));
         stops.push_back(dialog.focus());
     }
     EXPECT_EQ(stops, (std::vector<int>{2, 3, 0}));
-    dialog.onKey(vk::Down, false);
+    dialog.onKey(KeyEvent::press(vk::Down));
     stops.clear();
     for (int i = 0; i < 4; ++i) {
-        dialog.onKey(vk::Tab, false);
+        dialog.onKey(KeyEvent::press(vk::Tab));
         stops.push_back(dialog.focus());
     }
     EXPECT_EQ(stops, (std::vector<int>{1, 2, 3, 0}));
+    tovi::dx::KeyModifiers shift;
+    shift.shift = true;
+    dialog.onKey(KeyEvent::press(vk::Tab, false, shift));
+    EXPECT_EQ(dialog.focus(), 3) << "Shift+Tab goes back, read from the key itself";
 }
 
 TEST(DataSelectDialog, EmptyListKeepsDecideDisabled)
 {
     Dialog dialog({});
     for (int key : {vk::Down, vk::Up, vk::End, vk::PageDown})
-        dialog.onKey(key, false);
+        dialog.onKey(KeyEvent::press(key));
     dialog.onMouseDown(kRowX, rowY(0), 2);
     EXPECT_EQ(dialog.selected(), Dialog::kNoItem);
     EXPECT_FALSE(dialog.decideEnabled());
@@ -190,7 +195,7 @@ TEST(DataSelectDialog, LongListScrollsWithTheSelection)
         {vk::PageDown, 16, 8},  {vk::PageUp, 8, 8},    {vk::Down, 9, 8}, {vk::PageUp, 1, 1},
     };
     for (const Step& s : steps) {
-        dialog.onKey(s.key, false);
+        dialog.onKey(KeyEvent::press(s.key));
         EXPECT_EQ(dialog.selected(), s.selected) << s.key;
         EXPECT_EQ(dialog.topRow(), s.top) << s.key;
     }
@@ -259,8 +264,8 @@ TEST(DataSelectDialog, TheSelectedPackagesDetailsStandBesideTheList)
     EXPECT_TRUE(described.empty());
     EXPECT_TRUE(nothing.pictures.empty());
 
-    dialog.onKey(vk::Down, false);
-    dialog.onKey(vk::Return, true); // a repeat decides nothing and reads nothing again
+    dialog.onKey(KeyEvent::press(vk::Down));
+    dialog.onKey(KeyEvent::press(vk::Return, true)); // a repeat decides nothing and reads nothing again
     TextPainter good;
     dialog.paint(good);
     EXPECT_EQ(described, std::vector<int>{0});
@@ -269,7 +274,7 @@ TEST(DataSelectDialog, TheSelectedPackagesDetailsStandBesideTheList)
     EXPECT_TRUE(drew(good, "作者: 作者"));
     EXPECT_TRUE(drew(good, "ステージ数: 14"));
 
-    dialog.onKey(vk::Down, false);
+    dialog.onKey(KeyEvent::press(vk::Down));
     TextPainter broken;
     dialog.paint(broken);
     EXPECT_EQ(described, (std::vector<int>{0, 1}));

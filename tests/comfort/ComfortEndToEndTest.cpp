@@ -74,8 +74,8 @@ TEST_F(ComfortEndToEnd, VolumeItemsSetTheMixerAtOnceAndAreRemembered)
         switch (step) {
         case 0:
             volumes.emplace_back(sound.mixerMusicVolume(), sound.mixerEffectVolume());
-            self.postCommand(kCommandMusicVolume + 1);
-            self.postCommand(kCommandEffectVolume);
+            self.postCommand(musicVolumeCommand(1));
+            self.postCommand(Command::EffectVolume);
             ++step;
             break;
         case 1:
@@ -99,9 +99,9 @@ TEST_F(ComfortEndToEnd, VolumeItemsSetTheMixerAtOnceAndAreRemembered)
     ASSERT_TRUE(first->play("volume"));
     const std::vector<std::pair<int, int>> expected{{SoundSet::kFullVolume, SoundSet::kFullVolume}, {16, 0}};
     EXPECT_EQ(volumes, expected);
-    EXPECT_TRUE(first->menu()->isChecked(kCommandMusicVolume + 1));
-    EXPECT_FALSE(first->menu()->isChecked(kCommandMusicVolume + kVolumeSteps));
-    EXPECT_TRUE(first->menu()->isChecked(kCommandEffectVolume));
+    EXPECT_TRUE(first->menu()->isChecked(musicVolumeCommand(1)));
+    EXPECT_FALSE(first->menu()->isChecked(musicVolumeCommand(kVolumeSteps)));
+    EXPECT_TRUE(first->menu()->isChecked(Command::EffectVolume));
     EXPECT_EQ(first->shots.count("volume_menu"), 1u);
     first.reset();
 
@@ -113,7 +113,7 @@ TEST_F(ComfortEndToEnd, VolumeItemsSetTheMixerAtOnceAndAreRemembered)
     });
     ASSERT_TRUE(second.play("volume_again"));
     EXPECT_EQ(restarted, (std::pair{16, 0}));
-    EXPECT_TRUE(second.menu()->isChecked(kCommandMusicVolume + 1));
+    EXPECT_TRUE(second.menu()->isChecked(musicVolumeCommand(1)));
     EXPECT_EQ(second.settings().musicVolume, 1);
 }
 
@@ -125,7 +125,7 @@ TEST_F(ComfortEndToEnd, TheScreenModeIsRememberedAndADamagedSettingsFileGivesThe
     bool windowedAtStart = true;
     auto first = std::make_unique<ComfortPlayer>(options(), [&](ComfortPlayer& self) {
         windowedAtStart = self.windowed();
-        self.postCommand(tovi::dx::kCommandScreenMode); // back to the window
+        self.postCommand(tovi::dx::Command::ScreenMode); // back to the window
         self.postClose();
     });
     ASSERT_TRUE(first->play("screen_mode"));
@@ -152,7 +152,7 @@ TEST_F(ComfortEndToEnd, ARunThatReachedTheThirdStageContinuesThereAfterARestart)
     auto first = std::make_unique<ComfortPlayer>(options(), [&](ComfortPlayer& self) {
         Game& g = self.game();
         if (titleWaits(self)) {
-            continueEnabledAtFirst = self.menu()->isEnabled(tovi::dx::kCommandContinue);
+            continueEnabledAtFirst = self.menu()->isEnabled(tovi::dx::Command::Continue);
             self.pressSpace();
         } else if (currentScene == Task::Play && self.sceneMs > 100 && g.dataTask.cellsLeft > 0) {
             self.clearEverything();
@@ -181,7 +181,7 @@ TEST_F(ComfortEndToEnd, ARunThatReachedTheThirdStageContinuesThereAfterARestart)
             self.openMenu(SDLK_g, SDL_SCANCODE_G);
             menuStep = 1;
         } else if (menuStep == 1 && self.menuBar()->state() == MenuBar::State::Open) {
-            EXPECT_TRUE(self.menu()->isEnabled(tovi::dx::kCommandContinue));
+            EXPECT_TRUE(self.menu()->isEnabled(tovi::dx::Command::Continue));
             self.shootPresented("continue_menu");
             self.pressKey(SDLK_c, SDL_SCANCODE_C); // the item's letter chooses it
             menuStep = 2;
@@ -356,7 +356,7 @@ ComfortPlayer::Script openDataSelection()
         if (opened)
             self.postClose();
         opened = true;
-        self.postCommand(tovi::dx::kCommandChangeData);
+        self.postCommand(tovi::dx::Command::ChangeData);
     };
 }
 

@@ -19,7 +19,7 @@ constexpr uint32_t kPageGap = 150;
 } // namespace
 
 ComfortPlayer::ComfortPlayer(LaunchOptions options, Script script, ModalScript modalScript)
-    : PexoApp(std::move(options)), script_(std::move(script)), modalScript_(std::move(modalScript))
+    : GameApp(std::move(options)), script_(std::move(script)), modalScript_(std::move(modalScript))
 {
 }
 
@@ -40,7 +40,7 @@ bool ComfortPlayer::play(const std::string& name)
 void ComfortPlayer::update(uint32_t elapsedMs)
 {
     const uint32_t gameMs = currentScene == Task::Play ? elapsedMs : elapsedMs * kTimeLapse;
-    PexoApp::update(gameMs);
+    GameApp::update(gameMs);
     sceneMs += gameMs;
     played_ += elapsedMs;
     if (played_ > kTimeLimit) {
@@ -53,23 +53,25 @@ tovi::dx::Result ComfortPlayer::render()
 {
     // The software renderer still holds the frame last presented, with
     // the box that was over it.
-    if (modalDepth() > 0 && answered_)
+    if (dialogUp() && answered_)
         shoot(name_ + "_message_box_" + std::to_string(messageBoxes));
     if (!presentedShot_.empty()) {
         shoot(presentedShot_);
         presentedShot_.clear();
     }
-    const tovi::dx::Result result = PexoApp::render();
-    if (modalDepth() > 0 && modalScript_) {
+    const tovi::dx::Result result = GameApp::render();
+    if (dialogUp() && modalScript_) {
         modalScript_(*this, modalFrame_++);
         return result;
     }
     modalFrame_ = 0;
-    if (modalDepth() > 0) {
-        // A message box is up: its nested loop reads this key.
+    if (dialogUp()) {
+        // A message box is up: the loop hands it these keys. Shift does
+        // nothing to it but have it drawn again, which takes its picture.
         if (!answered_) {
             answered_ = true;
             ++messageBoxes;
+            pressKey(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT);
             pressKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
         }
         return result;

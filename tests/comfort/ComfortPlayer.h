@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "game/app/PexoApp.h"
+#include "game/app/GameApp.h"
 #include "shell/SdlDevice.h"
 
 namespace kerbloom::test {
 
 using Pixels = tovi::dx::SdlDevice::Pixels;
 
-class ComfortPlayer : public PexoApp {
+class ComfortPlayer : public GameApp {
 public:
     using Script = std::function<void(ComfortPlayer&)>;
 

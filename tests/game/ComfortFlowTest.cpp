@@ -57,9 +57,9 @@ TEST_F(ComfortFlow, ContinuingStartsTheFurthestStageAsANewStage)
     EXPECT_EQ(game.titleTask.state(), TitleTask::LogoSpinning);
     for (int i = 0; i < 100 && game.titleTask.state() != TitleTask::WaitingForStart; ++i)
         frame(50);
-    EXPECT_TRUE(menu->isEnabled(tovi::dx::kCommandContinue));
+    EXPECT_TRUE(menu->isEnabled(tovi::dx::Command::Continue));
     game.continueGame();
-    EXPECT_FALSE(menu->isEnabled(tovi::dx::kCommandContinue));
+    EXPECT_FALSE(menu->isEnabled(tovi::dx::Command::Continue));
     walkTo(Task::StageIntro);
     EXPECT_EQ(game.dataTask.stageIndex, 2);
     EXPECT_EQ(game.dataTask.cellsLeft, DataTask::cellsToClear(2));
@@ -72,8 +72,8 @@ TEST_F(ComfortFlow, WithoutProgressContinuingStaysGreyedAndDoesNothing)
     startGame({"c", {simpleStage(0)}});
     for (int i = 0; i < 100 && game.titleTask.state() != TitleTask::WaitingForStart; ++i)
         frame(50);
-    EXPECT_TRUE(menu->isEnabled(tovi::dx::kCommandChangeData));
-    EXPECT_FALSE(menu->isEnabled(tovi::dx::kCommandContinue));
+    EXPECT_TRUE(menu->isEnabled(tovi::dx::Command::ChangeData));
+    EXPECT_FALSE(menu->isEnabled(tovi::dx::Command::Continue));
     game.continueGame();
     EXPECT_EQ(game.titleTask.state(), TitleTask::WaitingForStart);
 }

@@ -11,7 +11,7 @@
 #include <functional>
 #include <map>
 
-#include "game/app/PexoApp.h"
+#include "game/app/GameApp.h"
 #include "shell/SdlDevice.h"
 #include "shell/SdlHandles.h"
 #include "support/Air.h"
@@ -77,12 +77,12 @@ double shownFraction(const Pixels& screen, const Pixels& image, const tovi::dx::
 
 // The program with a player who follows a script, answers every message box
 // with Return and takes screenshots.
-class ScriptedApp : public PexoApp {
+class ScriptedApp : public GameApp {
 public:
     using Script = std::function<void(ScriptedApp&)>;
 
     ScriptedApp(const std::string& programDir, Script script)
-        : PexoApp(LaunchOptions{programDir, std::nullopt}), script_(std::move(script))
+        : GameApp(LaunchOptions{programDir, std::nullopt}), script_(std::move(script))
     {
     }
 
@@ -116,7 +116,7 @@ public:
 protected:
     void update(uint32_t elapsedMs) override
     {
-        PexoApp::update(elapsedMs);
+        GameApp::update(elapsedMs);
         played_ += elapsedMs;
         if (played_ > 60000) {
             timedOut = true;
@@ -126,12 +126,12 @@ protected:
 
     tovi::dx::Result render() override
     {
-        const tovi::dx::Result result = PexoApp::render();
-        if (modalDepth() == 0) {
+        const tovi::dx::Result result = GameApp::render();
+        if (!dialogUp()) {
             answered_ = false;
             script_(*this);
         } else if (!answered_) {
-            // A message box is up: its nested loop reads this key.
+            // A message box is up: the main loop hands it this key.
             answered_ = true;
             ++messageBoxes;
             press(SDLK_RETURN, SDL_SCANCODE_RETURN);

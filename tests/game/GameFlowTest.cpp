@@ -40,7 +40,7 @@ TEST_F(GameFlow, StartsOnTheTitleWithAllSoundsStopped)
     EXPECT_EQ(sound.events(), std::vector<Event>{stopAll()});
     EXPECT_EQ(game.titleTask.state(), TitleTask::LogoSpinning);
     ASSERT_TRUE(game.picture);
-    EXPECT_FALSE(menu->isEnabled(tovi::dx::kCommandChangeData));
+    EXPECT_FALSE(menu->isEnabled(tovi::dx::Command::ChangeData));
 }
 
 TEST_F(GameFlow, TitleTimelineWithScriptedTimes)
@@ -60,7 +60,7 @@ TEST_F(GameFlow, TitleTimelineWithScriptedTimes)
     EXPECT_EQ(game.titleTask.state(), TitleTask::SubtitleSwinging);
     frame(1);
     EXPECT_EQ(game.titleTask.state(), TitleTask::WaitingForStart);
-    EXPECT_TRUE(menu->isEnabled(tovi::dx::kCommandChangeData));
+    EXPECT_TRUE(menu->isEnabled(tovi::dx::Command::ChangeData));
     EXPECT_EQ(sound.events(), (std::vector<Event>{effect(0), music(11)}));
 
     // The start prompt blinks every 700 ms, hidden first.
@@ -77,7 +77,7 @@ TEST_F(GameFlow, TitleTimelineWithScriptedTimes)
     space();
     EXPECT_EQ(game.titleTask.state(), TitleTask::TitleFading);
     EXPECT_EQ(sound.events(), (std::vector<Event>{stop(11), effect(3)}));
-    EXPECT_FALSE(menu->isEnabled(tovi::dx::kCommandChangeData));
+    EXPECT_FALSE(menu->isEnabled(tovi::dx::Command::ChangeData));
     space(); // a second Space during the fade does nothing
     EXPECT_EQ(sound.events().size(), 2u);
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/PexoApp.h"
+#include "game/app/GameApp.h"
 #include "game/play/CoverCells.h"
 #include "game/play/KeyLayout.h"
 #include "game/play/enemies/Enemy.h"
@@ -48,12 +48,12 @@ SDL_Scancode scancodeOf(int code)
     return code == 13 ? SDL_SCANCODE_RETURN : SDL_SCANCODE_SPACE;
 }
 
-class ScriptedPlayer : public PexoApp {
+class ScriptedPlayer : public GameApp {
 public:
     enum class Aim { Blocks, Walkers };
 
     ScriptedPlayer(LaunchOptions options, Aim aim, std::string shotDir)
-        : PexoApp(std::move(options)), aim_(aim), shotDir_(std::move(shotDir))
+        : GameApp(std::move(options)), aim_(aim), shotDir_(std::move(shotDir))
     {
     }
 
@@ -69,7 +69,7 @@ public:
 protected:
     void update(uint32_t elapsedMs) override
     {
-        PexoApp::update(elapsedMs * kTimeLapse);
+        GameApp::update(elapsedMs * kTimeLapse);
         played_ += elapsedMs * kTimeLapse;
         sceneTime_ += elapsedMs * kTimeLapse;
         if (played_ > kGameTimeLimit) {
@@ -80,7 +80,7 @@ protected:
 
     tovi::dx::Result render() override
     {
-        const tovi::dx::Result result = PexoApp::render();
+        const tovi::dx::Result result = GameApp::render();
         if (scenes.empty() || scenes.back() != currentScene) {
             scenes.push_back(currentScene);
             sceneTime_ = 0;

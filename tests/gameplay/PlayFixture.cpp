@@ -6,17 +6,6 @@
 
 namespace kerbloom::test {
 
-bool PlayFixture::shiftHeld = false;
-bool PlayFixture::ctrlHeld = false;
-
-void PlayFixture::SetUp()
-{
-    shiftHeld = ctrlHeld = false;
-    game.bulletTask.keyHeld = [](int key) {
-        return (key == tovi::dx::vk::Shift && shiftHeld) || (key == tovi::dx::vk::Control && ctrlHeld);
-    };
-}
-
 void PlayFixture::enterPlay(bool testPlay)
 {
     // A second play in one test starts a new game from the title.
@@ -44,10 +33,10 @@ void PlayFixture::seed(uint32_t value)
 
 void PlayFixture::press(int virtualKey, bool shift, bool ctrl)
 {
-    shiftHeld = shift;
-    ctrlHeld = ctrl;
-    game.key(virtualKey);
-    shiftHeld = ctrlHeld = false;
+    tovi::dx::KeyModifiers modifiers;
+    modifiers.shift = shift;
+    modifiers.ctrl = ctrl;
+    game.key(virtualKey, modifiers);
 }
 
 void PlayFixture::run(int total, int step)

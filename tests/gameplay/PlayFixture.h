@@ -16,8 +16,6 @@ protected:
     static constexpr int kP = 19;      // key index of P
     static constexpr int kPeriod = 37; // key index of the period key
 
-    void SetUp() override;
-
     // Brings a fresh game to Play; the enemies of the stage are removed.
     void enterPlay(bool testPlay = false);
     void seed(uint32_t value);
@@ -38,9 +36,6 @@ protected:
     int alpha(int column, int row);
     void setAlpha(int column, int row, int value);
     int standingCellsOf(int key);
-
-    static bool shiftHeld;
-    static bool ctrlHeld;
 
 private:
     bool started_ = false;

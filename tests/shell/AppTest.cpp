@@ -1,17 +1,20 @@
 // The application base with SDL's offscreen video driver and the software
-// renderer: the loop, the clock, keys, menu commands, modal bracket, screen
-// modes and message boxes.
+// renderer: the loop, the clock, keys, menu commands, pausing, screen modes,
+// dialogs and message boxes.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <list>
+#include <optional>
 
 #include "shell/App.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
+#include "shell/PauseOwner.h"
 #include "shell/SdlDevice.h"
 #include "shell/UiPainter.h"
 #include "shell/VirtualKey.h"
@@ -31,7 +34,8 @@ public:
     // One step per update, then the window is closed.
     std::vector<std::function<void(TestApp&)>> steps;
     std::vector<std::string> log;
-    std::vector<WindowMessage> messages;
+    std::vector<KeyEvent> keys;
+    std::vector<std::string> windowLog;
     std::vector<uint32_t> elapsed;
     int renders = 0;
     int rendersWhileLost = 0;
@@ -98,29 +102,22 @@ public:
         }
         push(e, afterMs);
     }
-    bool saw(MessageType type) const
-    {
-        for (const auto& m : messages)
-            if (m.type == type)
-                return true;
-        return false;
-    }
+    bool inFrame = false; // within update
+    bool logRenders = false;
 
 protected:
-    MessageResult windowProc(const WindowMessage& m) override
+    void onKey(const KeyEvent& key) override { keys.push_back(key); }
+    void onCommand(Command command) override
     {
-        messages.push_back(m);
-        if (m.type == MessageType::EnterMenuLoop)
-            log.push_back("enter");
-        if (m.type == MessageType::ExitMenuLoop)
-            log.push_back("exit");
-        if (m.type == MessageType::Command) {
-            log.push_back("command " + std::to_string(m.command));
-            if (m.command == kCommandScreenMode && toggleOnCommand)
-                toggleScreenMode();
-            return 0;
-        }
-        return App::windowProc(m);
+        log.push_back("command " + std::to_string(static_cast<int>(command)));
+        if (command == Command::ScreenMode && toggleOnCommand)
+            toggleScreenMode();
+    }
+    void onPause(bool paused) override { log.push_back(paused ? "paused" : "resumed"); }
+    void onActivate(bool active) override { windowLog.push_back(active ? "active" : "inactive"); }
+    void onWindowState(WindowState state) override
+    {
+        windowLog.push_back(state == WindowState::Minimised ? "minimised" : "restored");
     }
     void onStart() override
     {
@@ -139,6 +136,7 @@ protected:
     }
     void update(uint32_t ms) override
     {
+        inFrame = true;
         elapsed.push_back(ms);
         log.push_back("update");
         const size_t step = elapsed.size() - 1;
@@ -146,9 +144,12 @@ protected:
             steps[step](*this);
         else if (step == steps.size())
             postClose();
+        inFrame = false;
     }
     Result render() override
     {
+        if (logRenders)
+            log.push_back("render");
         ++renders;
         rendersWhileLost += deviceLost() ? 1 : 0;
         rendersWhilePaused += clock().paused() ? 1 : 0;
@@ -190,8 +191,6 @@ TEST(App, RunsFramesWithElapsedTimeUntilClosed)
     for (uint32_t ms : app.elapsed)
         EXPECT_GE(ms, 1u) << "no update without a millisecond";
     EXPECT_GE(app.renders, 4);
-    EXPECT_TRUE(app.saw(MessageType::Close));
-    EXPECT_TRUE(app.saw(MessageType::Destroy));
     EXPECT_EQ(app.window(), nullptr);
 }
 
@@ -202,8 +201,7 @@ TEST(App, AnErrorEscapingAFrameClosesTheWindowInOrder)
     app.steps = {[](TestApp&) { throw tovi::Error("boom"); }};
     EXPECT_EQ(app.run(0), 0);
     EXPECT_EQ(app.elapsed.size(), 1u);
-    ASSERT_TRUE(app.saw(MessageType::Close));
-    EXPECT_TRUE(app.saw(MessageType::Destroy));
+    EXPECT_EQ(app.window(), nullptr);
 }
 
 std::string createFailure(int menuId)
@@ -235,7 +233,7 @@ TEST(App, AnUnknownAcceleratorTableFailsRun)
     }
 }
 
-TEST(App, KeysCarryTheirVirtualCodeAndRepeatFlag)
+TEST(App, KeysCarryTheirVirtualCodeRepeatFlagAndModifiers)
 {
     TestApp app;
     app.open();
@@ -245,19 +243,23 @@ TEST(App, KeysCarryTheirVirtualCodeAndRepeatFlag)
                      a.key(SDLK_q, false);
                      a.key(SDLK_COMMA, true);
                      a.key(SDLK_SPACE, true);
+                     a.key(SDLK_q, true, false, KMOD_RSHIFT);
+                     a.key(SDLK_q, true, false, KMOD_LCTRL);
                  },
                  [](TestApp&) {}};
+    // What SDL says is held now plays no part: the key's own modifiers do.
+    SDL_SetModState(KMOD_NONE);
     app.run(kGameAccelerators);
-    std::vector<std::tuple<MessageType, int, bool>> keys;
-    for (const auto& m : app.messages)
-        if (m.type == MessageType::KeyDown || m.type == MessageType::KeyUp)
-            keys.emplace_back(m.type, m.key, m.repeat);
-    const std::vector<std::tuple<MessageType, int, bool>> want = {{MessageType::KeyDown, 'Q', false},
-                                                                  {MessageType::KeyDown, 'Q', true},
-                                                                  {MessageType::KeyUp, 'Q', false},
-                                                                  {MessageType::KeyDown, vk::Comma, false},
-                                                                  {MessageType::KeyDown, vk::Space, false}};
+    using Seen = std::tuple<bool, int, bool, bool, bool>; // down, key, repeat, shift, ctrl
+    std::vector<Seen> keys;
+    for (const KeyEvent& k : app.keys)
+        keys.emplace_back(k.down, k.key, k.repeat, k.modifiers.shift, k.modifiers.ctrl);
+    const std::vector<Seen> want = {{true, 'Q', false, false, false},       {true, 'Q', true, false, false},
+                                    {false, 'Q', false, false, false},      {true, vk::Comma, false, false, false},
+                                    {true, vk::Space, false, false, false}, {true, 'Q', false, true, false},
+                                    {true, 'Q', false, false, true}};
     EXPECT_EQ(keys, want);
+    EXPECT_EQ(SDL_GetModState(), KMOD_NONE) << "nothing writes SDL's modifier state";
 }
 
 TEST(App, MenuCommandsArriveAfterTheMenuLoopAndGameTimeStandsStillMeanwhile)
@@ -274,7 +276,7 @@ TEST(App, MenuCommandsArriveAfterTheMenuLoopAndGameTimeStandsStillMeanwhile)
                  },
                  [](TestApp&) {}};
     app.run(kGameAccelerators);
-    const std::vector<std::string> want = {"update", "enter", "exit", "command 40003", "update", "update"};
+    const std::vector<std::string> want = {"update", "paused", "resumed", "command 40003", "update", "update"};
     EXPECT_EQ(app.log, want);
 }
 
@@ -290,7 +292,7 @@ TEST(App, GreyedItemsSendNothingAndEnabledOnesTheirCommand)
         a.key(SDLK_ESCAPE, true);
         a.key(SDLK_ESCAPE, true);
     };
-    app.steps = {choose, [](TestApp& a) { a.menu()->enableItem(kCommandChangeData, true); }, choose, [](TestApp&) {}};
+    app.steps = {choose, [](TestApp& a) { a.menu()->enableItem(Command::ChangeData, true); }, choose, [](TestApp&) {}};
     app.run(kGameAccelerators);
     int changeData = 0;
     for (const auto& entry : app.log)
@@ -326,7 +328,7 @@ TEST(App, AltReturnSwitchesToFullScreenAndBackToTheCreationPlace)
     app.run(kGameAccelerators);
     EXPECT_EQ(app.lost, 2);
     EXPECT_EQ(app.reset, 2);
-    EXPECT_FALSE(app.saw(MessageType::KeyDown)) << "Alt combinations are the menu's";
+    EXPECT_TRUE(app.keys.empty()) << "Alt combinations are the menu's";
 }
 
 TEST(App, TheMouseWorksTheMenuBarAboveTheGameArea)
@@ -344,7 +346,7 @@ TEST(App, TheMouseWorksTheMenuBarAboveTheGameArea)
                  },
                  [](TestApp&) {}};
     app.run(kGameAccelerators);
-    const std::vector<std::string> want = {"update", "enter", "exit", "command 40003", "update", "update"};
+    const std::vector<std::string> want = {"update", "paused", "resumed", "command 40003", "update", "update"};
     EXPECT_EQ(app.log, want);
 }
 
@@ -452,15 +454,8 @@ TEST(App, MinimiseAndRestore)
                  },
                  [](TestApp&) {}};
     app.run(0);
-    std::vector<std::pair<MessageType, bool>> seen;
-    for (const auto& m : app.messages)
-        if (m.type == MessageType::Activate || m.type == MessageType::Size)
-            seen.emplace_back(m.type, m.active);
-    const std::vector<std::pair<MessageType, bool>> want = {{MessageType::Activate, false},
-                                                            {MessageType::Size, false},
-                                                            {MessageType::Size, false},
-                                                            {MessageType::Activate, true}};
-    EXPECT_EQ(seen, want);
+    const std::vector<std::string> want = {"inactive", "minimised", "restored", "active"};
+    EXPECT_EQ(app.windowLog, want);
     EXPECT_EQ(app.reset, 1) << "restoring resets the device";
 }
 
@@ -492,21 +487,22 @@ TEST(App, LostDeviceIsRestoredBeforeTheNextFrame)
     EXPECT_GE(restoredAt - lostAt + 2, uint64_t{app.elapsed[1]} + 100) << "the 100 ms wait is not game time";
 }
 
-TEST(App, ModalBracketNestsAndPausesTheClock)
+TEST(PauseOwner, TheGameIsPausedWhileAnyReasonHoldsAndTheClockFollows)
 {
-    TestApp app;
-    app.open();
-    app.enterModal();
-    app.enterModal();
-    app.leaveModal();
-    EXPECT_TRUE(app.clock().paused());
-    app.leaveModal();
-    EXPECT_FALSE(app.clock().paused());
-    app.leaveModal();
-    EXPECT_EQ(app.modalDepth(), 0);
-    app.enterModal();
-    EXPECT_TRUE(app.clock().paused());
-    app.leaveModal();
+    FrameClock clock([] { return 0u; });
+    PauseOwner pause(clock);
+    std::vector<bool> heard;
+    pause.setListener([&](bool paused) { heard.push_back(paused); });
+    pause.set(PauseOwner::Reason::Dialog, true);
+    pause.set(PauseOwner::Reason::Inactive, true);
+    pause.set(PauseOwner::Reason::Dialog, false);
+    EXPECT_TRUE(pause.paused());
+    EXPECT_TRUE(clock.paused());
+    pause.set(PauseOwner::Reason::Inactive, false);
+    EXPECT_FALSE(clock.paused());
+    pause.set(PauseOwner::Reason::Menu, false); // a reason that never held
+    EXPECT_EQ(clock.pauseCount(), 0);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false})) << "each change heard once";
 }
 
 TEST(App, StartupTextIsShownWhileOnStartRuns)
@@ -526,78 +522,128 @@ TEST(App, StartupTextIsShownWhileOnStartRuns)
     EXPECT_GT(light, dark);
 }
 
-TEST(App, OwnedMessageBoxRunsInsideTheModalBracketAndAnswersEnter)
+TEST(App, AMessageBoxStopsGameTimeAndAnswersEnter)
 {
     TestApp app;
     app.open();
-    int answer = 0;
+    std::optional<Answer> answer;
     app.steps = {[&](TestApp& a) {
         a.key(SDLK_RETURN, true);
         ::testing::internal::CaptureStderr();
-        a.enterModal();
-        answer = messageBox(&a, "一行目\n二行目", "エラー [Kerbloom]");
+        showMessageBox(a, "一行目\n二行目", "エラー [Kerbloom]", MessageBoxButtons::Ok, [&](Answer x) { answer = x; });
         EXPECT_TRUE(a.clock().paused());
-        a.leaveModal();
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "エラー [Kerbloom]: 一行目\n二行目\n");
     }};
     app.run(0);
-    EXPECT_EQ(answer, kIdOk);
-    EXPECT_FALSE(app.saw(MessageType::KeyDown)) << "the box took the key";
+    EXPECT_EQ(answer, Answer::Ok);
+    EXPECT_TRUE(app.keys.empty()) << "the box took the key";
 }
 
 TEST(App, MessageBoxButtonsWorkWithTheKeyboard)
 {
     TestApp app;
     app.open();
-    std::vector<int> answers;
+    std::vector<Answer> answers;
+    // Each answer opens the next box, as a caller that needs it would.
     app.steps = {[&](TestApp& a) {
         a.key(SDLK_ESCAPE, true);
-        answers.push_back(messageBox(&a, "?", "確認", MessageBoxButtons::YesNo));
         a.key(SDLK_RIGHT, true);
         a.key(SDLK_RETURN, true);
-        answers.push_back(messageBox(&a, "?", "確認", MessageBoxButtons::OkCancel));
         a.key(SDLK_ESCAPE, true);
-        answers.push_back(messageBox(&a, "!", "エラー", MessageBoxButtons::Ok));
+        showMessageBox(a, "?", "確認", MessageBoxButtons::YesNo, [&](Answer first) {
+            answers.push_back(first);
+            showMessageBox(a, "?", "確認", MessageBoxButtons::OkCancel, [&](Answer second) {
+                answers.push_back(second);
+                showMessageBox(a, "!", "エラー", MessageBoxButtons::Ok,
+                               [&](Answer third) { answers.push_back(third); });
+            });
+        });
     }};
     ::testing::internal::CaptureStderr();
     app.run(0);
     ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(answers, (std::vector<int>{kIdNo, kIdCancel, kIdOk}));
+    EXPECT_EQ(answers, (std::vector<Answer>{Answer::No, Answer::Cancel, Answer::Ok}));
+}
+
+// A dialog that notes when it is drawn and whether a key reached it inside a frame.
+class TracingDialog : public ModalDialog {
+public:
+    explicit TracingDialog(TestApp& app) : ModalDialog("跡"), app_(app) {}
+    int clientWidth() const override { return 100; }
+    int clientHeight() const override { return 50; }
+    int cancelResult() const override { return 0; }
+    void paint(DialogPainter&) override { app_.log.push_back("box drawn"); }
+    void onKey(const KeyEvent& key) override
+    {
+        app_.log.push_back(app_.inFrame ? "key inside the frame" : "key from the main loop");
+        end(key.key);
+    }
+    void onMouseDown(int, int, int) override {}
+
+private:
+    TestApp& app_;
+};
+
+TEST(App, ABoxOpenedInAFrameIsDrawnAfterThatFrameAndFedByTheMainLoop)
+{
+    TestApp app;
+    app.open();
+    app.steps = {[](TestApp& a) {
+                     a.logRenders = true;
+                     a.key(SDLK_x, true);
+                     a.showDialog(std::make_unique<TracingDialog>(a),
+                                  [&a](int result) { a.log.push_back("answer " + std::to_string(result)); });
+                     a.log.push_back("the frame goes on");
+                 },
+                 [](TestApp& a) { a.logRenders = false; }};
+    app.run(0);
+    // The frame ran to its end before the box was drawn; no update came
+    // between drawing and answering (game time stood still), and the key
+    // came from the one loop, not from a loop inside the frame. The window
+    // system may ask for more paints meanwhile.
+    const auto at = [&](const std::string& entry) {
+        return std::find(app.log.begin(), app.log.end(), entry) - app.log.begin();
+    };
+    const std::vector<std::string> order = {"update",    "paused",    "the frame goes on",
+                                            "render",    "box drawn", "key from the main loop",
+                                            "answer 88", "resumed"};
+    for (size_t i = 1; i < order.size(); ++i)
+        EXPECT_LT(at(order[i - 1]), at(order[i])) << order[i - 1] << " before " << order[i];
+    EXPECT_EQ(std::count(app.log.begin(), app.log.begin() + at("resumed"), "update"), 1);
 }
 
 // A dialog that looks at the screen when a key reaches it.
 class LookingDialog : public ModalDialog {
 public:
-    explicit LookingDialog(App& app) : ModalDialog("見る"), app_(app) {}
+    LookingDialog(App& app, SdlDevice::Pixels& pixels) : ModalDialog("見る"), app_(app), pixels_(pixels) {}
     int clientWidth() const override { return 200; }
     int clientHeight() const override { return 100; }
+    int cancelResult() const override { return 0; }
     void paint(DialogPainter& p) override { p.fillRect({10, 10, 20, 20}, 0xFFFF0000); }
-    void onKey(int key, bool) override
+    void onKey(const KeyEvent& key) override
     {
-        pixels = app_.sdlDevice()->readPixels();
-        end(key);
+        pixels_ = app_.sdlDevice()->readPixels();
+        end(key.key);
     }
     void onMouseDown(int, int, int) override {}
-    SdlDevice::Pixels pixels;
 
 private:
     App& app_;
+    SdlDevice::Pixels& pixels_;
 };
 
 TEST(App, DialogsAreDrawnCentredOverTheGamesLastPicture)
 {
     TestApp app;
     app.open();
-    std::unique_ptr<LookingDialog> dialog;
+    SdlDevice::Pixels p;
     int result = 0;
     app.steps = {[&](TestApp& a) {
         a.key(SDLK_x, true);
-        dialog = std::make_unique<LookingDialog>(a);
-        result = a.runModal(*dialog);
+        a.showDialog(std::make_unique<LookingDialog>(a, p), [&](int r) { result = r; });
     }};
     app.run(0);
     EXPECT_EQ(result, 'X');
-    const auto& p = dialog->pixels;
     ASSERT_EQ(p.width, 640);
     EXPECT_EQ(p.at(5, 5), kOpaqueBlack) << "the game's picture around it";
     EXPECT_EQ(p.at(320, 300), ui::kFace) << "the client area in the middle";
@@ -613,7 +659,7 @@ TEST(MessageBox, WithoutAWindowTheTextGoesToStderr)
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(messageBox(nullptr, "同じアプリケーションが既に起動しています", "エラー [Kerbloom]"), kIdOk);
+    EXPECT_EQ(desktopMessage("同じアプリケーションが既に起動しています", "エラー [Kerbloom]"), Answer::Ok);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "エラー [Kerbloom]: 同じアプリケーションが既に起動しています\n");
 }

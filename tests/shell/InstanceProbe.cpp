@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     try {
         app.create(argv[1], 64, 48, true, false, 0, tovi::dx::DeviceKind::Software);
     } catch (const tovi::Error& e) {
-        tovi::dx::messageBox(nullptr, e.message(), "エラー [Kerbloom]");
+        tovi::dx::desktopMessage(e.message(), "エラー [Kerbloom]");
         return 0;
     }
     std::cout << "created" << std::endl;

@@ -16,40 +16,40 @@ TEST(Menu, GameMenuHasItsTwoPopupsWithDataChangeGreyed)
     ASSERT_TRUE(menu);
     ASSERT_EQ(menu->popups().size(), 2u);
     EXPECT_EQ(menu->popups()[0].title, "ゲーム(&G)");
-    EXPECT_EQ(menu->find(kCommandStart)->text, "開始(&S)");
-    EXPECT_EQ(menu->find(kCommandExit)->text, "終了(&X)");
+    EXPECT_EQ(menu->find(Command::Start)->text, "開始(&S)");
+    EXPECT_EQ(menu->find(Command::Exit)->text, "終了(&X)");
     EXPECT_EQ(menu->popups()[1].title, "設定(&O)");
-    EXPECT_EQ(menu->find(kCommandScreenMode)->shortcut, "Alt+Enter");
-    EXPECT_EQ(menu->find(kCommandChangeData)->text, "データ変更(&D)");
-    EXPECT_FALSE(menu->isEnabled(kCommandChangeData));
-    EXPECT_TRUE(menu->isEnabled(kCommandScreenMode));
+    EXPECT_EQ(menu->find(Command::ScreenMode)->shortcut, "Alt+Enter");
+    EXPECT_EQ(menu->find(Command::ChangeData)->text, "データ変更(&D)");
+    EXPECT_FALSE(menu->isEnabled(Command::ChangeData));
+    EXPECT_TRUE(menu->isEnabled(Command::ScreenMode));
     EXPECT_FALSE(Menu::load(999));
 }
 
 TEST(Menu, ComfortItemsFollowTheGamesOwnAndCanBeTicked)
 {
     const auto menu = Menu::load(kGameMenu);
-    EXPECT_EQ(menu->popups()[0].items[1].id, kCommandContinue);
-    EXPECT_EQ(menu->find(kCommandContinue)->text, "続きから(&C)");
-    EXPECT_FALSE(menu->isEnabled(kCommandContinue));
-    EXPECT_EQ(menu->popups()[1].items[1].id, kCommandChangeData);
-    EXPECT_EQ(menu->find(kCommandMusicVolume)->text, "音楽の音量: 切");
-    EXPECT_EQ(menu->find(kCommandEffectVolume + kVolumeSteps)->text, "効果音の音量: 最大");
-    EXPECT_TRUE(menu->isEnabled(kCommandKeyHints));
-    EXPECT_FALSE(menu->isChecked(kCommandKeyHints));
-    EXPECT_TRUE(menu->checkItem(kCommandKeyHints, true));
-    EXPECT_TRUE(menu->isChecked(kCommandKeyHints));
-    EXPECT_FALSE(menu->checkItem(12345, true));
+    EXPECT_EQ(menu->popups()[0].items[1].id, Command::Continue);
+    EXPECT_EQ(menu->find(Command::Continue)->text, "続きから(&C)");
+    EXPECT_FALSE(menu->isEnabled(Command::Continue));
+    EXPECT_EQ(menu->popups()[1].items[1].id, Command::ChangeData);
+    EXPECT_EQ(menu->find(Command::MusicVolume)->text, "音楽の音量: 切");
+    EXPECT_EQ(menu->find(effectVolumeCommand(kVolumeSteps))->text, "効果音の音量: 最大");
+    EXPECT_TRUE(menu->isEnabled(Command::KeyHints));
+    EXPECT_FALSE(menu->isChecked(Command::KeyHints));
+    EXPECT_TRUE(menu->checkItem(Command::KeyHints, true));
+    EXPECT_TRUE(menu->isChecked(Command::KeyHints));
+    EXPECT_FALSE(menu->checkItem(Command(12345), true));
 }
 
 TEST(Menu, ItemsCanBeEnabledAndGreyed)
 {
     const auto menu = Menu::load(kGameMenu);
-    EXPECT_TRUE(menu->enableItem(kCommandChangeData, true));
-    EXPECT_TRUE(menu->isEnabled(kCommandChangeData));
-    EXPECT_TRUE(menu->enableItem(kCommandChangeData, false));
-    EXPECT_FALSE(menu->isEnabled(kCommandChangeData));
-    EXPECT_FALSE(menu->enableItem(12345, true));
+    EXPECT_TRUE(menu->enableItem(Command::ChangeData, true));
+    EXPECT_TRUE(menu->isEnabled(Command::ChangeData));
+    EXPECT_TRUE(menu->enableItem(Command::ChangeData, false));
+    EXPECT_FALSE(menu->isEnabled(Command::ChangeData));
+    EXPECT_FALSE(menu->enableItem(Command(12345), true));
 }
 
 TEST(Menu, GameAcceleratorIsAltReturnForTheScreenMode)
@@ -58,8 +58,8 @@ TEST(Menu, GameAcceleratorIsAltReturnForTheScreenMode)
     ASSERT_TRUE(table);
     ASSERT_EQ(table->size(), 1u);
     EXPECT_EQ((*table)[0].key, vk::Return);
-    EXPECT_TRUE((*table)[0].alt);
-    EXPECT_EQ((*table)[0].command, kCommandScreenMode);
+    EXPECT_TRUE((*table)[0].modifiers.alt);
+    EXPECT_EQ((*table)[0].command, Command::ScreenMode);
     EXPECT_FALSE(loadAccelerators(7));
 }
 
@@ -104,7 +104,7 @@ TEST_F(MenuBarTest, F10ArrowsAndEnterChooseAnItem)
     EXPECT_EQ(bar.item(), 0);
     out = bar.keyDown(vk::Return, false);
     EXPECT_TRUE(out.left);
-    EXPECT_EQ(out.command, kCommandScreenMode);
+    EXPECT_EQ(out.command, Command::ScreenMode);
     EXPECT_EQ(bar.state(), MenuBar::State::Closed);
 }
 
@@ -116,18 +116,18 @@ TEST_F(MenuBarTest, GreyedItemsCannotBeChosenUntilEnabled)
     bar.keyDown(vk::Down, false); // "データ変更"
     EXPECT_EQ(bar.item(), 1);
     auto out = bar.keyDown(vk::Return, false);
-    EXPECT_EQ(out.command, 0);
+    EXPECT_FALSE(out.command);
     EXPECT_EQ(bar.state(), MenuBar::State::Open);
-    menu->enableItem(kCommandChangeData, true);
+    menu->enableItem(Command::ChangeData, true);
     out = bar.keyDown(vk::Return, false);
-    EXPECT_EQ(out.command, kCommandChangeData);
+    EXPECT_EQ(out.command, Command::ChangeData);
 }
 
 TEST_F(MenuBarTest, AltAloneSelectsTheBarAndEscBacksOut)
 {
-    EXPECT_TRUE(bar.keyDown(vk::Menu, true).consumed);
+    EXPECT_TRUE(bar.keyDown(vk::Alt, true).consumed);
     EXPECT_EQ(bar.state(), MenuBar::State::Closed);
-    EXPECT_TRUE(bar.keyUp(vk::Menu).entered);
+    EXPECT_TRUE(bar.keyUp(vk::Alt).entered);
     EXPECT_EQ(bar.state(), MenuBar::State::Selected);
     bar.keyDown(vk::Return, false);
     EXPECT_EQ(bar.state(), MenuBar::State::Open);
@@ -139,16 +139,16 @@ TEST_F(MenuBarTest, AltAloneSelectsTheBarAndEscBacksOut)
 
 TEST_F(MenuBarTest, AltCombinationsOpenNothingButMnemonicsOpenTheirPopup)
 {
-    bar.keyDown(vk::Menu, true);
+    bar.keyDown(vk::Alt, true);
     bar.cancelAlt(); // Alt+Return went to the accelerator
-    EXPECT_FALSE(bar.keyUp(vk::Menu).entered);
+    EXPECT_FALSE(bar.keyUp(vk::Alt).entered);
     EXPECT_EQ(bar.state(), MenuBar::State::Closed);
     EXPECT_FALSE(bar.keyDown('Q', true).consumed);
     const auto out = bar.keyDown('O', true);
     EXPECT_TRUE(out.entered);
     EXPECT_EQ(bar.state(), MenuBar::State::Open);
     EXPECT_EQ(bar.popup(), 1);
-    EXPECT_EQ(bar.keyDown('F', false).command, kCommandScreenMode);
+    EXPECT_EQ(bar.keyDown('F', false).command, Command::ScreenMode);
 }
 
 TEST_F(MenuBarTest, MouseOpensPopupsAndClicksItems)
@@ -161,9 +161,9 @@ TEST_F(MenuBarTest, MouseOpensPopupsAndClicksItems)
     EXPECT_EQ(bar.popup(), 1);
     bar.mouseMove(titleX(1) + 10, itemY(1));
     EXPECT_EQ(bar.item(), 1);
-    EXPECT_EQ(bar.mouseDown(titleX(1) + 10, itemY(1)).command, 0) << "greyed";
+    EXPECT_FALSE(bar.mouseDown(titleX(1) + 10, itemY(1)).command) << "greyed";
     out = bar.mouseDown(titleX(1) + 10, itemY(0));
-    EXPECT_EQ(out.command, kCommandScreenMode);
+    EXPECT_EQ(out.command, Command::ScreenMode);
     EXPECT_TRUE(out.left);
 }
 

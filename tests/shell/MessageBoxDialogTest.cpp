@@ -54,22 +54,22 @@ TEST(MessageBoxDialog, KeysChooseButtons)
     struct Case {
         MessageBoxButtons buttons;
         std::vector<int> keys;
-        int result;
+        Answer result;
     } cases[] = {
-        {MessageBoxButtons::Ok, {vk::Return}, kIdOk},
-        {MessageBoxButtons::Ok, {vk::Escape}, kIdOk},
-        {MessageBoxButtons::OkCancel, {vk::Escape}, kIdCancel},
-        {MessageBoxButtons::OkCancel, {vk::Tab, vk::Space}, kIdCancel},
-        {MessageBoxButtons::YesNo, {vk::Return}, kIdYes},
-        {MessageBoxButtons::YesNo, {'N'}, kIdNo},
-        {MessageBoxButtons::YesNo, {vk::Right, vk::Left, vk::Return}, kIdYes},
+        {MessageBoxButtons::Ok, {vk::Return}, Answer::Ok},
+        {MessageBoxButtons::Ok, {vk::Escape}, Answer::Ok},
+        {MessageBoxButtons::OkCancel, {vk::Escape}, Answer::Cancel},
+        {MessageBoxButtons::OkCancel, {vk::Tab, vk::Space}, Answer::Cancel},
+        {MessageBoxButtons::YesNo, {vk::Return}, Answer::Yes},
+        {MessageBoxButtons::YesNo, {'N'}, Answer::No},
+        {MessageBoxButtons::YesNo, {vk::Right, vk::Left, vk::Return}, Answer::Yes},
     };
     for (const Case& c : cases) {
         MessageBoxDialog box("?", "caption", c.buttons, painter);
         for (int key : c.keys)
-            box.onKey(key, false);
+            box.onKey(KeyEvent::press(key));
         EXPECT_TRUE(box.ended());
-        EXPECT_EQ(box.result(), c.result);
+        EXPECT_EQ(Answer(box.result()), c.result);
     }
 }
 
@@ -77,7 +77,7 @@ TEST(MessageBoxDialog, HeldEnterDoesNotAnswer)
 {
     FixedPainter painter;
     MessageBoxDialog box("?", "caption", MessageBoxButtons::Ok, painter);
-    box.onKey(vk::Return, true);
+    box.onKey(KeyEvent::press(vk::Return, true));
     EXPECT_FALSE(box.ended());
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 } // namespace
 
-BulletTask::BulletTask(Game& game) : keyHeld(tovi::dx::isKeyHeld), game_(game) {}
+BulletTask::BulletTask(Game& game) : game_(game) {}
 
 BulletTask::~BulletTask() = default;
 
@@ -60,9 +60,9 @@ void BulletTask::onKey(int code)
     const int key = keyIndexOf(code);
     if (key < 0)
         return;
-    if (keyHeld(tovi::dx::vk::Shift))
+    if (game_.keyModifiers.shift)
         shootHealth(key);
-    else if (keyHeld(tovi::dx::vk::Control))
+    else if (game_.keyModifiers.ctrl)
         shootRain(key);
     else
         shoot(key);

@@ -14,9 +14,6 @@ class Game;
 
 class BulletTask : public Task {
 public:
-    // Whether a key (a virtual-key code) is held right now.
-    using KeyHeld = bool (*)(int virtualKey);
-
     explicit BulletTask(Game& game);
     ~BulletTask() override;
 
@@ -31,8 +28,6 @@ public:
     bool shotInFlight = false;
     // A time stop runs.
     bool timeStopActive = false;
-    // How the modifier keys are read; tests put their own in its place.
-    KeyHeld keyHeld;
 
 private:
     void stopTime();

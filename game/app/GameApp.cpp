@@ -1,4 +1,4 @@
-#include "game/app/PexoApp.h"
+#include "game/app/GameApp.h"
 
 #include <utility>
 
@@ -10,12 +10,9 @@
 
 namespace kerbloom {
 
-using tovi::dx::MessageResult;
-using tovi::dx::MessageType;
 using tovi::dx::Result;
-using tovi::dx::WindowMessage;
 
-PexoApp::PexoApp(LaunchOptions options)
+GameApp::GameApp(LaunchOptions options)
     : options_(std::move(options)), settingsPath_(Settings::defaultPath()), settings_(Settings::load(settingsPath_))
 {
     game_.progress = Progress(Progress::defaultPath());
@@ -23,9 +20,9 @@ PexoApp::PexoApp(LaunchOptions options)
 }
 
 // The Game goes first, then the font, then the sprite batch.
-PexoApp::~PexoApp() = default;
+GameApp::~GameApp() = default;
 
-void PexoApp::onDeviceCreated()
+void GameApp::onDeviceCreated()
 {
     spriteBatch_.reset();
     spriteBatch_ = device()->createSpriteBatch();
@@ -39,14 +36,14 @@ void PexoApp::onDeviceCreated()
     game_.font = font_.get();
 }
 
-void PexoApp::onStart()
+void GameApp::onStart()
 {
     game_.menu = menu();
     game_.start(*device(), findStandardArchive(options_.programDir));
     applySettings();
 }
 
-void PexoApp::applySettings()
+void GameApp::applySettings()
 {
     if (settings_.windowScale != 1)
         setWindowSize(settings_.windowScale);
@@ -59,45 +56,56 @@ void PexoApp::applySettings()
     });
 }
 
-void PexoApp::saveSettings()
+void GameApp::saveSettings()
 {
     settings_.fullScreen = !windowed();
     settings_.dataSet = game_.addOnPath;
     settings_.save(settingsPath_);
 }
 
-Result PexoApp::onLostDevice()
+Result GameApp::onLostDevice()
 {
     font_->onLostDevice();
     spriteBatch_->onLostDevice();
     return tovi::dx::kOk;
 }
 
-Result PexoApp::onResetDevice()
+Result GameApp::onResetDevice()
 {
     spriteBatch_->onResetDevice();
     font_->onResetDevice();
     return tovi::dx::kOk;
 }
 
-MessageResult PexoApp::windowProc(const WindowMessage& message)
+void GameApp::onKey(const tovi::dx::KeyEvent& key)
 {
-    if (message.type == MessageType::KeyDown && !message.repeat && pauseKey(message.key))
-        return 0;
+    if (key.key == tovi::dx::vk::F1)
+        game_.keyHints.helpHeld = key.down;
+    if (!key.down || key.repeat || pauseKey(key.key))
+        return;
     // While the player has paused, the field takes no keys.
-    if (message.type == MessageType::KeyDown && !message.repeat && !playerPaused())
-        handleInput([&] { game_.key(message.key); });
-    if ((message.type == MessageType::KeyDown || message.type == MessageType::KeyUp) && message.key == tovi::dx::vk::F1)
-        game_.keyHints.helpHeld = message.type == MessageType::KeyDown;
-    if (message.type == MessageType::Activate && !message.active)
+    if (!playerPaused())
+        guarded([&] { game_.key(key.key, key.modifiers); });
+}
+
+void GameApp::onActivate(bool active)
+{
+    if (!active)
         game_.keyHints.helpHeld = false;
-    if (message.type == MessageType::Command && onCommand(message.command))
-        return 0;
-    return App::windowProc(message);
+}
+
+// The music stands still with the game: in the background, under a menu or
+// a dialog, and while the player has paused.
+void GameApp::onPause(bool paused)
+{
+    if (paused)
+        game_.sound().pauseMusic();
+    else
+        game_.sound().resumeMusic();
 }
 
 // Escape and Pause pause play and resume it.
-bool PexoApp::pauseKey(int key)
+bool GameApp::pauseKey(int key)
 {
     if (key != tovi::dx::vk::Escape && key != tovi::dx::vk::Pause)
         return false;
@@ -107,48 +115,52 @@ bool PexoApp::pauseKey(int key)
     return true;
 }
 
-bool PexoApp::onCommand(int command)
+void GameApp::onCommand(tovi::dx::Command command)
 {
+    using tovi::dx::Command;
     switch (command) {
-    case tovi::dx::kCommandStart:
-        handleInput([&] { game_.titleTask.start(); });
-        return true;
-    case tovi::dx::kCommandExit:
+    case Command::Start:
+        guarded([&] { game_.titleTask.start(); });
+        return;
+    case Command::Exit:
         postClose();
-        return true;
-    case tovi::dx::kCommandScreenMode:
+        return;
+    case Command::ScreenMode:
         toggleScreenMode();
         saveSettings();
-        return true;
-    case tovi::dx::kCommandChangeData:
-        handleInput([&] { AddOnData(game_, AddOnList::folders(options_.programDir)).changeData(*this); });
-        saveSettings();
-        return true;
+        return;
+    case Command::ChangeData:
+        AddOnData(game_, AddOnList::folders(options_.programDir))
+            .changeData(*this, [this](const std::function<void()>& step) {
+                guarded(step);
+                saveSettings();
+            });
+        return;
     default:
         if (const int factor = tovi::dx::windowSizeFactor(command); factor != 0) {
             // A size that does not fit the desktop is refused and not kept.
             if (setWindowSize(factor))
                 settings_.windowScale = factor;
             saveSettings();
-            return true;
+            return;
         }
-        return onComfortCommand(command);
+        onComfortCommand(command);
     }
 }
 
-bool PexoApp::onComfortCommand(int command)
+bool GameApp::onComfortCommand(tovi::dx::Command command)
 {
     using namespace tovi::dx;
     static_assert(Settings::kVolumeSteps == kVolumeSteps);
-    if (command == kCommandContinue) {
-        handleInput([&] { game_.continueGame(); });
+    if (command == Command::Continue) {
+        guarded([&] { game_.continueGame(); });
         return true;
     }
-    if (command >= kCommandMusicVolume && command <= kCommandMusicVolume + kVolumeSteps)
-        settings_.musicVolume = command - kCommandMusicVolume;
-    else if (command >= kCommandEffectVolume && command <= kCommandEffectVolume + kVolumeSteps)
-        settings_.effectVolume = command - kCommandEffectVolume;
-    else if (command == kCommandKeyHints)
+    if (const int step = volumeStep(command, Command::MusicVolume); step >= 0)
+        settings_.musicVolume = step;
+    else if (const int effectStep = volumeStep(command, Command::EffectVolume); effectStep >= 0)
+        settings_.effectVolume = effectStep;
+    else if (command == Command::KeyHints)
         settings_.keyHints = !settings_.keyHints;
     else
         return false;
@@ -157,7 +169,7 @@ bool PexoApp::onComfortCommand(int command)
     return true;
 }
 
-void PexoApp::applyComfortSettings()
+void GameApp::applyComfortSettings()
 {
     using namespace tovi::dx;
     // Loudness grows faster than the steps, as the ear hears it.
@@ -168,30 +180,20 @@ void PexoApp::applyComfortSettings()
     if (items == nullptr)
         return;
     for (int step = 0; step <= kVolumeSteps; ++step) {
-        items->checkItem(kCommandMusicVolume + step, step == settings_.musicVolume);
-        items->checkItem(kCommandEffectVolume + step, step == settings_.effectVolume);
+        items->checkItem(musicVolumeCommand(step), step == settings_.musicVolume);
+        items->checkItem(effectVolumeCommand(step), step == settings_.effectVolume);
     }
-    items->checkItem(kCommandKeyHints, settings_.keyHints);
+    items->checkItem(Command::KeyHints, settings_.keyHints);
 }
 
-// Input arrives outside the frame, so an error here closes the window itself.
-void PexoApp::handleInput(const std::function<void()>& step)
-{
-    try {
-        guarded(step);
-    } catch (const tovi::Error&) {
-        postClose();
-    }
-}
-
-void PexoApp::update(uint32_t elapsedMs)
+void GameApp::update(uint32_t elapsedMs)
 {
     if (!startNotice_.empty())
         showError(std::exchange(startNotice_, {}));
     guarded([&] { game_.update(static_cast<int>(elapsedMs)); });
 }
 
-void PexoApp::guarded(const std::function<void()>& step)
+void GameApp::guarded(const std::function<void()>& step)
 {
     try {
         step();
@@ -201,19 +203,18 @@ void PexoApp::guarded(const std::function<void()>& step)
         // A package that broke in play is not chosen again at the next start.
         saveSettings();
     } catch (const tovi::Error& error) {
-        showError(error.message());
-        throw;
+        // The game cannot go on: the window closes once the player has read why.
+        tovi::dx::showMessageBox(*this, error.message(), kErrorCaption, tovi::dx::MessageBoxButtons::Ok,
+                                 [this](tovi::dx::Answer) { postClose(); });
     }
 }
 
-void PexoApp::showError(const std::string& text)
+void GameApp::showError(const std::string& text)
 {
-    enterModal();
-    tovi::dx::messageBox(this, text, kErrorCaption);
-    leaveModal();
+    tovi::dx::showMessageBox(*this, text, kErrorCaption);
 }
 
-Result PexoApp::render()
+Result GameApp::render()
 {
     tovi::dx::Device& target = *device();
     target.clear(tovi::dx::kOpaqueBlack);

@@ -18,32 +18,32 @@ struct LaunchOptions {
 
 inline constexpr const char* kDataErrorText = "追加データのエラー";
 
-class PexoApp : public tovi::dx::App {
+class GameApp : public tovi::dx::App {
 public:
-    explicit PexoApp(LaunchOptions options);
-    ~PexoApp() override;
+    explicit GameApp(LaunchOptions options);
+    ~GameApp() override;
 
     Game& game() { return game_; }
     const LaunchOptions& options() const { return options_; }
     const Settings& settings() const { return settings_; }
 
 protected:
-    tovi::dx::MessageResult windowProc(const tovi::dx::WindowMessage& message) override;
     void onDeviceCreated() override;
     void onStart() override;
     tovi::dx::Result onLostDevice() override;
     tovi::dx::Result onResetDevice() override;
     void update(uint32_t elapsedMs) override;
     tovi::dx::Result render() override;
+    void onKey(const tovi::dx::KeyEvent& key) override;
+    void onCommand(tovi::dx::Command command) override;
+    void onActivate(bool active) override;
+    void onPause(bool paused) override;
 
 private:
     // Runs a step of the game; an add-on error falls back to the standard
-    // data, any other error is shown and passed on.
+    // data, any other error is shown and the window closes once it is read.
     void guarded(const std::function<void()>& step);
-    void handleInput(const std::function<void()>& step);
     void showError(const std::string& text);
-    // False for a command the game leaves to the shell.
-    bool onCommand(int command);
     // Whether the key paused or resumed play.
     bool pauseKey(int key);
 
@@ -53,7 +53,7 @@ private:
     void saveSettings();
     // The menu's comforts: continuing, loudness and key labels. False for a
     // command that is none of them.
-    bool onComfortCommand(int command);
+    bool onComfortCommand(tovi::dx::Command command);
     // Loudness and key labels as the settings say, ticked in the menu.
     void applyComfortSettings();
 
@@ -63,7 +63,7 @@ private:
     LaunchOptions options_;
     std::string settingsPath_;
     Settings settings_;
-    std::string startNotice_; // shown at the first frame
+    std::string startNotice_; // shown over the first frame
 };
 
 } // namespace kerbloom

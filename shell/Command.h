@@ -1,0 +1,18 @@
+#pragma once
+// What a menu item or an accelerator asks the program to do. The values are
+// the items' identifiers, which the menus and the tests name.
+namespace tovi::dx {
+
+enum class Command : int {
+    Start = 40001,
+    Exit = 40002,
+    ScreenMode = 40003,
+    ChangeData = 40004,
+    WindowSize1 = 40011, // up to WindowSize1 + kWindowSizeCount - 1
+    Continue = 40101,
+    MusicVolume = 40110,  // + step 0 … kVolumeSteps
+    EffectVolume = 40120, // + step 0 … kVolumeSteps
+    KeyHints = 40130,
+};
+
+} // namespace tovi::dx

@@ -1,0 +1,177 @@
+// The application's input handling and the command line.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "game/app/GameApp.h"
+#include "game/app/ProgramEntry.h"
+#include "shell/SoundRecorder.h"
+#include "shell/VirtualKey.h"
+#include "support/File.h"
+
+namespace kerbloom {
+namespace {
+
+using tovi::dx::KeyEvent;
+using Call = tovi::dx::SoundRecorder::Call;
+
+// What reached the tasks: each key with the modifiers the game saw with it.
+class KeyProbe : public Task {
+public:
+    explicit KeyProbe(const Game& game) : game_(game) {}
+    void onKey(int key) override
+    {
+        keys.push_back(key);
+        modifiers.push_back(game_.keyModifiers);
+    }
+    std::vector<int> keys;
+    std::vector<tovi::dx::KeyModifiers> modifiers;
+
+private:
+    const Game& game_;
+};
+
+class OpenGameApp : public GameApp {
+public:
+    OpenGameApp() : GameApp(LaunchOptions{}) {}
+    using GameApp::onKey;
+};
+
+// The game's window on the offscreen driver, its keys probed and its sounds recorded.
+class GameAppWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app.create("KerbloomGameAppTest-" + std::to_string(::getpid()), 640, 480, true, false, tovi::dx::kGameMenu,
+                   tovi::dx::DeviceKind::Software);
+        app.game().taskList.add(probe);
+        app.game().useSoundPlayer(sound);
+    }
+    void TearDown() override { currentScene = Task::Title; }
+
+    void key(SDL_Keycode sym, SDL_Scancode scancode, bool down = true, Uint16 modifiers = KMOD_NONE)
+    {
+        SDL_Event event{};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.keysym.sym = sym;
+        event.key.keysym.scancode = scancode;
+        event.key.keysym.mod = modifiers;
+        app.offer(event);
+    }
+    void focus(bool gained)
+    {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+        app.offer(event);
+    }
+
+    OpenGameApp app;
+    KeyProbe probe{app.game()};
+    tovi::dx::SoundRecorder sound;
+};
+
+// Shift+Q goes from the SDL event to the tasks in one walk, its modifiers
+// with it; SDL's own modifier state is neither read nor written.
+TEST_F(GameAppWindow, AKeyReachesTheTasksOnceWithItsOwnModifiers)
+{
+    SDL_SetModState(KMOD_NONE);
+    key(SDLK_q, SDL_SCANCODE_Q, true, KMOD_LSHIFT);
+    key(SDLK_q, SDL_SCANCODE_Q, false, KMOD_LSHIFT);
+    ASSERT_EQ(probe.keys, std::vector<int>{'Q'});
+    EXPECT_TRUE(probe.modifiers[0].shift);
+    EXPECT_FALSE(probe.modifiers[0].ctrl);
+    EXPECT_EQ(SDL_GetModState(), KMOD_NONE);
+    EXPECT_FALSE(app.game().keyModifiers.shift) << "only while the key is handled";
+}
+
+// Whatever pauses the game pauses its music, and it goes on with the game.
+TEST_F(GameAppWindow, TheMusicPausesAndResumesWithTheGame)
+{
+    currentScene = Task::Play;
+    focus(false);
+    focus(true);
+    key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    key(SDLK_F10, SDL_SCANCODE_F10);
+    key(SDLK_F10, SDL_SCANCODE_F10, false);
+    EXPECT_TRUE(app.pause().paused()) << "the menu bar is selected";
+    key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(app.pause().paused());
+    using Event = tovi::dx::SoundRecorder::Event;
+    const std::vector<Event> want = {{Call::PauseMusic, -1},  {Call::ResumeMusic, -1}, {Call::PauseMusic, -1},
+                                     {Call::ResumeMusic, -1}, {Call::PauseMusic, -1},  {Call::ResumeMusic, -1}};
+    EXPECT_EQ(sound.events(), want);
+}
+
+TEST(GameApp, AutoRepeatedKeysDoNotReachTheTasks)
+{
+    OpenGameApp app;
+    KeyProbe probe(app.game());
+    app.game().taskList.add(probe);
+    app.onKey(KeyEvent::press(kSpaceKey));
+    app.onKey(KeyEvent::press(kSpaceKey, true));
+    app.onKey(KeyEvent::press(kSpaceKey, true));
+    EXPECT_EQ(probe.keys, std::vector<int>{kSpaceKey});
+}
+
+// During play Escape and Pause stop game time and start it again; the field
+// takes no keys meanwhile. Elsewhere they are keys like any other.
+TEST(GameApp, EscapeAndPausePauseAndResumePlay)
+{
+    OpenGameApp app;
+    KeyProbe probe(app.game());
+    app.game().taskList.add(probe);
+    currentScene = Task::Title;
+    app.onKey(KeyEvent::press(tovi::dx::vk::Escape));
+    EXPECT_FALSE(app.playerPaused());
+    currentScene = Task::Play;
+    for (const int pauseKey : {tovi::dx::vk::Escape, tovi::dx::vk::Pause}) {
+        app.onKey(KeyEvent::press(pauseKey));
+        EXPECT_TRUE(app.playerPaused());
+        EXPECT_TRUE(app.clock().paused());
+        app.onKey(KeyEvent::press('Q'));
+        app.onKey(KeyEvent::press(pauseKey));
+        EXPECT_FALSE(app.playerPaused());
+        EXPECT_FALSE(app.clock().paused());
+    }
+    app.onKey(KeyEvent::press('Q'));
+    EXPECT_EQ(probe.keys, (std::vector<int>{tovi::dx::vk::Escape, 'Q'}));
+    currentScene = Task::Title;
+}
+TEST(ProgramEntry, TestPlayPasswordIsEverythingAfterALeadingAt)
+{
+    using Args = std::vector<std::string>;
+    EXPECT_EQ(testPlayPasswordOf(Args{}), std::nullopt);
+    EXPECT_EQ(testPlayPasswordOf(Args{"@"}), "");
+    EXPECT_EQ(testPlayPasswordOf(Args{"@secret"}), "secret");
+    EXPECT_EQ(testPlayPasswordOf(Args{"@two", "words"}), "two words");
+    EXPECT_EQ(testPlayPasswordOf(Args{"x@y"}), std::nullopt);
+    EXPECT_EQ(testPlayPasswordOf(Args{"", "@late"}), std::nullopt);
+}
+
+TEST(ProgramEntry, StandardArchiveBesideTheProgramElseInShare)
+{
+    namespace fs = std::filesystem;
+    tovi::TempDir dir("kerbloom-install");
+    const fs::path bin = fs::path(dir.path()) / "bin";
+    const fs::path share = fs::path(dir.path()) / "share" / "kerbloom";
+    fs::create_directories(bin);
+    fs::create_directories(share);
+    const std::string beside = (bin / content::kStandardArchiveName).string();
+    const std::string shared = (share / content::kStandardArchiveName).string();
+    // Neither exists: the error will name the place beside the program.
+    EXPECT_EQ(findStandardArchive(bin), beside);
+    std::ofstream(shared).put('x');
+    EXPECT_EQ(findStandardArchive(bin), shared);
+    std::ofstream(beside).put('x');
+    EXPECT_EQ(findStandardArchive(bin), beside);
+}
+
+} // namespace
+} // namespace kerbloom

@@ -198,10 +198,13 @@ void GameApp::guarded(const std::function<void()>& step)
     try {
         step();
     } catch (Task::SceneID) {
-        showError(kDataErrorText);
-        guarded([&] { game_.revertToStandardData(); });
-        // A package that broke in play is not chosen again at the next start.
-        saveSettings();
+        // The standard data's title comes once the player has read why.
+        tovi::dx::showMessageBox(*this, kDataErrorText, kErrorCaption, tovi::dx::MessageBoxButtons::Ok,
+                                 [this](tovi::dx::Answer) {
+                                     guarded([&] { game_.revertToStandardData(); });
+                                     // A package that broke in play is not chosen again at the next start.
+                                     saveSettings();
+                                 });
     } catch (const tovi::Error& error) {
         // The game cannot go on: the window closes once the player has read why.
         tovi::dx::showMessageBox(*this, error.message(), kErrorCaption, tovi::dx::MessageBoxButtons::Ok,

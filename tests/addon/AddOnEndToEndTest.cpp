@@ -176,6 +176,7 @@ private:
             }
             for (int i = 0; i <= packageRow; ++i)
                 key(SDLK_DOWN, SDL_SCANCODE_DOWN);
+            key(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT); // the choice drawn again, for its picture
             key(SDLK_RETURN, SDL_SCANCODE_RETURN);
             return;
         }

@@ -17,7 +17,7 @@
 #include "game/play/shots/RainBullet.h"
 #include "game/scenes/Game.h"
 #include "shell/SdlDevice.h"
-#include "shell/SoundRecorder.h"
+#include "tests/standins/SoundRecorder.h"
 #include "support/Random.h"
 
 namespace {

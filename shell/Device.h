@@ -1,7 +1,7 @@
 #pragma once
 // The drawing interface the game renders through. The SDL implementation
 // (SdlDevice) draws on the window or on an offscreen surface; the recording
-// stand-in (RecordingDevice) keeps a list of what was drawn for unit tests.
+// stand-in (tests/standins/RecordingDevice) keeps a list of what was drawn for tests.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

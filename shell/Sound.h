@@ -1,6 +1,6 @@
 #pragma once
 // The sound interface the game plays through. SoundSet plays on SDL2_mixer;
-// SoundRecorder keeps a list of what was played for unit tests.
+// tests/standins/SoundRecorder keeps a list of what was played for tests.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

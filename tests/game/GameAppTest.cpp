@@ -10,7 +10,7 @@
 
 #include "game/app/GameApp.h"
 #include "game/app/ProgramEntry.h"
-#include "shell/SoundRecorder.h"
+#include "tests/standins/SoundRecorder.h"
 #include "shell/VirtualKey.h"
 #include "support/File.h"
 

@@ -9,8 +9,8 @@
 
 #include "game/scenes/Game.h"
 #include "shell/Menu.h"
-#include "shell/RecordingDevice.h"
-#include "shell/SoundRecorder.h"
+#include "tests/standins/RecordingDevice.h"
+#include "tests/standins/SoundRecorder.h"
 #include "support/File.h"
 #include "tests/game/TestArchive.h"
 

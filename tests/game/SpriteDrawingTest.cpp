@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/draw/SpriteDrawing.h"
-#include "shell/RecordingDevice.h"
+#include "tests/standins/RecordingDevice.h"
 #include "tests/game/TestArchive.h"
 
 namespace kerbloom {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/RecordingDevice.h"
+#include "tests/standins/RecordingDevice.h"
 #include "support/Error.h"
 #include "tests/shell/ShellFixtures.h"
 

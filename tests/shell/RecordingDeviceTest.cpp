@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/RecordingDevice.h"
-#include "shell/SoundRecorder.h"
+#include "tests/standins/RecordingDevice.h"
+#include "tests/standins/SoundRecorder.h"
 #include "tests/shell/ShellFixtures.h"
 
 using namespace tovi::dx;

@@ -1,4 +1,4 @@
-#include "shell/RecordingDevice.h"
+#include "tests/standins/RecordingDevice.h"
 
 #include "support/ImageHeader.h"
 

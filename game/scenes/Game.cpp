@@ -1,5 +1,6 @@
 #include "game/scenes/Game.h"
 
+#include "content/ArchiveText.h"
 #include "game/draw/SmallText.h"
 #include "shell/Menu.h"
 #include "support/Error.h"

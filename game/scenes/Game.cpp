@@ -38,7 +38,7 @@ void Game::loadResources(tovi::dx::Device& gameDevice, const std::string& archiv
 void Game::fillTaskList()
 {
     taskList.clear();
-    for (Task* task : std::initializer_list<Task*>{&dataTask, &imageTask, &doorTask, &hitMarkTask, &enemyTask,
+    for (Task* task : std::initializer_list<Task*>{&stageProgress, &imageTask, &doorTask, &hitMarkTask, &enemyTask,
                                                    &bulletTask, &frameTask, &infoTask, &textTask, &titleTask})
         taskList.add(*task);
 }
@@ -123,7 +123,7 @@ void Game::continueGame()
 {
     if (!canContinue())
         return;
-    dataTask.continueAt(continueStage());
+    stageProgress.continueAt(continueStage());
     titleTask.start();
 }
 

@@ -236,7 +236,10 @@ void MainDialog::showStage(int row)
     const StageRecord& stage = stages_[static_cast<size_t>(row)];
     QListWidgetItem* item = stageList_->item(row);
     item->setText(fileTitle(stage.picturePath));
-    item->setIcon(thumbnailOf(stage.picturePath, stageList_->iconSize()));
+    // A picture that would stop the build is marked now, not at the build.
+    const PictureMark mark = markOf(stage.picturePath, stagePictureField(row + 1), stageList_->iconSize());
+    item->setIcon(mark.icon);
+    item->setToolTip(mark.verdict);
     item->setData(StageListDelegate::kMessageRole, QString::fromStdString(stage.startMessage));
 }
 

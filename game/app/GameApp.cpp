@@ -13,7 +13,7 @@ namespace kerbloom {
 using tovi::dx::Result;
 
 GameApp::GameApp(LaunchOptions options)
-    : options_(std::move(options)), settingsPath_(Settings::defaultPath()), settings_(Settings::load(settingsPath_))
+    : options_(std::move(options)), settingsFile_(Settings::defaultPath()), settings_(Settings::load(settingsFile_))
 {
     game_.progress = Progress(Progress::defaultPath());
     game_.testPlayPassword = options_.testPlayPassword;
@@ -60,7 +60,7 @@ void GameApp::saveSettings()
 {
     settings_.fullScreen = !windowed();
     settings_.dataSet = game_.addOnPath;
-    settings_.save(settingsPath_);
+    settings_.save(settingsFile_);
 }
 
 Result GameApp::onLostDevice()

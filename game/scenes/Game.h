@@ -16,12 +16,12 @@
 #include "game/play/enemies/EnemyTask.h"
 #include "game/play/shots/BulletTask.h"
 #include "game/saved/Progress.h"
-#include "game/scenes/DataTask.h"
 #include "game/scenes/DoorTask.h"
 #include "game/scenes/FrameTask.h"
 #include "game/scenes/ImageTask.h"
 #include "game/scenes/InfoTask.h"
 #include "game/scenes/KeyHints.h"
+#include "game/scenes/StageProgress.h"
 #include "game/scenes/TextTask.h"
 #include "game/scenes/TitleTask.h"
 #include "game/tasks/TaskList.h"
@@ -89,6 +89,9 @@ public:
     void enableTitleCommands(bool enabled);
     // Whether the title screen waits and the active data set has progress.
     bool canContinue() const;
+    // The stage 続きから starts at: the furthest one reached when this data
+    // set has it, else 0 (nothing to continue).
+    int continueStage() const;
     // What "続きから" does: leaves the waiting title screen for the furthest
     // stage reached, played as a new stage with a new game's stocks.
     void continueGame();
@@ -119,7 +122,7 @@ public:
     HitMarkTask hitMarkTask{*this};
     DoorTask doorTask{*this};
     ImageTask imageTask{*this};
-    DataTask dataTask{*this};
+    StageProgress stageProgress{*this};
 
     // Labels of the shot keys on the cover; the doors draw them.
     KeyHints keyHints{*this};

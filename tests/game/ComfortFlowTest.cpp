@@ -61,21 +61,28 @@ TEST_F(ComfortFlow, ContinuingStartsTheFurthestStageAsANewStage)
     game.continueGame();
     EXPECT_FALSE(menu->isEnabled(tovi::dx::Command::Continue));
     walkTo(Task::StageIntro);
-    EXPECT_EQ(game.dataTask.stageIndex, 2);
-    EXPECT_EQ(game.dataTask.cellsLeft, DataTask::cellsToClear(2));
-    EXPECT_EQ(game.dataTask.life, DataTask::kFullLife);
-    EXPECT_EQ(game.dataTask.rainStock, DataTask::kStartingStock);
+    EXPECT_EQ(game.stageProgress.stageIndex, 2);
+    EXPECT_EQ(game.stageProgress.cellsLeft, StageProgress::cellsToClear(2));
+    EXPECT_EQ(game.stageProgress.life, StageProgress::kFullLife);
+    EXPECT_EQ(game.stageProgress.rainStock, StageProgress::kStartingStock);
 }
 
-TEST_F(ComfortFlow, WithoutProgressContinuingStaysGreyedAndDoesNothing)
+// Progress beyond the data set's last stage (a hand-edited file) would lead
+// straight to the staff roll; it counts as none.
+TEST_F(ComfortFlow, WithoutProgressOfAStageTheDataSetHasContinuingStaysGreyedAndDoesNothing)
 {
     startGame({"c", {simpleStage(0)}});
     for (int i = 0; i < 100 && game.titleTask.state() != TitleTask::WaitingForStart; ++i)
         frame(50);
     EXPECT_TRUE(menu->isEnabled(tovi::dx::Command::ChangeData));
-    EXPECT_FALSE(menu->isEnabled(tovi::dx::Command::Continue));
-    game.continueGame();
-    EXPECT_EQ(game.titleTask.state(), TitleTask::WaitingForStart);
+    for (const int furthest : {0, 1, 99}) {
+        game.progress = Progress();
+        game.progress.reach(Progress::kStandardKey, furthest);
+        game.enableTitleCommands(true);
+        EXPECT_FALSE(menu->isEnabled(tovi::dx::Command::Continue)) << furthest;
+        game.continueGame();
+        EXPECT_EQ(game.titleTask.state(), TitleTask::WaitingForStart) << furthest;
+    }
 }
 
 TEST_F(ComfortFlow, KeyLabelsLieOnTheCoverOnReadyAndLeaveWornBlocks)

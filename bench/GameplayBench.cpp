@@ -17,8 +17,8 @@
 #include "game/play/shots/RainBullet.h"
 #include "game/scenes/Game.h"
 #include "shell/SdlDevice.h"
-#include "tests/standins/SoundRecorder.h"
 #include "support/Random.h"
+#include "tests/standins/SoundRecorder.h"
 
 namespace {
 

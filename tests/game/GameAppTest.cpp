@@ -10,9 +10,9 @@
 
 #include "game/app/GameApp.h"
 #include "game/app/ProgramEntry.h"
-#include "tests/standins/SoundRecorder.h"
 #include "shell/VirtualKey.h"
 #include "support/File.h"
+#include "tests/standins/SoundRecorder.h"
 
 namespace kerbloom {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "game/scenes/Game.h"
 #include "shell/Menu.h"
-#include "tests/standins/RecordingDevice.h"
-#include "tests/standins/SoundRecorder.h"
 #include "support/File.h"
 #include "tests/game/TestArchive.h"
+#include "tests/standins/RecordingDevice.h"
+#include "tests/standins/SoundRecorder.h"
 
 namespace kerbloom::test {
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/draw/SpriteDrawing.h"
-#include "tests/standins/RecordingDevice.h"
 #include "tests/game/TestArchive.h"
+#include "tests/standins/RecordingDevice.h"
 
 namespace kerbloom {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/standins/RecordingDevice.h"
 #include "support/Error.h"
 #include "tests/shell/ShellFixtures.h"
+#include "tests/standins/RecordingDevice.h"
 
 using namespace tovi::dx;
 using shelltest::Entry;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "tests/shell/ShellFixtures.h"
 #include "tests/standins/RecordingDevice.h"
 #include "tests/standins/SoundRecorder.h"
-#include "tests/shell/ShellFixtures.h"
 
 using namespace tovi::dx;
 

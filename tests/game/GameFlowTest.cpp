@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "content/ArchiveText.h"
+#include "content/EntryLayout.h"
+#include "support/Error.h"
 #include "tests/game/GameFixture.h"
 
 namespace kerbloom::test {
@@ -240,6 +243,26 @@ TEST_F(GameFlow, SpacePagesThroughALongStartMessage)
     space();
     frame(10);
     EXPECT_EQ(currentScene, Task::Ready);
+}
+
+// A stored message longer than any message may be is refused from the
+// archive's directory, before it is unpacked, naming its entry, its size and
+// the limit; one at the limit is read.
+TEST_F(GameFlow, AMessageBeyondTheLimitIsRefusedFromItsSize)
+{
+    const size_t limit = content::kLongestMessage;
+    startGame({"c", {{std::string(limit, 'a'), std::string(limit + 1, 'b'), "picture"}}});
+    const auto start =
+        static_cast<uint32_t>(content::stageEntry(content::kStandardBaseIndex, 0, content::startMessage));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(game.readText(start))).size(), limit);
+    try {
+        game.readText(start + 1);
+        ADD_FAILURE() << "read";
+    } catch (const tovi::Error& error) {
+        EXPECT_EQ(error.message(), "テキスト(データ番号 " + std::to_string(start + 1) + ")が長すぎます(" +
+                                       std::to_string(limit + 1) + " バイト、" + std::to_string(limit) +
+                                       " バイトまで)。");
+    }
 }
 
 TEST_F(GameFlow, EmptyMessageShowsOnlyTheCursorAndOneSpaceMovesOn)

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "content/PackageFile.h"
 #include "maker/Anchors.h"
 #include "maker/ByteLimitValidator.h"
 #include "maker/DialogUnits.h"
@@ -43,6 +44,8 @@ namespace {
 constexpr size_t kTitleLimit = 259;
 // From this many stages on a build shows its progress and can be cancelled.
 constexpr size_t kProgressStages = 10;
+
+constexpr const char* kNothingSelected = "項目が選択されていません。";
 
 // Thrown from the progress report when the user cancels a build.
 struct BuildCancelled {};
@@ -71,7 +74,7 @@ void reporting(QWidget* owner, Action action)
     } catch (const tovi::Error& e) {
         showError(owner, e.message());
     } catch (const std::exception&) {
-        showError(owner, "エラーが発生しました。");
+        showError(owner, tovi::genericErrorText(tovi::Error::Unspecified));
     }
 }
 
@@ -269,7 +272,7 @@ void MainDialog::changeStage()
 {
     const int row = selectedRow();
     if (row < 0) {
-        warn(this, "項目が選択されていません。");
+        warn(this, kNothingSelected);
         return;
     }
     StageEditor editor(this, stages_[row], row + 1);
@@ -284,7 +287,7 @@ void MainDialog::deleteStage()
 {
     const int row = selectedRow();
     if (row < 0) {
-        warn(this, "項目が選択されていません。");
+        warn(this, kNothingSelected);
         return;
     }
     if (!askOkCancel(this, "データを削除します。", true))
@@ -332,7 +335,7 @@ void MainDialog::build()
         return;
     // The package is proposed where the game looks, named after the title.
     const QString target =
-        savePackageFile(this, QFileInfo(titleField_->text()).completeBaseName() + QStringLiteral(".ZUDA"));
+        savePackageFile(this, QFileInfo(titleField_->text()).completeBaseName() + "." + content::kPackageExtension);
     if (target.isEmpty())
         return;
     if (!attempt(builder, [&] { writePackage(builder, plan, target.toStdString()); }))
@@ -357,7 +360,7 @@ bool MainDialog::attempt(const PackageBuilder& builder, Action action)
     } catch (const tovi::Error& e) {
         showFault(builder, e.message());
     } catch (const std::exception&) {
-        showFault(builder, "エラーが発生しました。");
+        showFault(builder, tovi::genericErrorText(tovi::Error::Unspecified));
     }
     return false;
 }

@@ -10,9 +10,6 @@
 #include "shell/VirtualKey.h"
 
 namespace kerbloom {
-namespace {
-
-} // namespace
 
 BulletTask::BulletTask(Game& game) : keyHeld(tovi::dx::isKeyHeld), game_(game) {}
 

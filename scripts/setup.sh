@@ -12,6 +12,7 @@ packages=(
   xvfb xauth x11-xkb-utils xdotool imagemagick evilwm x11-utils
   desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin
   man-db groff-base dpkg-dev file
+  reuse lintian devscripts xz-utils git
 )
 
 missing=()

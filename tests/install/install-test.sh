@@ -34,8 +34,8 @@ export XDG_DATA_DIRS=$usr/share LC_ALL=C.UTF-8
 # The desktop entries' Exec lines name the installed programs.
 export PATH=$usr/bin:$PATH
 
-step "cmake --install --prefix /usr with DESTDIR"
-DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+step "cmake --install --prefix /usr --strip with DESTDIR"
+DESTDIR=$root cmake --install "$build" --prefix /usr --strip >/dev/null
 
 step "the installed tree"
 expected=(
@@ -44,6 +44,7 @@ expected=(
   share/metainfo/$game_id.metainfo.xml share/metainfo/$maker_id.metainfo.xml
   share/mime/packages/kerbloom.xml
   share/man/man6/kerbloom.6.gz share/man/man6/kerbloom-maker.6.gz
+  share/man/ja/man6/kerbloom.6.gz share/man/ja/man6/kerbloom-maker.6.gz
 )
 for size in "${sizes[@]}"; do
   expected+=(share/icons/hicolor/${size}x$size/apps/$game_id.png share/icons/hicolor/${size}x$size/apps/$maker_id.png)
@@ -53,6 +54,8 @@ diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$usr" && find . -type f | se
 [ "$(find "$root" -mindepth 1 -maxdepth 1)" = "$usr" ] || fail "something was installed outside /usr"
 for program in kerbloom kerbloom-maker; do
   [ -x "$usr/bin/$program" ] || fail "$program is not executable"
+  kind=$(file -b "$usr/bin/$program")
+  [[ $kind == *", stripped" ]] || fail "$program: $kind"
 done
 for size in "${sizes[@]}"; do
   for id in $game_id $maker_id; do
@@ -70,13 +73,24 @@ for id in $game_id $maker_id; do
   [ -z "$out" ] || fail "desktop-file-validate $id.desktop: $out"
 done
 
-step "appstreamcli validate --no-net"
-version=$("$usr/bin/kerbloom" --version) || fail "kerbloom --version failed"
-[[ $version =~ ^kerbloom\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "kerbloom --version says '$version'"
+[[ $(grep '^Categories=' "$usr/share/applications/$maker_id.desktop") == Categories=Game\;* ]] ||
+  fail "the maker is not among the games"
+
+step "--version"
+for program in kerbloom kerbloom-maker; do
+  said=$("$usr/bin/$program" --version) || fail "$program --version failed"
+  [[ $(head -n 1 <<<"$said") =~ ^$program\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "$program --version says '$said'"
+  [[ $said == *"License GPL-3.0-or-later"* ]] || fail "$program --version names no licence: $said"
+done
+version=$("$usr/bin/kerbloom" --version)
+version=${version%%$'\n'*}
+
+step "appstreamcli validate --pedantic --no-net"
 for id in $game_id $maker_id; do
   metainfo=$usr/share/metainfo/$id.metainfo.xml
-  out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "$id: appstreamcli: $out"
-  grep -E '^[EW]:' <<<"$out" && fail "$id: errors or warnings from appstreamcli"
+  out=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "$id: appstreamcli: $out"
+  grep -E '^[EWIP]:' <<<"$out" && fail "$id: remarks from appstreamcli"
+  grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" || fail "$id: project_license"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "$id: launchable"
   grep -q "<release version=\"${version#kerbloom }\"" "$metainfo" || fail "$id: no release of $version"
   # The screenshots are named after the ones the build's own tests take

@@ -1,8 +1,9 @@
 # The Debian packages: `cpack -G DEB` in the build folder after the build.
-#   kerbloom       the programs (architecture-dependent)
-#   kerbloom-data  archive, icons, manual pages, desktop entries, metainfo and
-#                  MIME type (architecture all)
-#   kerbloom-dbgsym the programs' debug symbols, split off by CPack
+#   kerbloom       the stripped programs (architecture-dependent), with the
+#                  desktop entries and metainfo that start them
+#   kerbloom-data  archive, icons, manual pages and MIME type (architecture
+#                  all)
+# The programs' debug symbols stay in the build folder (PROGRAM.debug).
 # Library dependencies come from dpkg-shlibdeps; what the programs load at run
 # time without linking it is declared here. Desktop, icon and MIME caches are
 # refreshed by the triggers of desktop-file-utils, hicolor-icon-theme and
@@ -32,8 +33,7 @@ Japanese.")
 
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME kerbloom)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SHLIBDEPS ON)
-# Stripped programs; their symbols go to kerbloom-dbgsym.
-set(CPACK_DEBIAN_PROGRAMS_DEBUGINFO_PACKAGE ON)
+set(CPACK_STRIP_FILES ON)
 # The game's Japanese and Latin faces, found through fontconfig; the maker's
 # window needs one of Qt's platform plugins.
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS
@@ -53,7 +53,7 @@ set(CPACK_DEBIAN_DATA_DESCRIPTION "keyboard shooting game that uncovers pictures
 ${about_game}
 .
 This package holds the game's standard data (pictures, sprites, sounds and
-music), its icons, manual pages, desktop entries and AppStream metainfo.")
+music), its icons, manual pages and the type of add-on packages.")
 
 # Copyright and changelog go into each package only, never into a plain
 # `cmake --install`.

@@ -70,6 +70,9 @@ done
 step "desktop-file-validate"
 for id in $game_id $maker_id; do
   out=$(desktop-file-validate "$usr/share/applications/$id.desktop" 2>&1) || fail "$id.desktop is invalid"
+  # The maker is meant to be found under both Game and Graphics, which the
+  # validator only hints at.
+  out=$(grep -v ': hint: value "Game;Graphics;" for key "Categories" .* more than one main category' <<<"$out" || true)
   [ -z "$out" ] || fail "desktop-file-validate $id.desktop: $out"
 done
 
@@ -89,7 +92,9 @@ step "appstreamcli validate --pedantic --no-net"
 for id in $game_id $maker_id; do
   metainfo=$usr/share/metainfo/$id.metainfo.xml
   out=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "$id: appstreamcli: $out"
-  grep -E '^[EWIP]:' <<<"$out" && fail "$id: remarks from appstreamcli"
+  # The pedantic remark on the ids' capitals stays: the ids name the desktop
+  # entries, icons and windows too.
+  grep -E '^[EWI]:|^P:' <<<"$out" | grep -v 'cid-contains-uppercase-letter' && fail "$id: remarks from appstreamcli"
   grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" || fail "$id: project_license"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "$id: launchable"
   grep -q "<release version=\"${version#kerbloom }\"" "$metainfo" || fail "$id: no release of $version"
@@ -211,6 +216,15 @@ TMPDIR=$work/tmp timeout 90 "$under_x" 1024x768 bash -c '
 ' _ "$packages/Locked.ZUDA" >"$work/maker.out" 2>&1 || fail "the maker under X: $(cat "$work/maker.out")"
 grep -q "no title picture" "$work/maker.out" && fail "the maker did not load the package"
 [ -z "$(ls -A "$work/tmp")" ] || fail "the maker left its working folder: $(ls "$work/tmp")"
+
+step "the uninstall target"
+# It removes every file of the install and the game's folder; the caches the
+# steps above wrote are no part of the install.
+DESTDIR=$root cmake --build "$build" --target uninstall >/dev/null
+while IFS= read -r file; do
+  [ ! -e "$root$file" ] || fail "uninstall left $file"
+done <"$build/install_manifest.txt"
+[ ! -e "$usr/share/kerbloom" ] || fail "uninstall left share/kerbloom"
 
 [ "$failures" -eq 0 ] && echo "installed tree OK"
 [ "$failures" -eq 0 ]

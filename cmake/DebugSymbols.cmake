@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Kerbloom developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A release program's debug symbols go to a file of their own beside it
 # (PROGRAM.debug), which a debugger finds through the program's debug link;
 # `cmake --install --strip` and the Debian packages take the program without

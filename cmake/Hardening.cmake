@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Kerbloom developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian's hardening of programs: fortified libc calls, stack protector,
 # read-only relocations bound at start, position-independent executables.
 # Level 3 of _FORTIFY_SOURCE also checks copies into buffers whose size is

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Kerbloom developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The release facts every other file takes from here: the version is the
 # project's, its date is the one NEWS.md gives it. SOURCE_DATE_EPOCH (the
 # release day at midnight UTC) stamps whatever the build packs, so that two

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Kerbloom developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian packages: `cpack -G DEB` in the build folder after the build.
 #   kerbloom       the stripped programs (architecture-dependent), with the
 #                  desktop entries and metainfo that start them

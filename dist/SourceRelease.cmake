@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Kerbloom developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The source release: `cmake --build build --target dist` writes
 # kerbloom-VERSION.tar.xz into the build folder, made by git from the
 # committed HEAD, so that nothing untracked or built goes in. One commit

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Kerbloom developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cmake --build build --target uninstall` removes what the last
 # `cmake --install` from this build folder installed (DESTDIR as then), as
 # its install_manifest.txt lists it, and the game's own folder once empty.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kerbloom developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Puts the project's copyright and licence at the top of every file that
 # `reuse lint` finds without them. Files that cannot carry a comment are
 # covered by .reuse/dep5 instead, so lint does not list them. Run it after

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kerbloom developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build in build/ for the current user under ~/.local, stripped,
 # and refreshes the caches there that the desktop reads (MIME types, desktop
 # entries), which a package's triggers would refresh system-wide.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kerbloom developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs every Debian package the project builds, tests and runs with.
 # Quick when everything is present: apt is only called for what is missing.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kerbloom developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the formatting, builds everything and runs every test: the release build's tests, then the
 # same tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang) with
 # each fuzz target's seed corpus and a bounded fuzzing run.

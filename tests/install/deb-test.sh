@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kerbloom developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian packages as `cpack -G DEB` makes them from this build: the two
 # packages' fields and files, programs in /usr/games stripped and hardened,
 # lintian --pedantic, and a second run that gives the same bytes.

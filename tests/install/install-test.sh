@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kerbloom developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed tree: `cmake --install` with --prefix /usr into a temporary
 # DESTDIR, the exact list of files, the desktop's validators on the data
 # files, the MIME type on real packages, and the installed programs started

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kerbloom developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The manual pages, English (en/) and Japanese (ja/), render without a warning
 # at 80 columns, and each says what its program's --help says. The Japanese
 # page holds every line of the help text (white space aside); the English one

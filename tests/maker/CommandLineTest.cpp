@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line: build from a project file, info, extract, and the way it
 // takes passwords and reports failures.
 #include <gtest/gtest.h>

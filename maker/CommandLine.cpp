@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "maker/CommandLine.h"
 
 #include <algorithm>
@@ -13,6 +17,7 @@
 #include "content/EntryLayout.h"
 #include "content/PackageFile.h"
 #include "content/PasswordVerifier.h"
+#include "content/VersionText.h"
 #include "maker/PackageBuilder.h"
 #include "maker/PackageReader.h"
 #include "maker/PasswordSource.h"
@@ -250,6 +255,10 @@ int dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         out << commandLineHelp();
         return args.empty() ? kUsage : 0;
     }
+    if (args.size() == 1 && args[0] == "--version") {
+        out << content::versionText("kerbloom-maker");
+        return 0;
+    }
     const Arguments a = parseArguments(args, 1);
     if (args[0] == "build")
         return build(a, out, err);
@@ -311,6 +320,8 @@ std::string commandLineHelp()
       展開に失敗したとき、FOLDER はそのまま残ります。
   kerbloom-maker --help
       この説明を表示します。
+  kerbloom-maker --version
+      版と使用許諾 (GPL-3.0-or-later) を表示します。
 
 パスワードの指定 (コマンドラインの引数では受け付けません):
   --password-file FILE   FILE の1行目を使う

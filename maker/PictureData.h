@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A picture file made ready for a package entry: checked to be a 640 x 480
 // picture of 24 bits per pixel; a BMP file re-encoded as PNG, PNG and JPEG

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a picture file's header says (format, size, depth and colour) read
 // without decoding anything, so that a picture can be refused with its reason

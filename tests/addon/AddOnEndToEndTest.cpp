@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program headless with an add-on package built by the maker's core:
 // the menu's "データ変更(&D)", the data selection dialog worked by keys, the
 // package's title, its first stage in test play and the staff roll with its

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's comforts in the real program, headless, on a copy of the
 // generated standard archive, with settings and progress in the test's own
 // folders: loudness from the menu, continuing at the third stage after a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scene flow of a whole game on the recording device: sounds, music and
 // what each scene draws.
 #include <algorithm>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the enemies, shots and marks draw: frames, anchors, transforms and
 // colours, read from the recording device.
 #include "tests/gameplay/PlayFixture.h"

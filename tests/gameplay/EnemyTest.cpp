@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The people, birds and items on the field: their motion and timing, the
 // layer order, the time stop, newcomers and test play.
 #include "tests/gameplay/PlayFixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where shots land: the reactions of each kind, the cover cells, life, the
 // stocks and the two ends of a stage.
 #include "tests/gameplay/PlayFixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Key presses during play: which shot each launches, their flights and
 // stocks, and the time stop.
 #include "tests/gameplay/PlayFixture.h"

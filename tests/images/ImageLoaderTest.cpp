@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Decoding BMP, PNG and JPEG files, the PNG saver and formats by extension.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The stage editor: a stage's picture path and its three messages (start,
 // clear, picture), edited on one multi-line field under three tabs. OK is

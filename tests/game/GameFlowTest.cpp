@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scene flow of a whole game on the recording device: sounds, music and
 // what each scene draws.
 #include <algorithm>
@@ -281,15 +285,15 @@ TEST_F(GameFlow, EachStageResetsCellsLifeAndCoverWhileStocksSurvive)
 {
     startGame({"c", {simpleStage(0), simpleStage(1)}});
     walkTo(Task::Play);
-    EXPECT_EQ(game.stageProgress.cellsLeft, 250);
-    EXPECT_EQ(game.stageProgress.cellsTotal, 250);
-    EXPECT_EQ(game.stageProgress.life, 768);
+    EXPECT_EQ(game.stageProgress.cellsLeft, StageProgress::cellsToClear(0));
+    EXPECT_EQ(game.stageProgress.cellsTotal, StageProgress::cellsToClear(0));
+    EXPECT_EQ(game.stageProgress.life, StageProgress::kFullLife);
     game.stageProgress.cellsLeft = 0;
     game.stageProgress.rainStock = 7;
     game.taskList.nextScene = Task::Cleared;
     walkTo(Task::StageEnter);
     EXPECT_EQ(game.stageProgress.stageIndex, 1);
-    EXPECT_EQ(game.stageProgress.cellsLeft, 260);
+    EXPECT_EQ(game.stageProgress.cellsLeft, StageProgress::cellsToClear(1));
     EXPECT_EQ(game.stageProgress.rainStock, 7);
 }
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stage editor's preview pages a message exactly as the game's message
 // window does: the game's paging code, page size and font.
 #include <QFontInfo>

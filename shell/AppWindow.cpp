@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application's side of the window and of input: what window events
 // mean for the game (activation, size, exposure), the menu bar's outcomes
 // and the full-screen bar, screen modes and device resets, dialogs, and

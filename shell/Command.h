@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a menu item or an accelerator asks the program to do. The values are
 // the items' identifiers, which the menus and the tests name.

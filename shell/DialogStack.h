@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The dialogs over the game, the newest on top. The main loop draws them all
 // and the input router feeds the top one; a dialog that has ended is taken

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one way in for input: each SDL event is taken once, made a typed
 // event, and offered in a fixed order — the dialog on top, then the menu

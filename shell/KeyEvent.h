@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A key as the shell hands it on: where it is, what it means, and the
 // modifiers as they were at this very key, so that Shift released right

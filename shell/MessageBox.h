@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Message boxes. Over a game window the box is a dialog on the
 // application's stack: the call returns at once, the loop draws the box

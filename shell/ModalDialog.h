@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Dialogs drawn by the shell over the game area. The application keeps them
 // on a stack (DialogStack): the top one takes every key and click until it

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one place that decides whether game time stands still. Each reason is
 // set and cleared by whoever sees it (the window going inactive, a menu, the

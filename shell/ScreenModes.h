@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window and full screen: switching between them on the window's
 // display (the game area as large as fits, centred and letter-boxed), back

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The input router on its own: each SDL event becomes one typed call, offered
 // in the fixed order dialog, menu bar, accelerators, game.
 #include <gtest/gtest.h>

@@ -22,10 +22,10 @@ public:
 
     struct Outcome {
         bool consumed = false;
-        bool entered = false;           // the menu loop began
-        bool left = false;              // the menu loop ended
-        std::optional<Command> command; // chosen item, after the loop ended
-        bool changed = false;           // needs drawing again
+        bool entered = false;                          // the menu loop began
+        bool left = false;                             // the menu loop ended
+        std::optional<Command> command = std::nullopt; // chosen item, after the loop ended
+        bool changed = false;                          // needs drawing again
     };
 
     MenuBar(Menu& menu, UiPainter& painter);

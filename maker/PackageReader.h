@@ -10,10 +10,13 @@
 // only inside the folder and cannot make two stages share one file.
 //
 // Every archive error (and a text that is not CP932) is reported as
-// "データが正しくありません。" with the package path; other errors pass through.
+// "データが正しくありません。" with the package path, and so is a stored
+// picture that does not decode cleanly, naming its entry; other errors pass
+// through.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/EntryLayout.h"
 #include "content/Manifest.h"
@@ -62,7 +65,13 @@ private:
     void open(std::unique_ptr<tovi::DataReadStream> stream);
     // Without a folder, entries are read and checked but nothing is written.
     void load(const std::string* folder, PackageContents& contents);
-    std::string extractPicture(uint32_t index, const std::string& fallback, const std::string* folder);
+    // field names the picture in messages ("ステージ2の画像").
+    std::string extractPicture(uint32_t index, const std::string& fallback, const std::string& field,
+                               const std::string* folder);
+    // Decodes a stored picture to its end as the game would; a picture the
+    // game could not show fails with the damaged-package message, the entry
+    // and what is wrong.
+    void checkPicture(uint32_t index, const std::vector<uint8_t>& data, const std::string& field) const;
     std::string text(uint32_t index) const;
 
     std::string path_;

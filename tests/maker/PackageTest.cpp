@@ -342,7 +342,8 @@ TEST_F(PackageFixture, BuildRefusals)
         {plan(good, {stage(damaged)}), "ステージ1の画像: 画像ファイルがロードできません。\n\n" + damaged},
         {plan(good, {stage(good)}, std::string(21, 'x')), "編集パスワードが長すぎます(20バイトまで)。"},
         {plan(good, {stage(good)}, "", "とても長い作者名ですよ"), "作者名が長すぎます(18バイトまで)。"},
-        {plan(good, {stage(good)}, "", "作者😀"), "作者名にCP932(シフトJIS)で表せない文字が含まれています。"},
+        {plan(good, {stage(good)}, "", "作者😀"),
+         "作者名にCP932(シフトJIS)で表せない文字が含まれています。(1 行目 3 文字目の「😀」U+1F600)"},
         {plan(good, {{good, "a", "", "c"}}), "ステージ1のクリア時のメッセージが指定されていません。"},
     };
     for (const auto& c : cases) {

@@ -199,18 +199,15 @@ int extract(const Arguments& a, std::ostream& out)
 {
     expectPositional(a, 2, "extract PACKAGE.ZUDA FOLDER");
     PackageReader reader(a.positional[0]);
-    const PasswordSource source =
-        passwordOption(a).value_or(content::passwordFormOf(reader.passwordField()) == content::PasswordForm::None
-                                       ? PasswordSource()
-                                       : PasswordSource(PasswordSource::Kind::Prompt, {}));
+    const PasswordSource source = passwordOption(a).value_or(
+        reader.hasPassword() ? PasswordSource(PasswordSource::Kind::Prompt, {}) : PasswordSource());
     if (!reader.unlock(source.obtain(false)))
         throw tovi::Error(PackageReader::kPasswordMismatch);
 
     ProjectWriter writer(a.positional[1]);
     PackageContents contents;
     reader.extractTo(writer.picturesFolder(), contents);
-    writer.write(contents,
-                 content::passwordFormOf(reader.passwordField()) == content::PasswordForm::None ? "none" : "prompt");
+    writer.write(contents, reader.hasPassword() ? "prompt" : "none");
     out << writer.commit() << ": " << contents.stages.size() << " ステージ\n";
     return 0;
 }

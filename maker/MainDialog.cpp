@@ -1,5 +1,6 @@
 #include "maker/MainDialog.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -153,7 +154,7 @@ void MainDialog::createControls()
     // The title picture is judged as soon as it is named.
     titleCheck_ = new PictureCheckView(client, "タイトル画像");
     du.place(titleCheck_, 60, 167, 117, 23);
-    connect(titleField_, &QLineEdit::textChanged, this, [this] { titleCheck_->check(text(titleField_)); });
+    connect(titleField_, &QLineEdit::textChanged, this, [this] { titleCheck_->check(titlePath()); });
 
     auto* anchors = new Anchors(client);
     for (QWidget* grows : std::initializer_list<QWidget*>{passwordField_, titleField_, authorField_})
@@ -310,8 +311,10 @@ void MainDialog::moveStage(int step)
 
 void MainDialog::build()
 {
-    if (passwordField_->text().isEmpty() &&
-        !askOkCancel(this, "編集パスワードが指定されていません。\nパスワード無しでデータを作成します。", true))
+    // A reopened package that had a password says so, lest it quietly lose it.
+    const std::string noPassword = std::string(reopenedWithPassword_ ? kHadPassword : "") +
+                                   "編集パスワードが指定されていません。\nパスワード無しでデータを作成します。";
+    if (passwordField_->text().isEmpty() && !askOkCancel(this, noPassword, true))
         return;
     if (titleField_->text().isEmpty()) {
         warn(this, "タイトル画像が指定されていません。");
@@ -325,7 +328,7 @@ void MainDialog::build()
         return;
     }
     // An empty author field stays empty; the package says "不明".
-    const PackagePlan plan{Password(text(passwordField_)), text(titleField_), text(authorField_), stages_};
+    const PackagePlan plan{Password(text(passwordField_)), titlePath(), text(authorField_), stages_};
     PackageBuilder builder(tovi::Random::global());
     // Every fault is found before the author is asked where the package goes.
     if (!attempt(builder, [&] { builder.check(plan); }))
@@ -421,7 +424,12 @@ void MainDialog::reopen(const QString& path)
             reader.extractTo(folder.path(), contents);
         }
         folder.keep();
-        projectPassword_.clear();
+        reopenedWithPassword_ = reader.hasPassword();
+        projectPassword_ = reopenedWithPassword_ ? "prompt" : "none";
+        // The title shows the name the package recorded; the folder it was
+        // extracted to is the maker's own.
+        pictureFolder_ = folder.path();
+        contents.titlePath = std::filesystem::path(contents.titlePath).filename().string();
         replaceContents(contents);
     });
 }
@@ -437,6 +445,8 @@ void MainDialog::openProject()
         const Project project = Project::load(path.toStdString());
         const PackageContents contents = project.contents(folderOf(path.toStdString()));
         projectPassword_ = project.password;
+        reopenedWithPassword_ = false;
+        pictureFolder_.clear();
         replaceContents(contents);
     });
 }
@@ -462,7 +472,15 @@ bool MainDialog::mayReplaceWork()
 
 PackageContents MainDialog::contents() const
 {
-    return {text(titleField_), text(authorField_), stages_};
+    return {titlePath(), text(authorField_), stages_};
+}
+
+std::string MainDialog::titlePath() const
+{
+    const std::string shown = text(titleField_);
+    if (pictureFolder_.empty() || shown.empty() || shown.starts_with('/'))
+        return shown;
+    return pictureFolder_ + "/" + shown;
 }
 
 void MainDialog::replaceContents(const PackageContents& contents)

@@ -20,6 +20,7 @@
 
 #include "content/EntryLayout.h"
 #include "content/Manifest.h"
+#include "content/PasswordVerifier.h"
 #include "maker/PackageContents.h"
 #include "maker/UniqueNameSet.h"
 #include "support/Air.h"
@@ -41,6 +42,8 @@ public:
     PackageReader(std::unique_ptr<tovi::DataReadStream> stream, const std::string& displayPath);
 
     const std::string& passwordField() const { return manifest_->passwordField(); }
+    // Whether the package has an edit password.
+    bool hasPassword() const { return content::passwordFormOf(passwordField()) != content::PasswordForm::None; }
     uint32_t stageCount() const { return content::stageCountOf(content::kAddOnBaseIndex, archive_.count()); }
     const tovi::Air& archive() const { return archive_; }
 

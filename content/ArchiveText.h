@@ -8,6 +8,19 @@
 
 namespace content {
 
+// The longest message, in bytes before its NUL: far above what a stage's
+// message window can page, and also the most a message file may hold before
+// conversion. Checked from sizes, before a text is read.
+constexpr uint64_t kLongestMessage = 64 * 1024;
+
+// The name of a stage's message in messages: "ステージ2のクリア時のメッセージ".
+// message is 0, 1, 2 for the start, clear and picture message.
+std::string stageMessageName(size_t stageIndex, int message);
+
+// Refuses a text of size bytes beyond limit with an Error that names the
+// field, the size and the limit.
+void requireTextSize(const std::string& fieldName, uint64_t size, uint64_t limit = kLongestMessage);
+
 // The CP932 bytes of text; a character CP932 cannot hold is refused with an
 // Error naming the field and the character's line and column.
 std::string toCp932(const std::string& text, const std::string& fieldName);

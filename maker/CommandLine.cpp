@@ -153,6 +153,12 @@ std::string entryKind(const tovi::AirRecord& r)
     return "sound";
 }
 
+// A text entry longer than any text may be is not unpacked to find out more.
+bool overlongText(const tovi::AirRecord& r, uint32_t index, uint64_t limit = content::kLongestMessage)
+{
+    return index != content::kManifestEntry && r.type == tovi::kDataEntry && r.size > limit + 1;
+}
+
 // Whether the entry's check byte holds and, for data, its content unpacks.
 bool entryIntact(const tovi::Air& air, uint32_t index)
 {
@@ -166,9 +172,18 @@ bool entryIntact(const tovi::Air& air, uint32_t index)
     }
 }
 
+const char* entryState(const tovi::Air& air, uint32_t index)
+{
+    if (overlongText(air.record(index), index))
+        return "長すぎます";
+    return entryIntact(air, index) ? "OK" : "異常";
+}
+
 std::string authorOf(const tovi::Air& air)
 {
     constexpr uint32_t credit = content::kAddOnBaseIndex + content::kCreditOffset;
+    if (overlongText(air.record(credit), credit, PackageBuilder::kAuthorLimit))
+        return "(長すぎます)";
     if (air.record(credit).type != tovi::kDataEntry || !entryIntact(air, credit))
         return "(読めません)";
     return content::decodeText(air.read(credit)).value_or("(CP932ではありません)");
@@ -188,7 +203,7 @@ int info(const Arguments& a, std::ostream& out)
         const tovi::AirRecord& r = air.record(i);
         out << "  " << i << "\t" << entryKind(r) << "\t" << r.size << " バイト"
             << (r.packedSize != 0 ? " (圧縮 " + std::to_string(r.packedSize) + ")" : std::string()) << "\t"
-            << (entryIntact(air, i) ? "OK" : "異常") << "\n";
+            << entryState(air, i) << "\n";
     }
     // Whatever would stop a reopen fails here too, with the reopen's message.
     reader.verify();

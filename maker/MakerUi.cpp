@@ -144,6 +144,26 @@ bool askOkCancel(QWidget* owner, const std::string& text, bool cancelIsDefault)
                    cancelIsDefault ? QMessageBox::Cancel : QMessageBox::Ok) == QMessageBox::Ok;
 }
 
+UnsavedAnswer askSaveDiscardCancel(QWidget* owner, const std::string& text)
+{
+    QMessageBox box(QMessageBox::Question, caption("確認"), QString::fromStdString(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("破棄"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return UnsavedAnswer::Save;
+    case QMessageBox::Discard:
+        return UnsavedAnswer::Discard;
+    default:
+        return UnsavedAnswer::Cancel;
+    }
+}
+
 void warn(QWidget* owner, const std::string& text)
 {
     showBox(owner, QMessageBox::Warning, caption("確認"), text, QMessageBox::Ok, QMessageBox::Ok);

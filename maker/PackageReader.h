@@ -9,15 +9,17 @@
 // package, the picture gets a generated name, so a crafted package can write
 // only inside the folder and cannot make two stages share one file.
 //
-// Every archive error (and a text that is not CP932) is reported as
-// "データが正しくありません。" with the package path, and so is a stored
-// picture that does not decode cleanly, naming its entry; other errors pass
-// through.
+// Every archive error (and a text that is not CP932, an author with a line
+// break) is reported as "データが正しくありません。" with the package path, and
+// so is a stored picture that does not decode cleanly, naming its entry; a
+// text longer than its limit is refused by its size before it is read, with
+// a message naming it; other errors pass through.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/ArchiveText.h"
 #include "content/EntryLayout.h"
 #include "content/Manifest.h"
 #include "content/PasswordVerifier.h"
@@ -75,7 +77,8 @@ private:
     // game could not show fails with the damaged-package message, the entry
     // and what is wrong.
     void checkPicture(uint32_t index, const std::vector<uint8_t>& data, const std::string& field) const;
-    std::string text(uint32_t index) const;
+    // The text of entry index, refused beyond limit bytes as field.
+    std::string text(uint32_t index, const std::string& field, uint64_t limit = content::kLongestMessage) const;
 
     std::string path_;
     tovi::Air archive_;

@@ -102,7 +102,7 @@ StageEditor::StageEditor(QWidget* owner, const StageRecord& record, int stage) :
             [this] { preview_->setMessage(messageField_->toPlainText().toStdString()); });
 
     // The picture is judged as soon as it is named: typed, browsed or dropped.
-    auto* check = new PictureCheckView(this, stage > 0 ? "ステージ" + std::to_string(stage) + "の画像" : "画像");
+    auto* check = new PictureCheckView(this, stage > 0 ? stagePictureField(stage) : "画像");
     du.place(check, 7, 167, 120, 23);
     check->check(record_.picturePath);
     connect(pathField_, &QLineEdit::textChanged, this,

@@ -4,6 +4,7 @@
 // so letter case matters.
 #include <set>
 #include <string>
+#include <unordered_map>
 
 namespace maker {
 
@@ -19,6 +20,9 @@ public:
 
 private:
     std::set<std::string> names_;
+    // Per name asked for, the N its next variant tries first: every N below
+    // it is taken, so many stages sharing a name cost linear time.
+    std::unordered_map<std::string, unsigned> nextVariant_;
 };
 
 } // namespace maker

@@ -16,7 +16,7 @@ using tovi::dx::Result;
 using tovi::dx::WindowMessage;
 
 PexoApp::PexoApp(LaunchOptions options)
-    : options_(std::move(options)), settingsPath_(Settings::defaultPath()), settings_(Settings::load(settingsPath_))
+    : options_(std::move(options)), settingsFile_(Settings::defaultPath()), settings_(Settings::load(settingsFile_))
 {
     game_.progress = Progress(Progress::defaultPath());
     game_.testPlayPassword = options_.testPlayPassword;
@@ -63,7 +63,7 @@ void PexoApp::saveSettings()
 {
     settings_.fullScreen = !windowed();
     settings_.dataSet = game_.addOnPath;
-    settings_.save(settingsPath_);
+    settings_.save(settingsFile_);
 }
 
 Result PexoApp::onLostDevice()

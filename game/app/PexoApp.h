@@ -61,7 +61,7 @@ private:
     std::unique_ptr<tovi::dx::Font> font_;
     Game game_;
     LaunchOptions options_;
-    std::string settingsPath_;
+    IniFile settingsFile_;
     Settings settings_;
     std::string startNotice_; // shown at the first frame
 };

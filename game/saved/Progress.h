@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "game/saved/IniFile.h"
+
 namespace kerbloom {
 
 class Progress {
@@ -32,9 +34,11 @@ public:
     void forget(const std::string& dataSet);
 
 private:
-    void save() const;
+    void save();
 
-    std::string path_;
+    IniFile file_{""};
+    // The whole file as read, so that a save keeps what it does not know.
+    IniSections sections_;
     std::map<std::string, int> furthest_;
 };
 

@@ -1,5 +1,6 @@
 #include "game/scenes/Game.h"
 
+#include "content/ArchiveText.h"
 #include "game/draw/SmallText.h"
 #include "shell/Menu.h"
 #include "support/Error.h"
@@ -85,6 +86,10 @@ const unsigned char* Game::readText(uint32_t index)
 {
     if (index >= currentArchive->count())
         throw tovi::AirError(tovi::AirError::BadIndex);
+    // Refused from the directory, before a byte is unpacked; the size counts
+    // the NUL.
+    const uint32_t size = currentArchive->record(index).size;
+    content::requireTextSize("テキスト(データ番号 " + std::to_string(index) + ")", size == 0 ? 0 : size - 1);
     std::vector<uint8_t> bytes = currentArchive->read(index);
     // Texts are read up to their zero byte; one of our own keeps a text
     // stored without it from running past the buffer.
@@ -98,20 +103,27 @@ void Game::enableTitleCommands(bool enabled)
     if (menu == nullptr)
         return;
     menu->enableItem(tovi::dx::kCommandChangeData, enabled);
-    menu->enableItem(tovi::dx::kCommandContinue, enabled && progress.furthest(dataSetKey) > 0);
+    menu->enableItem(tovi::dx::kCommandContinue, enabled && continueStage() > 0);
+}
+
+int Game::continueStage() const
+{
+    // A stage this data set does not have (the file was edited, or came from
+    // another package of the same key) would lead straight to the staff roll.
+    const int furthest = progress.furthest(dataSetKey);
+    return furthest > 0 && stageExists(furthest) ? furthest : 0;
 }
 
 bool Game::canContinue() const
 {
-    return currentScene == Task::Title && titleTask.state() == TitleTask::WaitingForStart &&
-           progress.furthest(dataSetKey) > 0;
+    return currentScene == Task::Title && titleTask.state() == TitleTask::WaitingForStart && continueStage() > 0;
 }
 
 void Game::continueGame()
 {
     if (!canContinue())
         return;
-    stageProgress.continueAt(progress.furthest(dataSetKey));
+    stageProgress.continueAt(continueStage());
     titleTask.start();
 }
 

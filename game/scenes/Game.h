@@ -82,6 +82,9 @@ public:
     void enableTitleCommands(bool enabled);
     // Whether the title screen waits and the active data set has progress.
     bool canContinue() const;
+    // The stage 続きから starts at: the furthest one reached when this data
+    // set has it, else 0 (nothing to continue).
+    int continueStage() const;
     // What "続きから" does: leaves the waiting title screen for the furthest
     // stage reached, played as a new stage with a new game's stocks.
     void continueGame();

@@ -123,8 +123,7 @@ void PackageReader::load(const std::string* folder, PackageContents& contents)
         contents.titlePath = extractPicture(base + content::kTitlePictureOffset, "title", "タイトル画像", folder);
         contents.author = text(base + content::kCreditOffset, "作者名", PackageBuilder::kAuthorLimit);
         // One line of the staff roll and of the project file extract writes.
-        if (contents.author.find_first_of("
-") != std::string::npos)
+        if (contents.author.find_first_of("\r\n") != std::string::npos)
             throw tovi::AirError(tovi::AirError::Damaged);
         for (uint32_t s = 0; s < stageCount(); ++s) {
             StageRecord stage;

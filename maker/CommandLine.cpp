@@ -15,6 +15,7 @@
 
 #include "content/ArchiveText.h"
 #include "content/EntryLayout.h"
+#include "content/PackageFile.h"
 #include "content/PasswordVerifier.h"
 #include "content/VersionText.h"
 #include "maker/PackageBuilder.h"
@@ -240,11 +241,12 @@ bool isCommand(const std::string& arg)
 
 bool endsWithPackageExtension(const std::string& name)
 {
-    constexpr std::string_view kExtension = ".zuda";
-    if (name.size() < kExtension.size())
+    const std::string extension = std::string(".") + content::kPackageExtension;
+    if (name.size() < extension.size())
         return false;
-    return std::equal(kExtension.begin(), kExtension.end(), name.end() - kExtension.size(),
-                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    return std::equal(extension.begin(), extension.end(), name.end() - extension.size(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
 }
 
 int dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)

@@ -74,7 +74,7 @@ QPixmap makerIconPixmap(int size)
 QIcon makerIcon()
 {
     QIcon icon;
-    for (const int size : kMakerIconSizes)
+    for (const int size : {KERBLOOM_ICON_SIZES})
         icon.addPixmap(makerIconPixmap(size));
     return icon;
 }

@@ -10,9 +10,7 @@
 
 namespace maker {
 
-// The sizes drawn, in pixels; the installed icon theme takes each of them.
-inline constexpr int kMakerIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
-
+// The icon at each size the installed icon theme has.
 QIcon makerIcon();
 
 // The icon drawn for one size, not scaled from another.

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Screen.h"
 #include "support/ImageHeader.h"
 
 namespace maker {
@@ -37,8 +38,8 @@ struct PictureData {
     uint8_t subtype = 0; // 0 PNG data, 1 JPEG data
     tovi::ImageHeader header;
 
-    static constexpr int kWidth = 640;
-    static constexpr int kHeight = 480;
+    static constexpr int kWidth = content::kScreenWidth;
+    static constexpr int kHeight = content::kScreenHeight;
     static constexpr int kBitsPerPixel = 24;
     // Larger files are refused unread: a 640 x 480 picture never needs this
     // much, and metadata must not swell a package.

@@ -19,6 +19,8 @@ namespace tovi::dx {
 
 namespace {
 
+constexpr const char* kFontFailed = "フォントの作成に失敗";
+
 std::string fontFileFor(const FontDescription& description)
 {
     std::string file = findFontFile(description.face);
@@ -48,12 +50,12 @@ SdlFont::SdlFont(SdlDevice& device, const FontDescription& description) : device
 {
     const std::string file = fontFileFor(description);
     if (file.empty() || TTF_Init() != 0)
-        throw Exception("フォントの作成に失敗", kFail);
+        throw Exception(kFontFailed, kFail);
     font_.reset(TTF_OpenFont(file.c_str(), description.height));
     if (font_ == nullptr) {
         std::cerr << "SDL_ttf: " << TTF_GetError() << '\n';
         TTF_Quit();
-        throw Exception("フォントの作成に失敗", kFail);
+        throw Exception(kFontFailed, kFail);
     }
     // The height asked for is the whole character cell, ascent plus descent.
     const int cell = TTF_FontHeight(font_.get());

@@ -10,10 +10,9 @@
 #include <cstdint>
 #include <optional>
 
-namespace tovi {
+#include "support/ImageFormat.h"
 
-// By signature; Gif, Tiff and WebP are recognised only to be named.
-enum class ImageFormat { Unknown, Bmp, Png, Jpeg, Gif, Tiff, WebP };
+namespace tovi {
 
 // How the pixels are stored.
 enum class ImageColor { Unknown, Rgb, Rgba, Grey, GreyAlpha, Palette, Cmyk };

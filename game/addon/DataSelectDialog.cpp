@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "content/PackageFile.h"
 #include "shell/VirtualKey.h"
 
 namespace kerbloom {
@@ -21,7 +22,7 @@ namespace {
 
 constexpr const char* kListLabel = "追加データ一覧";
 constexpr const char* kNoPackages = "追加データがありません。";
-constexpr const char* kFoldersLabel = "置き場所 (*.ZUDA):";
+const std::string kFoldersLabel = std::string("置き場所 (*.") + content::kPackageExtension + "):";
 constexpr const char* kCreateLabel = "フォルダを作成";
 constexpr const char* kCreatedLabel = "作成しました";
 constexpr const char* kUnreadable = "読み込めません";

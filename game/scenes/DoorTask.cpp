@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "content/Screen.h"
 #include "content/SoundSlot.h"
 #include "game/draw/SpriteDrawing.h"
 #include "game/scenes/Game.h"
@@ -83,7 +84,7 @@ void DoorTask::drawClosed(tovi::dx::SpriteBatch& batch)
     gridSource.left = 0;
     gridSource.right = CoverGrid::kColumns;
     drawGrid(batch, 0);
-    for (float x = -70; x < 640; x += kPanelWidth)
+    for (float x = -70; x < content::kScreenWidth; x += kPanelWidth)
         drawSprite(batch, game_.sprites[doorPanel], x, 0);
 }
 

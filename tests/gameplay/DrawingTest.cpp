@@ -11,6 +11,7 @@
 #include "game/play/enemies/FallingItem.h"
 #include "game/play/enemies/NurseEnemy.h"
 #include "game/play/enemies/Walker.h"
+#include "shell/VirtualKey.h"
 
 namespace kerbloom::test {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(Drawing, RainAndTheClockSitStill)
 {
     enterPlay();
     press('P', false, true);
-    press(13);
+    press(tovi::dx::vk::Return);
     const auto draws = drawn();
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[0].source, game.sprites[rainSprite].rect);

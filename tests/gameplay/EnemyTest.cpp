@@ -17,6 +17,7 @@
 #include "game/play/enemies/NurseEnemy.h"
 #include "game/play/enemies/ThrownItem.h"
 #include "game/play/enemies/Walker.h"
+#include "shell/VirtualKey.h"
 #include "support/Random.h"
 
 namespace kerbloom::test {
@@ -138,7 +139,7 @@ TEST_F(Enemies, TimeStopFreezesPeopleAndBirdsButNotItems)
     BirdEnemy& bird = add<BirdEnemy>();
     FallingItem& item = add<FallingItem>(300.0f, 20.0f);
     frame(100);
-    press(13);
+    press(tovi::dx::vk::Return);
     const float walkerX = walker.x.current, nurseX = nurse.x.current, birdX = bird.x.current, birdY = bird.y;
     const int walkFrame = walker.walk.current, wingFrame = bird.wings.current;
     const float itemY = item.y;

@@ -9,12 +9,13 @@
 # files, the MIME type on real packages, and the installed programs started
 # from there: the game headless and under a virtual X server, the maker's
 # help.
-#   install-test.sh BUILD_FOLDER
+#   install-test.sh BUILD_FOLDER ICON_SIZE...
 set -euo pipefail
 build=$1
+shift
+sizes=("$@")
 game_id=io.github.kerbloom.Kerbloom
 maker_id=io.github.kerbloom.KerbloomMaker
-sizes=(16 24 32 48 64 128 256)
 under_x=$(dirname "$0")/../../scripts/run-under-x.sh
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kerbloom-install-test.XXXXXX")

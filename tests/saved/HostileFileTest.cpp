@@ -153,8 +153,9 @@ TEST_P(HostileFile, TheGameStartsKeepsEveryGoodEntryAndItsSavesDoNoHarm)
     if (!c.unreadable)
         return;
     EXPECT_EQ(fs::symlink_status(path).type(), before.type());
-    if (regular)
+    if (regular) {
         EXPECT_EQ(contentOf(path), bytesBefore);
+    }
 
     fs::remove_all(path); // the user removes it
     Progress fresh(path);

@@ -17,9 +17,6 @@ namespace kerbloom {
 
 bool timeStopped = false;
 
-namespace {
-} // namespace
-
 EnemyTask::~EnemyTask() = default;
 
 void EnemyTask::addEnemy(std::unique_ptr<Enemy> enemy)

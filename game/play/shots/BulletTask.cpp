@@ -14,9 +14,6 @@
 #include "shell/VirtualKey.h"
 
 namespace kerbloom {
-namespace {
-
-} // namespace
 
 BulletTask::BulletTask(Game& game) : keyHeld(tovi::dx::isKeyHeld), game_(game) {}
 

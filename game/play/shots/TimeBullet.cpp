@@ -11,9 +11,6 @@
 
 namespace kerbloom {
 
-namespace {
-} // namespace
-
 // It has no key: it never lands.
 TimeBullet::TimeBullet(Game& owner) : Bullet(owner, owner.sprites[clockSprite], -1)
 {

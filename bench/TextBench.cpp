@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Texts and names grow in proportion to their size: converting a message to
 // and from the stored form, and extracting a package whose stages share one
 // picture name. A message beyond the limit is refused from its size in well

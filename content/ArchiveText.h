@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Texts as the programs hold them (UTF-8, '\n' line breaks) and as archives
 // store them (CP932, CR LF line breaks, one NUL at the end).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads arbitrary bytes as a hand-edited settings or progress file: whatever
 // it holds, what was read is written back so that it reads back the same,
 // and the settings taken from it stay in their ranges.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads arbitrary bytes as a project file: a mistake is an Error naming its
 // line, and what was read is written back so that it reads back the same.
 #include <cstddef>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The open work written aside on every stage edit and once a minute, so that
 // a crash or a power cut costs little: each run of the maker keeps its copy

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One undoable edit of the main dialog: a value before and after, and how the
 // dialog shows a value. Typing into one field is one edit until something

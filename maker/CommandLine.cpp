@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "maker/CommandLine.h"
 
 #include <algorithm>
@@ -12,7 +16,9 @@
 
 #include "content/ArchiveText.h"
 #include "content/EntryLayout.h"
+#include "content/PackageFile.h"
 #include "content/PasswordVerifier.h"
+#include "content/VersionText.h"
 #include "maker/PackageBuilder.h"
 #include "maker/PackageReader.h"
 #include "maker/PasswordSource.h"
@@ -302,11 +308,12 @@ bool isCommand(const std::string& arg)
 
 bool endsWithPackageExtension(const std::string& name)
 {
-    constexpr std::string_view kExtension = ".zuda";
-    if (name.size() < kExtension.size())
+    const std::string extension = std::string(".") + content::kPackageExtension;
+    if (name.size() < extension.size())
         return false;
-    return std::equal(kExtension.begin(), kExtension.end(), name.end() - kExtension.size(),
-                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    return std::equal(extension.begin(), extension.end(), name.end() - extension.size(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
 }
 
 int dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -314,6 +321,10 @@ int dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (args.empty() || isHelp(args[0])) {
         out << commandLineHelp();
         return args.empty() ? kUsage : 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        out << content::versionText("kerbloom-maker");
+        return 0;
     }
     const Arguments a = parseArguments(args, 1);
     if (args[0] == "build")
@@ -384,6 +395,8 @@ std::string commandLineHelp()
       既定は 90)、それ以外は PNG です。元の画像は変更しません。
   kerbloom-maker --help
       この説明を表示します。
+  kerbloom-maker --version
+      版と使用許諾 (GPL-3.0-or-later) を表示します。
 
 パスワードの指定 (コマンドラインの引数では受け付けません):
   --password-file FILE   FILE の1行目を使う

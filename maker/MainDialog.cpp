@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "maker/MainDialog.h"
 
 #include <filesystem>
@@ -20,6 +24,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "content/PackageFile.h"
 #include "maker/Anchors.h"
 #include "maker/Autosave.h"
 #include "maker/ByteLimitValidator.h"
@@ -52,6 +57,8 @@ constexpr size_t kProgressStages = 10;
 constexpr int kAutosaveMs = 60 * 1000;
 constexpr const char* kUnsavedWork = "保存されていない変更があります。";
 
+constexpr const char* kNothingSelected = "項目が選択されていません。";
+
 // Thrown from the progress report when the user cancels a build.
 struct BuildCancelled {};
 
@@ -79,7 +86,7 @@ void reporting(QWidget* owner, Action action)
     } catch (const tovi::Error& e) {
         showError(owner, e.message());
     } catch (const std::exception&) {
-        showError(owner, "エラーが発生しました。");
+        showError(owner, tovi::genericErrorText(tovi::Error::Unspecified));
     }
 }
 
@@ -380,7 +387,7 @@ void MainDialog::changeStage()
 {
     const int row = selectedRow();
     if (row < 0) {
-        warn(this, "項目が選択されていません。");
+        warn(this, kNothingSelected);
         return;
     }
     StageEditor editor(this, stages_[row], row + 1);
@@ -395,7 +402,7 @@ void MainDialog::deleteStage()
 {
     const int row = selectedRow();
     if (row < 0) {
-        warn(this, "項目が選択されていません。");
+        warn(this, kNothingSelected);
         return;
     }
     if (!askOkCancel(this, "データを削除します。", true))
@@ -442,7 +449,7 @@ void MainDialog::build()
         return;
     // The package is proposed where the game looks, named after the title.
     const QString target =
-        savePackageFile(this, QFileInfo(titleField_->text()).completeBaseName() + QStringLiteral(".ZUDA"));
+        savePackageFile(this, QFileInfo(titleField_->text()).completeBaseName() + "." + content::kPackageExtension);
     if (target.isEmpty())
         return;
     if (!attempt(builder, [&] { writePackage(builder, plan, target.toStdString()); }))
@@ -467,7 +474,7 @@ bool MainDialog::attempt(const PackageBuilder& builder, Action action)
     } catch (const tovi::Error& e) {
         showFault(builder, e.message());
     } catch (const std::exception&) {
-        showFault(builder, "エラーが発生しました。");
+        showFault(builder, tovi::genericErrorText(tovi::Error::Unspecified));
     }
     return false;
 }

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The maker's main dialog: edit password, title picture, author and the
 // stage list, building a package from them and reopening a package for

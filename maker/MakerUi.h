@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the maker's dialogs share: message boxes and file dialogs with their
 // captions, icons, buttons and filters, the build's progress dialog, dropped

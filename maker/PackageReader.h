@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reopens an add-on package for editing. Opening checks the entry count and
 // reads the manifest's password field; once unlock() has accepted the typed

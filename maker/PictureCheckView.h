@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A picture's thumbnail and its verdict, shown as soon as the picture is
 // named: what the picture is when it suits, else the field and what is wrong

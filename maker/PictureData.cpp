@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "maker/PictureData.h"
 
 #include <memory>
@@ -7,11 +11,11 @@
 #include "maker/PictureRefused.h"
 #include "support/FileStream.h"
 #include "support/Image.h"
+#include "support/ImageFormat.h"
 #include "support/ImageLoaderBMP.h"
 #include "support/ImageLoaderJPEG.h"
 #include "support/ImageLoaderPNG.h"
 #include "support/ImageSaverPNG.h"
-#include "support/ImageType.h"
 #include "support/MemStream.h"
 #include "support/StoredPicture.h"
 
@@ -127,16 +131,16 @@ std::optional<std::string> damageSentence(const tovi::ImageWarning& warning)
 // Decodes the whole picture. A warning refuses it as an error does, with
 // the damage in words when the decoder noticed any: pixels a decoder had to
 // guess are not the author's picture.
-void decode(tovi::ImageType type, const std::vector<uint8_t>& bytes, tovi::Image& image, const std::string& path,
+void decode(ImageFormat format, const std::vector<uint8_t>& bytes, tovi::Image& image, const std::string& path,
             const std::string& field)
 {
     if (bytes.empty())
         throw PictureLoadError(path, tovi::ImageError(tovi::ImageError::BadData).message(), field);
     tovi::MemReadStream in(bytes.data(), static_cast<uint32_t>(bytes.size()));
     std::unique_ptr<tovi::ImageLoader> loader;
-    if (type == tovi::kBmpImage)
+    if (format == ImageFormat::Bmp)
         loader = std::make_unique<tovi::ImageLoaderBMP>(in);
-    else if (type == tovi::kPngImage)
+    else if (format == ImageFormat::Png)
         loader = std::make_unique<tovi::ImageLoaderPNG>(in);
     else
         loader = std::make_unique<tovi::ImageLoaderJPEG>(in);
@@ -150,18 +154,9 @@ void decode(tovi::ImageType type, const std::vector<uint8_t>& bytes, tovi::Image
         throw PictureLoadError(path, *damage, field);
 }
 
-tovi::ImageType loaderFor(ImageFormat format, tovi::ImageType byExtension)
+ImageFormat loaderFor(ImageFormat format, ImageFormat byExtension)
 {
-    switch (format) {
-    case ImageFormat::Bmp:
-        return tovi::kBmpImage;
-    case ImageFormat::Png:
-        return tovi::kPngImage;
-    case ImageFormat::Jpeg:
-        return tovi::kJpegImage;
-    default:
-        return byExtension;
-    }
+    return isStorable(format) ? format : byExtension;
 }
 
 tovi::ImageHeader headerOf(const tovi::Image& image, ImageFormat format)
@@ -226,7 +221,7 @@ PictureData PictureData::fromFile(const std::string& path, const std::string& fi
         const std::string detail = problem.detail.empty() ? "" : "\n\n" + problem.detail;
         throw PictureRefused(withField(field, problem.message) + problem.beforePath + path + detail, problem.detail);
     };
-    const tovi::ImageType byExtension = tovi::imageTypeOf(path);
+    const ImageFormat byExtension = tovi::imageFormatByExtension(path);
     PictureData picture;
     uint32_t size = 0;
     std::optional<std::vector<uint8_t>> bytes;
@@ -246,21 +241,21 @@ PictureData PictureData::fromFile(const std::string& path, const std::string& fi
     const PictureProblem problem = problemOf(picture.header);
     if (!isStorable(picture.header.format) && problem.found())
         fail(problem);
-    if (byExtension != tovi::kBmpImage && byExtension != tovi::kPngImage && byExtension != tovi::kJpegImage)
+    if (!isStorable(byExtension))
         throw tovi::Error(withField(field, std::string(kUnknownFormat) + "\n") + path);
     if (problem.found())
         fail(problem);
 
-    const tovi::ImageType type = loaderFor(picture.header.format, byExtension);
+    const ImageFormat format = loaderFor(picture.header.format, byExtension);
     tovi::Image image;
-    decode(type, picture.bytes, image, path, field);
+    decode(format, picture.bytes, image, path, field);
     // The decoder has the last word on what the pixels are.
     picture.header = headerOf(image, picture.header.format);
     const PictureProblem decoded = problemOf(picture.header);
     if (decoded.found())
         fail(decoded);
-    picture.subtype = type == tovi::kJpegImage ? 1 : 0;
-    if (type == tovi::kBmpImage)
+    picture.subtype = format == ImageFormat::Jpeg ? 1 : 0;
+    if (format == ImageFormat::Bmp)
         picture.bytes = encodePng(image);
     return picture;
 }

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Picture names of a package, made unique: a name already taken becomes
 // stem_N.ext with the smallest free N (0, 1, …). Names compare byte for byte,

@@ -1,9 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/app/ProgramEntry.h"
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 
+#include "content/VersionText.h"
 #include "game/app/PexoApp.h"
 #include "shell/MessageBox.h"
 #include "shell/StartError.h"
@@ -17,9 +23,6 @@ constexpr const char* kUsage = "使い方: kerbloom [@パスワード]\n"
                                "  @パスワード   選んだ追加データの編集パスワードと一致すればテストプレイになります\n"
                                "  --help        この説明を表示して終了します\n"
                                "  --version     版を表示して終了します\n";
-
-// The build gives the project's version.
-constexpr const char* kVersion = "kerbloom " KERBLOOM_VERSION "\n";
 
 // What launchers and scripts see when the game could not start.
 constexpr int kStartFailed = 1;
@@ -61,7 +64,7 @@ int runGame(int argc, char** argv)
         return 0;
     }
     if (arguments.size() == 1 && arguments[0] == "--version") {
-        std::cout << kVersion;
+        std::cout << content::versionText("kerbloom");
         return 0;
     }
     LaunchOptions options;
@@ -76,7 +79,8 @@ int runGame(int argc, char** argv)
         return app.run(tovi::dx::kGameAccelerators);
     } catch (const tovi::dx::StartError& error) {
         if (error.kind() == tovi::dx::StartError::Kind::NoDisplay) {
-            std::cerr << "kerbloom: " << error.message() << std::endl;
+            // Through stdio, whose checked variant the hardened build uses.
+            std::fprintf(stderr, "kerbloom: %s\n", error.message().c_str());
             return kStartFailed;
         }
         // The running copy has been asked to come forward: not a failure.

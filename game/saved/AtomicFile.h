@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Replacing a small file so that a reader finds either the old or the new
 // content, never a mix, even when the machine stops half-way.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An INI file of the game's own (settings, progress): flat "key=value" lines
 // in [sections], read whole and written whole and atomically. Keys are data:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The text of an INI file: "key=value" lines under "[section]" headers, blank
 // lines and lines starting with ';' or '#' ignored, spaces around keys and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The furthest stage the player reached, per data set, kept between runs in
 // progress.ini of the user's state folder so that a long run can be continued.

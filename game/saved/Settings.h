@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the player chose beyond the game's own run-time choices, kept between
 // runs in settings.ini of the user's configuration folder.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/scenes/Game.h"
 
 #include "content/ArchiveText.h"
@@ -7,6 +11,11 @@
 #include "support/FileStream.h"
 
 namespace kerbloom {
+namespace {
+
+constexpr const char* kPictureFailed = "画像のロードに失敗";
+
+} // namespace
 
 Game::Game() : soundSet(content::kSoundSlotCount) {}
 
@@ -27,7 +36,7 @@ void Game::loadResources(tovi::dx::Device& gameDevice, const std::string& archiv
     atlas.reset();
     const tovi::dx::Result result = standardArchive.texture(content::kAtlasEntry, gameDevice, atlas);
     if (tovi::dx::failed(result))
-        throw tovi::dx::Exception("画像のロードに失敗", result);
+        throw tovi::dx::Exception(kPictureFailed, result);
     sprites = makeSpriteTable(atlas.get());
     coverGrid.create(gameDevice);
     soundSet.startUp();
@@ -79,7 +88,7 @@ void Game::loadPicture(uint32_t index)
 {
     const tovi::dx::Result result = currentArchive->texture(index, *device, picture);
     if (tovi::dx::failed(result))
-        throw tovi::dx::Exception("画像のロードに失敗", result);
+        throw tovi::dx::Exception(kPictureFailed, result);
 }
 
 const unsigned char* Game::readText(uint32_t index)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game's one object: resources, sound, the active data set, the scene
 // request and the ten tasks. Tasks reach it through the reference each was

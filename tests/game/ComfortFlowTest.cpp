@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The comforts in the scene flow on the recording device: progress follows
 // the stages and is forgotten at the last clear, continuing starts the
 // furthest stage afresh, key labels come and go, and test play is signed.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text from outside the maker's own fields: a crafted package's author cannot
 // smuggle lines into the project file extract writes, so that a build of the
 // extracted folder reads nothing outside it; every message has one size

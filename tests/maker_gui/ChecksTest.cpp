@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks when the author chooses: a picture's thumbnail and verdict as soon as
 // it is named, the stage list's rows, and a build that selects the stage at
 // fault.

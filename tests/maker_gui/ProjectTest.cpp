@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Work that is not lost: the question before unsaved work is replaced, and
 // the project file of the command line saved and opened through the menu.
 #include <QAction>

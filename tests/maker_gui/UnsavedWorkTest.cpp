@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Work is not lost: closing asks about unsaved work, every edit can be taken
 // back and done again, projects save with Ctrl+S, and the work of a run that
 // was killed is offered at the next start.

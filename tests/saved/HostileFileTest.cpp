@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saved files as a careless user or an attacker leaves them: whatever the
 // progress file is, the game starts with every good entry, says at most one
 // line, and its next saves neither crash, nor fail for ever, nor lose what
@@ -149,8 +153,9 @@ TEST_P(HostileFile, TheGameStartsKeepsEveryGoodEntryAndItsSavesDoNoHarm)
     if (!c.unreadable)
         return;
     EXPECT_EQ(fs::symlink_status(path).type(), before.type());
-    if (regular)
+    if (regular) {
         EXPECT_EQ(contentOf(path), bytesBefore);
+    }
 
     fs::remove_all(path); // the user removes it
     Progress fresh(path);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's settings kept between runs: what is saved comes back, a
 // damaged file gives the defaults with one line on stderr, and a file is
 // replaced whole or not at all.

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "game/app/PexoApp.h"
+#include "game/replay/ReplayVerification.h"
 #include "shell/MessageBox.h"
 #include "shell/StartError.h"
 #include "support/Error.h"
@@ -12,11 +13,14 @@
 namespace kerbloom {
 namespace {
 
-constexpr const char* kUsage = "使い方: kerbloom [@パスワード]\n"
-                               "\n"
-                               "  @パスワード   選んだ追加データの編集パスワードと一致すればテストプレイになります\n"
-                               "  --help        この説明を表示して終了します\n"
-                               "  --version     版を表示して終了します\n";
+constexpr const char* kUsage =
+    "使い方: kerbloom [@パスワード]\n"
+    "\n"
+    "  @パスワード   選んだ追加データの編集パスワードと一致すればテストプレイになります\n"
+    "  --replay ファイル --verify\n"
+    "                リプレイを画面なしで再生し、記録どおりなら 0 で、違えば最初の違いを示して終了します\n"
+    "  --help        この説明を表示して終了します\n"
+    "  --version     版を表示して終了します\n";
 
 // The build gives the project's version.
 constexpr const char* kVersion = "kerbloom " KERBLOOM_VERSION "\n";
@@ -64,6 +68,8 @@ int runGame(int argc, char** argv)
         std::cout << kVersion;
         return 0;
     }
+    if (arguments.size() == 3 && arguments[0] == "--replay" && arguments[2] == "--verify")
+        return verifyReplayFile(arguments[1], programDirectory(argc > 0 ? argv[0] : nullptr), std::cout, std::cerr);
     LaunchOptions options;
     options.programDir = programDirectory(argc > 0 ? argv[0] : nullptr);
     options.testPlayPassword = testPlayPasswordOf(arguments);

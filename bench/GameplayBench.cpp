@@ -11,8 +11,8 @@
 #include "game/play/KeyLayout.h"
 #include "game/play/enemies/BirdEnemy.h"
 #include "game/play/enemies/FallingItem.h"
-#include "game/play/enemies/NormalEnemy.h"
 #include "game/play/enemies/NurseEnemy.h"
+#include "game/play/enemies/Walker.h"
 #include "game/play/shots/NormalBullet.h"
 #include "game/play/shots/RainBullet.h"
 #include "game/scenes/Game.h"
@@ -51,14 +51,14 @@ struct PlayingGame {
         game.bulletTask.bullets.clear();
         game.hitMarkTask.marks.clear();
         game.coverGrid.reset();
-        game.dataTask.life = DataTask::kFullLife;
-        game.dataTask.cellsLeft = game.dataTask.cellsTotal;
+        game.stageProgress.life = StageProgress::kFullLife;
+        game.stageProgress.cellsLeft = game.stageProgress.cellsTotal;
         game.taskList.nextScene = Task::Play;
         if (!full)
             return;
         EnemyTask& enemies = game.enemyTask;
         for (int i = 0; i < 30; ++i)
-            enemies.addEnemy(std::make_unique<NormalEnemy>(game, NormalEnemy::Arrival::PlayStart));
+            enemies.addEnemy(std::make_unique<Walker>(game, Walker::Arrival::PlayStart));
         for (int i = 0; i < 5; ++i) {
             enemies.addEnemy(std::make_unique<NurseEnemy>(game));
             enemies.addEnemy(std::make_unique<BirdEnemy>(game));

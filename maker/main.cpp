@@ -1,7 +1,7 @@
 #include <iostream>
 
-#include "maker/CMyApp.h"
 #include "maker/CommandLine.h"
+#include "maker/MakerApp.h"
 
 int main(int argc, char** argv)
 {
@@ -11,5 +11,5 @@ int main(int argc, char** argv)
     const std::optional<std::string> package = maker::packageToOpen(args);
     if (!args.empty() && !package)
         return maker::runCommandLine(args, std::cout, std::cerr);
-    return CMyApp::start(argc, argv, package.value_or(std::string()));
+    return maker::MakerApp::start(argc, argv, package.value_or(std::string()));
 }

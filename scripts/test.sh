@@ -25,13 +25,13 @@ run_tests() {
   grep -m 1 'tests passed' "$log"
 }
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERBLOOM_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 run_tests build
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DKERBLOOM_SANITIZE=ON -DKERBLOOM_FUZZ=ON >/dev/null
+  -DKERBLOOM_SANITIZE=ON -DKERBLOOM_FUZZ=ON -DKERBLOOM_WERROR=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
 # Leaks of system libraries are no finding of ours; the list says which.
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan-suppressions.txt:print_suppressions=0"

@@ -45,7 +45,7 @@ void wear(uint8_t& alpha, int& cellsLeft)
 
 void checkCleared(Game& game)
 {
-    int& cellsLeft = game.dataTask.cellsLeft;
+    int& cellsLeft = game.stageProgress.cellsLeft;
     if (cellsLeft > 0)
         return;
     cellsLeft = 0;
@@ -68,7 +68,7 @@ void clearCell(Game& game, int key)
     const int row = block.row + roll(kBlockSize);
     {
         LockedCells cells(game.coverGrid);
-        wear(cells.alpha(column, row), game.dataTask.cellsLeft);
+        wear(cells.alpha(column, row), game.stageProgress.cellsLeft);
     }
     checkCleared(game);
 }
@@ -80,7 +80,7 @@ void clearBlock(Game& game, int key)
         LockedCells cells(game.coverGrid);
         for (int row = block.row; row < block.row + kBlockSize; ++row)
             for (int column = block.column; column < block.column + kBlockSize; ++column)
-                wear(cells.alpha(column, row), game.dataTask.cellsLeft);
+                wear(cells.alpha(column, row), game.stageProgress.cellsLeft);
     }
     checkCleared(game);
 }
@@ -110,7 +110,7 @@ void restoreBlock(Game& game, int key)
         for (int column = block.column; column < block.column + kBlockSize; ++column) {
             uint8_t& alpha = cells.alpha(column, row);
             if (alpha < kStanding)
-                ++game.dataTask.cellsLeft;
+                ++game.stageProgress.cellsLeft;
             alpha = 255;
         }
     }

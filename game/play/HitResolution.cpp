@@ -31,7 +31,7 @@ void drainLife(Game& game, int amount)
 {
     if (currentScene != Task::Play)
         return;
-    int& life = game.dataTask.life;
+    int& life = game.stageProgress.life;
     life -= amount;
     if (life > 0)
         return;
@@ -42,7 +42,7 @@ void drainLife(Game& game, int amount)
 
 void addStock(Game& game, int kind)
 {
-    DataTask& data = game.dataTask;
+    StageProgress& data = game.stageProgress;
     int& stock = kind == ItemEnemy::Rain     ? data.rainStock
                  : kind == ItemEnemy::Health ? data.healthStock
                                              : data.timeStock;

@@ -43,7 +43,7 @@ void DoorTask::onScene(SceneID scene)
 {
     game_.keyHints.onScene(scene);
     if (scene == StageEnter) {
-        if (game_.dataTask.finished == 0)
+        if (game_.stageProgress.finished == 0)
             game_.sound().playEffect(content::doorsCloseSound);
         movement.set(kOpenX, kClosedX, 1500);
         targetScene = StageIntro;

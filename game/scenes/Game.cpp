@@ -37,7 +37,7 @@ void Game::loadResources(tovi::dx::Device& gameDevice, const std::string& archiv
 void Game::fillTaskList()
 {
     taskList.clear();
-    for (Task* task : std::initializer_list<Task*>{&dataTask, &imageTask, &doorTask, &hitMarkTask, &enemyTask,
+    for (Task* task : std::initializer_list<Task*>{&stageProgress, &imageTask, &doorTask, &hitMarkTask, &enemyTask,
                                                    &bulletTask, &frameTask, &infoTask, &textTask, &titleTask})
         taskList.add(*task);
 }
@@ -111,7 +111,7 @@ void Game::continueGame()
 {
     if (!canContinue())
         return;
-    dataTask.continueAt(progress.furthest(dataSetKey));
+    stageProgress.continueAt(progress.furthest(dataSetKey));
     titleTask.start();
 }
 

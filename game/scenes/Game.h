@@ -16,12 +16,12 @@
 #include "game/play/enemies/EnemyTask.h"
 #include "game/play/shots/BulletTask.h"
 #include "game/saved/Progress.h"
-#include "game/scenes/DataTask.h"
 #include "game/scenes/DoorTask.h"
 #include "game/scenes/FrameTask.h"
 #include "game/scenes/ImageTask.h"
 #include "game/scenes/InfoTask.h"
 #include "game/scenes/KeyHints.h"
+#include "game/scenes/StageProgress.h"
 #include "game/scenes/TextTask.h"
 #include "game/scenes/TitleTask.h"
 #include "game/tasks/TaskList.h"
@@ -112,7 +112,7 @@ public:
     HitMarkTask hitMarkTask{*this};
     DoorTask doorTask{*this};
     ImageTask imageTask{*this};
-    DataTask dataTask{*this};
+    StageProgress stageProgress{*this};
 
     // Labels of the shot keys on the cover; the doors draw them.
     KeyHints keyHints{*this};

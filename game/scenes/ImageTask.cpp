@@ -11,7 +11,7 @@ void ImageTask::onScene(SceneID scene)
     if (scene == Title)
         load(game_.baseIndex + content::kTitlePictureOffset);
     else if (scene == StageIntro)
-        load(content::stageEntry(game_.baseIndex, game_.dataTask.stageIndex, content::stagePicture));
+        load(content::stageEntry(game_.baseIndex, game_.stageProgress.stageIndex, content::stagePicture));
 }
 
 void ImageTask::load(int64_t index)

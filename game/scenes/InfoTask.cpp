@@ -30,7 +30,7 @@ tovi::dx::Colour argb(uint32_t r, uint32_t g, uint32_t b)
 
 tovi::dx::Colour InfoTask::lifeColour(int life)
 {
-    const int clamped = std::clamp(life, 0, DataTask::kFullLife);
+    const int clamped = std::clamp(life, 0, StageProgress::kFullLife);
     const uint32_t m = static_cast<uint32_t>(clamped % 256);
     switch (clamped / 256) {
     case 0:
@@ -60,10 +60,10 @@ void InfoTask::draw(tovi::dx::SpriteBatch& batch)
 {
     if (!visible)
         return;
-    const DataTask& data = game_.dataTask;
+    const StageProgress& data = game_.stageProgress;
     drawSprite(batch, game_.sprites[gaugePanel], kPanelX, kPanelY);
     drawGauge(batch, gaugeWidth(data.cellsLeft, data.cellsTotal), kCellsGaugeY, tovi::dx::kWhite);
-    drawGauge(batch, gaugeWidth(data.life, DataTask::kFullLife), kLifeGaugeY, lifeColour(data.life));
+    drawGauge(batch, gaugeWidth(data.life, StageProgress::kFullLife), kLifeGaugeY, lifeColour(data.life));
     drawStock(batch, rainIcon, data.rainStock, kRainRowY);
     drawStock(batch, healthIcon, data.healthStock, kHealthRowY);
     drawStock(batch, timeIcon, data.timeStock, kTimeRowY);

@@ -57,7 +57,7 @@ const unsigned char* TextTask::fetch(int text)
 {
     if (text == kEmptyText)
         return kEmpty;
-    const int64_t index = stageEntry(game_.baseIndex, game_.dataTask.stageIndex, static_cast<StageEntry>(text));
+    const int64_t index = stageEntry(game_.baseIndex, game_.stageProgress.stageIndex, static_cast<StageEntry>(text));
     try {
         return game_.readText(static_cast<uint32_t>(index));
     } catch (const tovi::Error&) {

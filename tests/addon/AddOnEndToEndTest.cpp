@@ -230,12 +230,12 @@ private:
         enemyTaskActive = enemyTaskActive || g.enemyTask.active;
         mostBullets = std::max(mostBullets, static_cast<int>(g.bulletTask.bullets.size()));
         if (playFrames_++ == 0) {
-            g.dataTask.rainStock = 0;
+            g.stageProgress.rainStock = 0;
             g.bulletTask.keyHeld = controlHeld;
             key(SDLK_q, SDL_SCANCODE_Q);
             key(SDLK_p, SDL_SCANCODE_P);
         } else if (mostBullets > 0 && shoot("addon_play")) {
-            rainStockInPlay = g.dataTask.rainStock;
+            rainStockInPlay = g.stageProgress.rainStock;
             g.bulletTask.keyHeld = tovi::dx::isKeyHeld;
             // Clearing 250 cells by hand is the gameplay tests' business.
             g.taskList.nextScene = Task::Cleared;

@@ -154,9 +154,9 @@ TEST_F(ComfortEndToEnd, ARunThatReachedTheThirdStageContinuesThereAfterARestart)
         if (titleWaits(self)) {
             continueEnabledAtFirst = self.menu()->isEnabled(tovi::dx::kCommandContinue);
             self.pressSpace();
-        } else if (currentScene == Task::Play && self.sceneMs > 100 && g.dataTask.cellsLeft > 0) {
+        } else if (currentScene == Task::Play && self.sceneMs > 100 && g.stageProgress.cellsLeft > 0) {
             self.clearEverything();
-        } else if (currentScene == Task::StageIntro && g.dataTask.stageIndex == 2) {
+        } else if (currentScene == Task::StageIntro && g.stageProgress.stageIndex == 2) {
             self.shoot("continue_first_run_third_stage");
             self.postClose();
         }
@@ -186,12 +186,12 @@ TEST_F(ComfortEndToEnd, ARunThatReachedTheThirdStageContinuesThereAfterARestart)
             self.pressKey(SDLK_c, SDL_SCANCODE_C); // the item's letter chooses it
             menuStep = 2;
         } else if (currentScene == Task::StageIntro) {
-            entered.stageIndex = g.dataTask.stageIndex;
-            entered.cellsTotal = g.dataTask.cellsTotal;
-            entered.life = g.dataTask.life;
-            entered.rainStock = g.dataTask.rainStock;
-            entered.healthStock = g.dataTask.healthStock;
-            entered.timeStock = g.dataTask.timeStock;
+            entered.stageIndex = g.stageProgress.stageIndex;
+            entered.cellsTotal = g.stageProgress.cellsTotal;
+            entered.life = g.stageProgress.life;
+            entered.rainStock = g.stageProgress.rainStock;
+            entered.healthStock = g.stageProgress.healthStock;
+            entered.timeStock = g.stageProgress.timeStock;
             self.shoot("continued_at_third_stage");
             self.postClose();
         }
@@ -199,10 +199,10 @@ TEST_F(ComfortEndToEnd, ARunThatReachedTheThirdStageContinuesThereAfterARestart)
     ASSERT_TRUE(second.play("continue_second"));
     EXPECT_EQ(menuStep, 2);
     EXPECT_EQ(entered.stageIndex, 2);
-    EXPECT_EQ(entered.cellsTotal, DataTask::cellsToClear(2));
-    EXPECT_EQ(entered.life, DataTask::kFullLife);
+    EXPECT_EQ(entered.cellsTotal, StageProgress::cellsToClear(2));
+    EXPECT_EQ(entered.life, StageProgress::kFullLife);
     for (int stock : {entered.rainStock, entered.healthStock, entered.timeStock})
-        EXPECT_EQ(stock, DataTask::kStartingStock);
+        EXPECT_EQ(stock, StageProgress::kStartingStock);
 }
 
 // The labels' ink against the white cover; anti-aliased edges lie between.

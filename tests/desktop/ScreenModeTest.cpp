@@ -3,8 +3,8 @@
 // area is centred (bars equal within a pixel), 4:3, and shows the picture
 // the window showed at its own size. Screenshots stay in the build folder.
 #include <functional>
-#include <thread>
 
+#include "content/Screen.h"
 #include "game/saved/Settings.h"
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/desktop/Picture.h"
@@ -29,6 +29,12 @@ std::ostream& operator<<(std::ostream& out, const Screen& s)
 
 // The title screen moves a little (petals, the blinking prompt).
 constexpr double kSamePicture = 12;
+// The blinking prompt alone changes the game area by less than this (about
+// 0.8); a step of the logo's spin or the subtitle's swing by more.
+constexpr double kStill = 2;
+// Longer than the title's opening rests anywhere before it settles (the
+// logo rests 300 ms before the subtitle swings in for 200 ms).
+constexpr auto kQuietSpan = 600ms;
 // A picture enlarged by nearest sampling is one colour per block; linear
 // sampling blends nearly every block.
 constexpr double kSharp = 0.95;
@@ -44,14 +50,34 @@ protected:
         game = startGame(*x);
         window = waitForWindow(*x, kGameTitle);
         ASSERT_FALSE(window.empty());
-        // The title's logo has settled by then.
-        std::this_thread::sleep_for(3s);
         const Rect client = x->geometry(window);
-        ASSERT_EQ(client.width(), 640);
-        strip = client.height() - 480;
-        windowShot = std::make_unique<Picture>(screenshot(*x, std::string(s.name) + "-window"));
+        ASSERT_EQ(client.width(), content::kScreenWidth);
+        strip = client.height() - content::kScreenHeight;
         reference = {client.left, client.top + strip, client.right, client.bottom};
-        EXPECT_EQ(windowShot->contentIn(reference), reference);
+        windowShot = settledTitle(std::string(s.name) + "-window");
+        ASSERT_TRUE(windowShot);
+    }
+
+    // The title once it fills the game area (no longer the loading screen
+    // above the menu bar's empty strip) and has stayed still for the span.
+    std::shared_ptr<Picture> settledTitle(const std::string& name)
+    {
+        std::shared_ptr<Picture> shot, quietFrom;
+        auto since = std::chrono::steady_clock::now();
+        const bool settled = eventually(
+            [&] {
+                shot = std::make_shared<Picture>(screenshot(*x, name));
+                const auto now = std::chrono::steady_clock::now();
+                if (shot->contentIn(reference) != reference || !quietFrom ||
+                    shot->differenceFrom(reference, *quietFrom, reference) >= kStill) {
+                    quietFrom = shot;
+                    since = now;
+                }
+                return quietFrom != shot && now - since >= kQuietSpan;
+            },
+            30s);
+        EXPECT_TRUE(settled) << "the title did not settle";
+        return settled ? shot : nullptr;
     }
 
     void TearDown() override
@@ -116,7 +142,7 @@ protected:
     std::unique_ptr<ChildProcess> game;
     std::string window;
     int strip = 0;
-    std::unique_ptr<Picture> windowShot;
+    std::shared_ptr<Picture> windowShot;
     Rect reference;
 };
 
@@ -146,9 +172,14 @@ TEST_P(ScreenModes, FullScreenResizedAndTwiceShowTheGameCentredAt4To3)
         EXPECT_EQ(kerbloom::Settings::load(home + "/config/kerbloom/settings.ini").windowScale, 2)
             << "the size chosen is remembered";
     } else {
-        std::this_thread::sleep_for(1s);
-        EXPECT_EQ(x->geometry(window).width(), kWideWidth) << "x2 is not offered where it does not fit";
         x->pressKeys(window, {"Escape", "Escape"}); // the menu stays open on a greyed item
+        // Full screen and back: the game handles keys in order, so by then
+        // it has handled the 2, and the window is back at the size it had.
+        x->pressKeys(window, {"alt+Return"});
+        expectCentredGame("fullscreen-after-twice", [&] { return wholeScreen(); });
+        x->pressKeys(window, {"alt+Return"});
+        expectCentredGame("window-after-twice", [&] { return gameRegion(); });
+        EXPECT_EQ(x->geometry(window).width(), kWideWidth) << "x2 is not offered where it does not fit";
     }
 
     // Dragged far larger than the screen, the window is kept no larger

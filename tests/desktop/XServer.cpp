@@ -1,6 +1,7 @@
 #include "tests/desktop/XServer.h"
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,31 +15,36 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Xvfb writes its display number to the descriptor it is given once it
-// accepts clients, so the number is free and the server ready.
-std::string readDisplayNumber(int fd, ChildProcess& server)
+// The command run on the server: it tells the display on descriptor 3 and
+// holds the server until the other end of that socket closes.
+constexpr const char* kHoldServer = "echo \"$DISPLAY\" >&3 && read -r _ <&3";
+// The script waits up to 10 s each for the server and the window manager.
+constexpr auto kStartLimit = 30s;
+constexpr auto kStopLimit = 10s;
+
+std::string textOf(const std::string& path)
 {
-    std::string number;
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The display the command tells once the server and its window manager are
+// up; empty when the script gave up first.
+std::string readDisplay(int fd, ChildProcess& session)
+{
+    std::string display;
     const bool told = eventually(
         [&] {
             char c = 0;
             while (::read(fd, &c, 1) == 1) {
                 if (c == '\n')
                     return true;
-                number += c;
+                display += c;
             }
-            return !server.running();
+            return !session.running();
         },
-        10s);
-    if (!told || number.empty())
-        throw std::runtime_error("Xvfb did not start");
-    return ":" + number;
-}
-
-std::string textOf(const std::string& path)
-{
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        kStartLimit);
+    return told && session.running() ? display : std::string();
 }
 
 std::vector<std::string> words(const std::string& text)
@@ -56,44 +62,35 @@ XServer::XServer(int width, int height, bool withWindowManager, const std::strin
     : width_(width), height_(height)
 {
     int fds[2];
-    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
-        throw std::runtime_error("pipe");
-    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
+        throw std::runtime_error("socketpair");
+    hold_ = fds[0];
+    std::vector<std::string> argv{KERBLOOM_RUN_UNDER_X};
+    if (!withWindowManager)
+        argv.push_back("--no-window-manager");
+    argv.insert(argv.end(), {std::to_string(width) + "x" + std::to_string(height), "sh", "-c", kHoldServer});
+    const std::string log = logFolder + "/x-server.log";
     try {
-        server_ = std::make_unique<ChildProcess>(
-            std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
-            ChildProcess::Environment{}, logFolder + "/xvfb.log", fds[1]);
-        ::close(fds[1]);
-        display_ = readDisplayNumber(fds[0], *server_);
+        session_ = std::make_unique<ChildProcess>(argv, ChildProcess::Environment{}, log, fds[1]);
     } catch (...) {
         ::close(fds[0]);
+        ::close(fds[1]);
         throw;
     }
-    ::close(fds[0]);
-    // A client may be turned away while the server is still setting up.
-    const auto answer = [this] { return tool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}); };
-    if (!eventually([&] { return !answer().empty(); }, 10s))
-        throw std::runtime_error("Xvfb does not answer on " + display_ + ": " + textOf(logFolder + "/xvfb.log"));
-    if (withWindowManager)
-        startWindowManager(logFolder);
-}
-
-void XServer::startWindowManager(const std::string& logFolder)
-{
-    const auto managed = [this] {
-        return tool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find('#') != std::string::npos;
-    };
-    // Xvfb has only its built-in fonts.
-    windowManager_ = std::make_unique<ChildProcess>(std::vector<std::string>{"evilwm", "-fn", "fixed"}, environment(),
-                                                    logFolder + "/evilwm.log");
-    if (!eventually([&] { return managed() || !windowManager_->running(); }, 10s) || !managed())
-        throw std::runtime_error("evilwm did not start on " + display_ + ": " + textOf(logFolder + "/evilwm.log"));
+    ::close(fds[1]);
+    ::fcntl(hold_, F_SETFL, O_NONBLOCK);
+    display_ = readDisplay(hold_, *session_);
+    if (display_.empty()) {
+        ::close(hold_);
+        throw std::runtime_error("no virtual X server: " + textOf(log));
+    }
 }
 
 XServer::~XServer()
 {
-    windowManager_.reset();
-    server_.reset();
+    // The held command ends, and the script takes its server down with it.
+    ::close(hold_);
+    session_->waitFor(kStopLimit);
 }
 
 ChildProcess::Environment XServer::environment() const

@@ -1,6 +1,7 @@
 #pragma once
 // A virtual X server of a given size for one test, with a window manager
-// when asked, and the X tools the tests look at it with.
+// when asked (started by scripts/run-under-x.sh, as every test's server is),
+// and the X tools the tests look at it with.
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,13 +40,12 @@ public:
     void screenshot(const std::string& path) const;
 
 private:
-    void startWindowManager(const std::string& logFolder);
-
     int width_;
     int height_;
     std::string display_;
-    std::unique_ptr<ChildProcess> server_;
-    std::unique_ptr<ChildProcess> windowManager_;
+    // The script's session and our end of the socket that holds it open.
+    std::unique_ptr<ChildProcess> session_;
+    int hold_ = -1;
 };
 
 } // namespace desktoptest

@@ -61,10 +61,10 @@ TEST_F(ComfortFlow, ContinuingStartsTheFurthestStageAsANewStage)
     game.continueGame();
     EXPECT_FALSE(menu->isEnabled(tovi::dx::kCommandContinue));
     walkTo(Task::StageIntro);
-    EXPECT_EQ(game.dataTask.stageIndex, 2);
-    EXPECT_EQ(game.dataTask.cellsLeft, DataTask::cellsToClear(2));
-    EXPECT_EQ(game.dataTask.life, DataTask::kFullLife);
-    EXPECT_EQ(game.dataTask.rainStock, DataTask::kStartingStock);
+    EXPECT_EQ(game.stageProgress.stageIndex, 2);
+    EXPECT_EQ(game.stageProgress.cellsLeft, StageProgress::cellsToClear(2));
+    EXPECT_EQ(game.stageProgress.life, StageProgress::kFullLife);
+    EXPECT_EQ(game.stageProgress.rainStock, StageProgress::kStartingStock);
 }
 
 TEST_F(ComfortFlow, WithoutProgressContinuingStaysGreyedAndDoesNothing)

@@ -130,7 +130,7 @@ TEST_F(GameFlow, SoundsAndMusicOfAWonStageAndTheStaffRoll)
     EXPECT_EQ(heardWalkingTo(Task::PictureMessage), std::vector<Event>{effect(4)});
     // No stage is left: no door sound, straight on to the staff roll.
     EXPECT_EQ(heardWalkingTo(Task::StaffRoll), (std::vector<Event>{effect(4), stop(15), music(17)}));
-    EXPECT_EQ(game.dataTask.finished, 1);
+    EXPECT_EQ(game.stageProgress.finished, 1);
     EXPECT_EQ(heardWalkingTo(Task::StaffList), std::vector<Event>{});
     EXPECT_EQ(heardWalkingTo(Task::Title), (std::vector<Event>{effect(4), stopAll()}));
 }
@@ -143,7 +143,7 @@ TEST_F(GameFlow, SoundsOfALostStage)
     EXPECT_EQ(heardWalkingTo(Task::Failed), std::vector<Event>{effect(8)});
     EXPECT_EQ(heardWalkingTo(Task::FailedMessage), std::vector<Event>{music(16)});
     EXPECT_EQ(heardWalkingTo(Task::Title), (std::vector<Event>{effect(4), stop(16), stopAll()}));
-    EXPECT_EQ(game.dataTask.stageIndex, -1); // a new game starts from stage 0
+    EXPECT_EQ(game.stageProgress.stageIndex, -1); // a new game starts from stage 0
 }
 
 TEST_F(GameFlow, EmptyDataSetGoesFromStageEnterToStaffRollInOneUpdate)
@@ -258,23 +258,23 @@ TEST_F(GameFlow, EachStageResetsCellsLifeAndCoverWhileStocksSurvive)
 {
     startGame({"c", {simpleStage(0), simpleStage(1)}});
     walkTo(Task::Play);
-    EXPECT_EQ(game.dataTask.cellsLeft, 250);
-    EXPECT_EQ(game.dataTask.cellsTotal, 250);
-    EXPECT_EQ(game.dataTask.life, 768);
-    game.dataTask.cellsLeft = 0;
-    game.dataTask.rainStock = 7;
+    EXPECT_EQ(game.stageProgress.cellsLeft, 250);
+    EXPECT_EQ(game.stageProgress.cellsTotal, 250);
+    EXPECT_EQ(game.stageProgress.life, 768);
+    game.stageProgress.cellsLeft = 0;
+    game.stageProgress.rainStock = 7;
     game.taskList.nextScene = Task::Cleared;
     walkTo(Task::StageEnter);
-    EXPECT_EQ(game.dataTask.stageIndex, 1);
-    EXPECT_EQ(game.dataTask.cellsLeft, 260);
-    EXPECT_EQ(game.dataTask.rainStock, 7);
+    EXPECT_EQ(game.stageProgress.stageIndex, 1);
+    EXPECT_EQ(game.stageProgress.cellsLeft, 260);
+    EXPECT_EQ(game.stageProgress.rainStock, 7);
 }
 
-TEST(DataTask, CellsToClearPerStage)
+TEST(StageProgress, CellsToClearPerStage)
 {
     const std::pair<int, int> cases[] = {{0, 250}, {1, 260}, {35, 600}, {36, 608}, {37, 608}, {1000, 608}};
     for (auto [stage, cells] : cases)
-        EXPECT_EQ(DataTask::cellsToClear(stage), cells) << "stage " << stage;
+        EXPECT_EQ(StageProgress::cellsToClear(stage), cells) << "stage " << stage;
 }
 
 TEST(InfoTask, LifeColours)

@@ -5,8 +5,8 @@
 #include "game/play/enemies/BirdEnemy.h"
 #include "game/play/enemies/EnemyTask.h"
 #include "game/play/enemies/FallingItem.h"
-#include "game/play/enemies/NormalEnemy.h"
 #include "game/play/enemies/NurseEnemy.h"
+#include "game/play/enemies/Walker.h"
 
 namespace kerbloom::test {
 namespace {
@@ -85,14 +85,14 @@ TEST_F(Drawing, RainAndTheClockSitStill)
 TEST_F(Drawing, WalkersTurnThroughTheRowsStandingAndLeanWalking)
 {
     enterPlay();
-    NormalEnemy& walker = add<NormalEnemy>(NormalEnemy::Arrival::PlayStart);
+    Walker& walker = add<Walker>(Walker::Arrival::PlayStart);
     frame(250); // two idle steps
     auto draws = drawn();
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(draws[0].source, game.sprites[personSheet].frame(1, 2));
     expectNear(draws[0].position, walker.x.current, walker.y.current);
 
-    walker.mark = NormalEnemy::HealedMark;
+    walker.mark = Walker::HealedMark;
     walker.walking = 1;
     walker.direction = 3;
     walker.angle = 0.25f;
@@ -139,7 +139,7 @@ TEST_F(Drawing, CollectedItemsFlyAsTheirIcon)
 TEST_F(Drawing, NothingOutsidePlay)
 {
     enterPlay();
-    add<NormalEnemy>(NormalEnemy::Arrival::PlayStart);
+    add<Walker>(Walker::Arrival::PlayStart);
     press('Q', false, true);
     game.hitMarkTask.addShotMark(kQ);
     game.taskList.nextScene = Task::Cleared;

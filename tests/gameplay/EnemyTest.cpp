@@ -10,9 +10,9 @@
 #include "game/play/enemies/BirdEnemy.h"
 #include "game/play/enemies/EnemyTask.h"
 #include "game/play/enemies/FallingItem.h"
-#include "game/play/enemies/NormalEnemy.h"
 #include "game/play/enemies/NurseEnemy.h"
 #include "game/play/enemies/ThrownItem.h"
+#include "game/play/enemies/Walker.h"
 #include "support/Random.h"
 
 namespace kerbloom::test {
@@ -30,7 +30,7 @@ TEST_F(Enemies, PlayStartsWithTenStandingWalkersInsideTheField)
     const auto& enemies = game.enemyTask.enemies;
     ASSERT_EQ(enemies.size(), 10u);
     for (const auto& enemy : enemies) {
-        const auto& walker = dynamic_cast<const NormalEnemy&>(*enemy);
+        const auto& walker = dynamic_cast<const Walker&>(*enemy);
         EXPECT_EQ(walker.walking, 0);
         EXPECT_GE(walker.x.current, 98.0f);
         EXPECT_LT(walker.x.current, 574.0f);
@@ -54,7 +54,7 @@ TEST_F(Enemies, TestPlayHasNoEnemiesAtAll)
 TEST_F(Enemies, WalkerWaitsTwoSecondsThenWalks)
 {
     enterPlay();
-    NormalEnemy& walker = add<NormalEnemy>(NormalEnemy::Arrival::PlayStart);
+    Walker& walker = add<Walker>(Walker::Arrival::PlayStart);
     run(1990);
     EXPECT_EQ(walker.walking, 0);
     EXPECT_EQ(walker.idle.current, (1990 / 100) % 4);
@@ -71,28 +71,28 @@ TEST_F(Enemies, WalkerReachingTheEdgeCostsOneLifePointAndAnInnerPointShowsTheMar
     int inner = 0;
     for (int i = 0; i < 40 && (edges == 0 || inner == 0); ++i) {
         game.enemyTask.enemies.clear();
-        NormalEnemy& walker = add<NormalEnemy>(NormalEnemy::Arrival::PlayStart);
+        Walker& walker = add<Walker>(Walker::Arrival::PlayStart);
         walker.waitTimer = walker.wait;
         frame(1);
         ASSERT_EQ(walker.walking, 1);
-        const int life = game.dataTask.life;
+        const int life = game.stageProgress.life;
         const bool toEdge = walker.toEdge;
         frame(walker.x.durationMs);
         EXPECT_EQ(walker.walking, 0);
         EXPECT_EQ(walker.waitTimer, 0);
         if (toEdge) {
             ++edges;
-            EXPECT_EQ(game.dataTask.life, life - 1);
+            EXPECT_EQ(game.stageProgress.life, life - 1);
             EXPECT_EQ(walker.wait, 2000);
-            EXPECT_EQ(walker.mark, NormalEnemy::NoMark);
+            EXPECT_EQ(walker.mark, Walker::NoMark);
             const float x = walker.x.current;
             const float y = walker.y.current;
             EXPECT_TRUE(x == 12.0f || x == 628.0f || y == 16.0f || y == 260.0f) << x << "," << y;
         } else {
             ++inner;
-            EXPECT_EQ(game.dataTask.life, life);
+            EXPECT_EQ(game.stageProgress.life, life);
             EXPECT_EQ(walker.wait, 500);
-            EXPECT_EQ(walker.mark, NormalEnemy::ArrivedMark);
+            EXPECT_EQ(walker.mark, Walker::ArrivedMark);
         }
     }
     EXPECT_GT(edges, 0);
@@ -102,11 +102,11 @@ TEST_F(Enemies, WalkerReachingTheEdgeCostsOneLifePointAndAnInnerPointShowsTheMar
 TEST_F(Enemies, AfterTheUpdateItemsComeFirstAndWalkersLast)
 {
     enterPlay();
-    add<NormalEnemy>(NormalEnemy::Arrival::PlayStart);
+    add<Walker>(Walker::Arrival::PlayStart);
     add<FallingItem>(300.0f, 20.0f);
     add<NurseEnemy>();
     add<BirdEnemy>();
-    add<NormalEnemy>(NormalEnemy::Arrival::Newcomer);
+    add<Walker>(Walker::Arrival::Newcomer);
     add<ThrownItem>(300.0f, 200.0f);
     frame(1);
     std::vector<int> layers;
@@ -127,7 +127,7 @@ TEST_F(Enemies, AfterTheUpdateItemsComeFirstAndWalkersLast)
 TEST_F(Enemies, TimeStopFreezesPeopleAndBirdsButNotItems)
 {
     enterPlay();
-    NormalEnemy& walker = add<NormalEnemy>(NormalEnemy::Arrival::PlayStart);
+    Walker& walker = add<Walker>(Walker::Arrival::PlayStart);
     walker.waitTimer = walker.wait;
     frame(1);
     NurseEnemy& nurse = add<NurseEnemy>();
@@ -161,7 +161,7 @@ TEST_F(Enemies, ANewcomerEveryFiftySecondsUpToThirty)
     EXPECT_EQ(game.enemyTask.personCount, 30);
     EXPECT_EQ(sound.events(), (std::vector<Event>{{Call::Effect, 10}}));
     ASSERT_EQ(game.enemyTask.enemies.size(), 1u);
-    const auto& walker = dynamic_cast<const NormalEnemy&>(*game.enemyTask.enemies[0]);
+    const auto& walker = dynamic_cast<const Walker&>(*game.enemyTask.enemies[0]);
     const float x = walker.x.current;
     const float y = walker.y.current;
     EXPECT_TRUE(x == 12.0f || x == 628.0f || y == 16.0f || y == 260.0f);
@@ -223,9 +223,9 @@ TEST_F(Enemies, PersonCountCarriesOverAndTitleResetsIt)
 TEST_F(Enemies, FailedKeepsTheFieldMovingWithoutNewcomers)
 {
     enterPlay();
-    add<NormalEnemy>(NormalEnemy::Arrival::PlayStart);
+    add<Walker>(Walker::Arrival::PlayStart);
     game.enemyTask.visitorTimer = 0;
-    game.dataTask.life = 1;
+    game.stageProgress.life = 1;
     timeStopped = true;
     drainLife(game, 1);
     frame(1);
@@ -242,7 +242,7 @@ TEST_F(Enemies, NurseTendsHerKeyForThreeSecondsThenRestoresIt)
     NurseEnemy& nurse = add<NurseEnemy>();
     const int key = nurse.key;
     clearBlock(game, key);
-    const int cells = game.dataTask.cellsLeft;
+    const int cells = game.stageProgress.cellsLeft;
     const int walk = nurse.x.durationMs;
     EXPECT_GE(walk, 5000);
     EXPECT_LT(walk, 10000);
@@ -254,7 +254,7 @@ TEST_F(Enemies, NurseTendsHerKeyForThreeSecondsThenRestoresIt)
     EXPECT_EQ(game.enemyTask.enemies.size(), 1u);
     frame(10);
     EXPECT_TRUE(game.enemyTask.enemies.empty());
-    EXPECT_EQ(game.dataTask.cellsLeft, cells + 16);
+    EXPECT_EQ(game.stageProgress.cellsLeft, cells + 16);
     ASSERT_EQ(game.hitMarkTask.marks.size(), 1u);
     EXPECT_EQ(game.hitMarkTask.marks[0].record, &game.sprites[restoreMark]);
 }

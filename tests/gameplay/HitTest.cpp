@@ -8,9 +8,9 @@
 #include "game/play/enemies/BirdEnemy.h"
 #include "game/play/enemies/EnemyTask.h"
 #include "game/play/enemies/FallingItem.h"
-#include "game/play/enemies/NormalEnemy.h"
 #include "game/play/enemies/NurseEnemy.h"
 #include "game/play/enemies/ThrownItem.h"
+#include "game/play/enemies/Walker.h"
 #include "support/Random.h"
 
 namespace kerbloom::test {
@@ -22,9 +22,9 @@ using Event = tovi::dx::SoundRecorder::Event;
 class Hits : public PlayFixture {
 protected:
     // A standing walker placed on a key.
-    NormalEnemy& walkerAt(int key, bool walking = false)
+    Walker& walkerAt(int key, bool walking = false)
     {
-        NormalEnemy& walker = add<NormalEnemy>(NormalEnemy::Arrival::PlayStart);
+        Walker& walker = add<Walker>(Walker::Arrival::PlayStart);
         // It stays put for the test, walking or standing.
         walker.x.set(static_cast<float>(keyX[key]), static_cast<float>(keyX[key]), 1000000);
         walker.y.set(static_cast<float>(keyY[key]), static_cast<float>(keyY[key]), 1000000);
@@ -60,27 +60,27 @@ protected:
 TEST_F(Hits, RainOnAnUntouchedKeyCountsSixteenCellsAndASecondNone)
 {
     enterPlay();
-    const int before = game.dataTask.cellsLeft;
+    const int before = game.stageProgress.cellsLeft;
     press('1', false, true);
     run(1000);
-    EXPECT_EQ(game.dataTask.cellsLeft, before - 16);
+    EXPECT_EQ(game.stageProgress.cellsLeft, before - 16);
     EXPECT_EQ(alpha(2, 2), 127);
     press('1', false, true);
     run(1000);
-    EXPECT_EQ(game.dataTask.cellsLeft, before - 16);
+    EXPECT_EQ(game.stageProgress.cellsLeft, before - 16);
     EXPECT_EQ(alpha(5, 5), 63);
 }
 
 TEST_F(Hits, MissedHealthShotRestoresTheWornCells)
 {
     enterPlay();
-    const int before = game.dataTask.cellsLeft;
+    const int before = game.stageProgress.cellsLeft;
     for (int i = 0; i < 5; ++i)
         setAlpha(40 + i % 4, 6 + i / 4, i == 0 ? 0 : 127);
     setAlpha(43, 9, 200); // worn a little but still standing
-    game.dataTask.cellsLeft = before - 5;
+    game.stageProgress.cellsLeft = before - 5;
     land('P', true);
-    EXPECT_EQ(game.dataTask.cellsLeft, before);
+    EXPECT_EQ(game.stageProgress.cellsLeft, before);
     EXPECT_EQ(alpha(40, 6), 255);
     EXPECT_EQ(alpha(43, 9), 255);
     ASSERT_EQ(game.hitMarkTask.marks.size(), 1u);
@@ -90,22 +90,22 @@ TEST_F(Hits, MissedHealthShotRestoresTheWornCells)
 TEST_F(Hits, ClearedCellsHalveUntilNothingIsLeft)
 {
     enterPlay();
-    const int before = game.dataTask.cellsLeft;
+    const int before = game.stageProgress.cellsLeft;
     for (int i = 0; i < 9; ++i)
         clearBlock(game, kOne);
-    EXPECT_EQ(game.dataTask.cellsLeft, before - 16);
+    EXPECT_EQ(game.stageProgress.cellsLeft, before - 16);
     EXPECT_EQ(alpha(3, 4), 0);
     restoreBlock(game, kOne);
-    EXPECT_EQ(game.dataTask.cellsLeft, before);
+    EXPECT_EQ(game.stageProgress.cellsLeft, before);
     EXPECT_EQ(alpha(3, 4), 255);
 }
 
 TEST_F(Hits, OrdinaryShotOnAnItemOverAWalkerCollectsTheItemOnly)
 {
     enterPlay();
-    const int life = game.dataTask.life;
-    const int cells = game.dataTask.cellsLeft;
-    NormalEnemy& walker = walkerAt(kQ, true);
+    const int life = game.stageProgress.life;
+    const int cells = game.stageProgress.cellsLeft;
+    Walker& walker = walkerAt(kQ, true);
     FallingItem& item = itemAt(kQ);
     frame(1); // sorts the item to the front
     land('Q');
@@ -113,8 +113,8 @@ TEST_F(Hits, OrdinaryShotOnAnItemOverAWalkerCollectsTheItemOnly)
     EXPECT_EQ(item.flyX.to, 57.0f);
     EXPECT_EQ(item.flyY.to, 369.0f + 34.0f * static_cast<float>(item.kind));
     EXPECT_EQ(walker.walking, 1);
-    EXPECT_EQ(game.dataTask.life, life);
-    EXPECT_EQ(game.dataTask.cellsLeft, cells);
+    EXPECT_EQ(game.stageProgress.life, life);
+    EXPECT_EQ(game.stageProgress.cellsLeft, cells);
     EXPECT_TRUE(game.hitMarkTask.marks.empty());
     EXPECT_EQ(sound.events(), (std::vector<Event>{{Call::Effect, 4}}));
 }
@@ -122,18 +122,18 @@ TEST_F(Hits, OrdinaryShotOnAnItemOverAWalkerCollectsTheItemOnly)
 TEST_F(Hits, HealthShotOnAnItemOrABirdDoesNothingAtAll)
 {
     enterPlay();
-    const int cells = game.dataTask.cellsLeft;
+    const int cells = game.stageProgress.cellsLeft;
     setAlpha(4, 6, 0);
     setAlpha(7, 6, 0);
     FallingItem& item = itemAt(kQ);
     BirdEnemy& bird = birdAt(kQ + 1);
-    game.dataTask.life = 700;
+    game.stageProgress.life = 700;
     land('Q', true);
     land('W', true);
     EXPECT_EQ(item.collected, 0);
     EXPECT_EQ(bird.state, BirdEnemy::Flying);
-    EXPECT_EQ(game.dataTask.cellsLeft, cells);
-    EXPECT_EQ(game.dataTask.life, 700);
+    EXPECT_EQ(game.stageProgress.cellsLeft, cells);
+    EXPECT_EQ(game.stageProgress.life, 700);
     EXPECT_EQ(alpha(4, 6), 0);
     EXPECT_EQ(alpha(7, 6), 0);
     EXPECT_TRUE(game.hitMarkTask.marks.empty());
@@ -186,32 +186,32 @@ TEST_F(Hits, EveryShotSendsANurseAwayOnlyHealthGetsItems)
 TEST_F(Hits, HealedWalkerTopsLifeUpToSevenSixtyEight)
 {
     enterPlay();
-    NormalEnemy& walker = walkerAt(kOne, true);
-    game.dataTask.life = 765;
+    Walker& walker = walkerAt(kOne, true);
+    game.stageProgress.life = 765;
     land('1', true);
-    EXPECT_EQ(game.dataTask.life, 768);
+    EXPECT_EQ(game.stageProgress.life, 768);
     EXPECT_EQ(walker.walking, 0);
-    EXPECT_EQ(walker.mark, NormalEnemy::HealedMark);
+    EXPECT_EQ(walker.mark, Walker::HealedMark);
     EXPECT_EQ(walker.wait, 2000);
 
-    game.dataTask.life = 700;
+    game.stageProgress.life = 700;
     land('1', true); // standing now
-    EXPECT_EQ(game.dataTask.life, 708);
+    EXPECT_EQ(game.stageProgress.life, 708);
 }
 
 TEST_F(Hits, ShootingAWalkerCostsLifeAndAtZeroTheStageIsLost)
 {
     enterPlay();
-    NormalEnemy& walker = walkerAt(kPeriod, true);
+    Walker& walker = walkerAt(kPeriod, true);
     land(190);
-    EXPECT_EQ(game.dataTask.life, 758);
-    EXPECT_EQ(walker.mark, NormalEnemy::ShotMark);
+    EXPECT_EQ(game.stageProgress.life, 758);
+    EXPECT_EQ(walker.mark, Walker::ShotMark);
     EXPECT_EQ(sound.events(), (std::vector<Event>{{Call::Effect, 9}}));
 
-    game.dataTask.life = 3;
+    game.stageProgress.life = 3;
     sound.clear();
     land(190); // standing
-    EXPECT_EQ(game.dataTask.life, 0);
+    EXPECT_EQ(game.stageProgress.life, 0);
     EXPECT_EQ(game.taskList.nextScene, Task::Failed);
     EXPECT_EQ(sound.events(), (std::vector<Event>{{Call::StopAll, -1}}));
     frame(1);
@@ -221,12 +221,12 @@ TEST_F(Hits, ShootingAWalkerCostsLifeAndAtZeroTheStageIsLost)
 TEST_F(Hits, RainHoldsAWalkerAndCostsLifeOnce)
 {
     enterPlay();
-    NormalEnemy& walker = walkerAt(kQ, true);
+    Walker& walker = walkerAt(kQ, true);
     press('Q', false, true);
     run(990);
-    EXPECT_EQ(game.dataTask.life, 758);
+    EXPECT_EQ(game.stageProgress.life, 758);
     EXPECT_EQ(walker.walking, 0);
-    EXPECT_EQ(walker.mark, NormalEnemy::NoMark);
+    EXPECT_EQ(walker.mark, Walker::NoMark);
     EXPECT_EQ(walker.waitTimer, 0);
     // The walker absorbed the rain: its cells go only when the rain ends.
     EXPECT_EQ(standingCellsOf(kQ), 16);
@@ -281,7 +281,7 @@ TEST_F(Hits, CollectedItemsRefillStocksUpToTwelve)
 {
     enterPlay();
     for (int stock : {11, 12}) {
-        game.dataTask.rainStock = game.dataTask.healthStock = game.dataTask.timeStock = stock;
+        game.stageProgress.rainStock = game.stageProgress.healthStock = game.stageProgress.timeStock = stock;
         FallingItem& item = itemAt(kOne);
         const int kind = item.kind;
         land('1');
@@ -289,7 +289,8 @@ TEST_F(Hits, CollectedItemsRefillStocksUpToTwelve)
         ASSERT_EQ(game.enemyTask.enemies.size(), 1u);
         run(10);
         EXPECT_TRUE(game.enemyTask.enemies.empty());
-        const int stocks[] = {game.dataTask.rainStock, game.dataTask.healthStock, game.dataTask.timeStock};
+        const int stocks[] = {game.stageProgress.rainStock, game.stageProgress.healthStock,
+                              game.stageProgress.timeStock};
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(stocks[k], k == kind ? 12 : stock);
     }
@@ -298,9 +299,9 @@ TEST_F(Hits, CollectedItemsRefillStocksUpToTwelve)
 TEST_F(Hits, TheLastCellClearsTheStage)
 {
     enterPlay();
-    game.dataTask.cellsLeft = 1;
+    game.stageProgress.cellsLeft = 1;
     land('Q');
-    EXPECT_EQ(game.dataTask.cellsLeft, 0);
+    EXPECT_EQ(game.stageProgress.cellsLeft, 0);
     EXPECT_EQ(game.taskList.nextScene, Task::Cleared);
     EXPECT_EQ(sound.events(), (std::vector<Event>{{Call::Stop, 13}}));
     frame(1);
@@ -312,11 +313,11 @@ TEST_F(Hits, LifeIsTakenOnlyDuringPlay)
 {
     enterPlay();
     drainLife(game, 5);
-    EXPECT_EQ(game.dataTask.life, 763);
+    EXPECT_EQ(game.stageProgress.life, 763);
     game.taskList.nextScene = Task::Cleared;
     frame(1);
     drainLife(game, 5);
-    EXPECT_EQ(game.dataTask.life, 763);
+    EXPECT_EQ(game.stageProgress.life, 763);
 }
 
 TEST_F(Hits, HitMarksFadeAndGo)

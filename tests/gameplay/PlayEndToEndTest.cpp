@@ -18,7 +18,7 @@
 #include "game/play/KeyLayout.h"
 #include "game/play/enemies/Enemy.h"
 #include "game/play/enemies/ItemEnemy.h"
-#include "game/play/enemies/NormalEnemy.h"
+#include "game/play/enemies/Walker.h"
 #include "shell/SdlDevice.h"
 #include "support/Error.h"
 #include "support/File.h"
@@ -101,12 +101,12 @@ private:
                 pressOnce(kSpaceKey);
             break;
         case Task::StageEnter:
-            stageEntered = g.dataTask.stageIndex;
+            stageEntered = g.stageProgress.stageIndex;
             if (stageEntered == 1)
                 postClose();
             break;
         case Task::Play:
-            lowestRainStock = std::min(lowestRainStock, g.dataTask.rainStock);
+            lowestRainStock = std::min(lowestRainStock, g.stageProgress.rainStock);
             if (!g.bulletTask.shotInFlight)
                 aim();
             if (hasItemsAndMarks())
@@ -157,7 +157,7 @@ private:
     bool walkerAt(int key)
     {
         for (const auto& enemy : game().enemyTask.enemies)
-            if (enemy->layer == Enemy::kNormalLayer &&
+            if (enemy->layer == Enemy::kWalkerLayer &&
                 enemy->hitTest(static_cast<float>(keyX[key]), static_cast<float>(keyY[key])))
                 return true;
         return false;
@@ -200,7 +200,7 @@ private:
         bool walkers = false;
         bool items = false;
         for (const auto& enemy : g.enemyTask.enemies) {
-            walkers |= enemy->layer == Enemy::kNormalLayer;
+            walkers |= enemy->layer == Enemy::kWalkerLayer;
             items |= enemy->layer == Enemy::kItemLayer && !static_cast<const ItemEnemy&>(*enemy).collected;
         }
         return walkers && items && !g.hitMarkTask.marks.empty();

@@ -30,7 +30,7 @@ protected:
 TEST_F(Shots, QFliesFromTheBottomCentreToItsKeyInExactlyOneHundredMs)
 {
     enterPlay();
-    const int cellsBefore = game.dataTask.cellsLeft;
+    const int cellsBefore = game.stageProgress.cellsLeft;
     press('Q');
     auto* shot = bullet<NormalBullet>();
     ASSERT_NE(shot, nullptr);
@@ -42,7 +42,7 @@ TEST_F(Shots, QFliesFromTheBottomCentreToItsKeyInExactlyOneHundredMs)
     ASSERT_EQ(game.bulletTask.bullets.size(), 1u);
     EXPECT_FLOAT_EQ(shot->x.current, 320.0f - 236.0f * 0.99f);
     EXPECT_FLOAT_EQ(shot->y.current, 276.0f - 164.0f * 0.99f);
-    EXPECT_EQ(game.dataTask.cellsLeft, cellsBefore);
+    EXPECT_EQ(game.stageProgress.cellsLeft, cellsBefore);
 
     press('W'); // still in flight
     EXPECT_EQ(game.bulletTask.bullets.size(), 1u);
@@ -50,7 +50,7 @@ TEST_F(Shots, QFliesFromTheBottomCentreToItsKeyInExactlyOneHundredMs)
     frame(1);
     EXPECT_TRUE(game.bulletTask.bullets.empty());
     EXPECT_FALSE(game.bulletTask.shotInFlight);
-    EXPECT_EQ(game.dataTask.cellsLeft, cellsBefore - 1);
+    EXPECT_EQ(game.stageProgress.cellsLeft, cellsBefore - 1);
     ASSERT_EQ(game.hitMarkTask.marks.size(), 1u);
     EXPECT_EQ(game.hitMarkTask.marks[0].x, 84.0f);
     EXPECT_EQ(game.hitMarkTask.marks[0].y, 112.0f);
@@ -91,16 +91,16 @@ TEST_F(Shots, ModifiersChooseTheShotAndSpendTheStocks)
     for (const ModifierCase& c : cases) {
         SCOPED_TRACE(c.name);
         enterPlay(c.testPlay);
-        game.dataTask.rainStock = c.rain;
-        game.dataTask.healthStock = c.health;
+        game.stageProgress.rainStock = c.rain;
+        game.stageProgress.healthStock = c.health;
         press('G', c.shift, c.ctrl);
         const std::string launched = bullet<HealthBullet>()   ? "health"
                                      : bullet<NormalBullet>() ? "normal"
                                      : bullet<RainBullet>()   ? "rain"
                                                               : "none";
         EXPECT_EQ(launched, c.launched);
-        EXPECT_EQ(game.dataTask.rainStock, c.rainAfter);
-        EXPECT_EQ(game.dataTask.healthStock, c.healthAfter);
+        EXPECT_EQ(game.stageProgress.rainStock, c.rainAfter);
+        EXPECT_EQ(game.stageProgress.healthStock, c.healthAfter);
         EXPECT_EQ(game.bulletTask.shotInFlight, c.inFlight);
         const bool rainSound = sound.events() == std::vector<Event>{{Call::Effect, 6}};
         EXPECT_EQ(rainSound, launched == "rain");
@@ -131,7 +131,7 @@ TEST_F(Shots, RainShotsRunSideBySideWithOrdinaryShots)
     press('W', false, true);
     press('E');
     EXPECT_EQ(game.bulletTask.bullets.size(), 4u);
-    EXPECT_EQ(game.dataTask.rainStock, 0);
+    EXPECT_EQ(game.stageProgress.rainStock, 0);
     run(1000);
     EXPECT_TRUE(game.bulletTask.bullets.empty());
     EXPECT_EQ(standingCellsOf(kQ), 0);
@@ -157,13 +157,13 @@ TEST_F(Shots, EnterStopsTimeForThreeSecondsWithoutTheStageMusic)
     enterPlay();
     press(13);
     ASSERT_NE(bullet<TimeBullet>(), nullptr);
-    EXPECT_EQ(game.dataTask.timeStock, 2);
+    EXPECT_EQ(game.stageProgress.timeStock, 2);
     EXPECT_TRUE(timeStopped);
     EXPECT_TRUE(game.bulletTask.timeStopActive);
     EXPECT_EQ(sound.events(), (std::vector<Event>{{Call::Stop, 13}}));
 
     press(13); // a second Enter while time stands keeps the stock
-    EXPECT_EQ(game.dataTask.timeStock, 2);
+    EXPECT_EQ(game.stageProgress.timeStock, 2);
     EXPECT_EQ(game.bulletTask.bullets.size(), 1u);
 
     press('A'); // shots still fly during the stop
@@ -181,14 +181,14 @@ TEST_F(Shots, EnterStopsTimeForThreeSecondsWithoutTheStageMusic)
 TEST_F(Shots, EnterIsIgnoredWithoutStockOrWhileAShotFlies)
 {
     enterPlay();
-    game.dataTask.timeStock = 0;
+    game.stageProgress.timeStock = 0;
     press(13);
     EXPECT_TRUE(game.bulletTask.bullets.empty());
 
-    game.dataTask.timeStock = 1;
+    game.stageProgress.timeStock = 1;
     press('Q');
     press(13);
-    EXPECT_EQ(game.dataTask.timeStock, 1);
+    EXPECT_EQ(game.stageProgress.timeStock, 1);
     EXPECT_EQ(game.bulletTask.bullets.size(), 1u);
 }
 

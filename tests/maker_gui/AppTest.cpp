@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include "maker/CMyApp.h"
+#include "maker/MakerApp.h"
 #include "maker/PackageBuilder.h"
 #include "support/Random.h"
 #include "tests/images/ImageFixtures.h"
@@ -27,12 +27,12 @@ TEST_F(AppRun, TheWorkingFolderLivesAsLongAsTheMainDialog)
     ModalScript script;
     script
         .then([&](QWidget* dialog) {
-            EXPECT_NE(dynamic_cast<CMainDialog*>(dialog), nullptr);
+            EXPECT_NE(dynamic_cast<maker::MainDialog*>(dialog), nullptr);
             EXPECT_TRUE(QFileInfo(folder).isDir());
             dialog->close();
         })
         .press(QMessageBox::Ok);
-    EXPECT_EQ(CMyApp::runMainDialog(), 0);
+    EXPECT_EQ(maker::MakerApp::runMainDialog(), 0);
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(script.texts(), std::vector<std::string>{"終了します。"});
     EXPECT_FALSE(QFileInfo::exists(folder));
@@ -56,14 +56,14 @@ TEST_F(AppRun, APackageGivenIsReopenedPasswordFirst)
             input->findChild<QPushButton*>("ok")->click();
         })
         .then([&](QWidget* dialog) {
-            auto* main = dynamic_cast<CMainDialog*>(dialog);
+            auto* main = dynamic_cast<maker::MainDialog*>(dialog);
             ASSERT_NE(main, nullptr);
             EXPECT_EQ(main->stages().size(), 2u);
             EXPECT_EQ(main->findChild<QLineEdit*>("author")->text(), QStringLiteral("作者名"));
             dialog->close();
         })
         .press(QMessageBox::Ok);
-    EXPECT_EQ(CMyApp::runMainDialog(package), 0);
+    EXPECT_EQ(maker::MakerApp::runMainDialog(package), 0);
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(script.texts(), std::vector<std::string>{"終了します。"});
 }
@@ -75,7 +75,7 @@ TEST_F(AppRun, AFolderThatCannotBeMadeStopsTheMakerWithAMessage)
     qputenv("TMPDIR", QByteArray::fromStdString(notAFolder));
     ModalScript script;
     script.press(QMessageBox::Ok);
-    EXPECT_EQ(CMyApp::runMainDialog(), 1);
+    EXPECT_EQ(maker::MakerApp::runMainDialog(), 1);
     EXPECT_EQ(script.texts(), std::vector<std::string>{"テンポラリディレクトリの作成に失敗しました。"});
     EXPECT_EQ(script.boxes()[0].caption, "エラー [Kerbloom 追加データ作成]");
 }

@@ -10,7 +10,7 @@
 
 #include <cstdlib>
 
-#include "maker/DataDialog.h"
+#include "maker/StageEditor.h"
 #include "tests/maker_gui/GuiFixture.h"
 
 namespace {
@@ -190,7 +190,7 @@ TEST_F(DesktopTest, DialogsGrowWithTheirListAndMessageButNeverShrink)
     EXPECT_EQ(child<QPushButton>("close")->geometry(), closeBefore.translated(grow.width(), grow.height()));
     resizeAndWait(*dialog_, {10, 10});
 
-    DataDialog editor(dialog_.get());
+    maker::StageEditor editor(dialog_.get());
     editor.show();
     resizeAndWait(editor, editor.minimumSize());
     auto* message = editor.findChild<QPlainTextEdit*>("message");

@@ -72,7 +72,7 @@ TEST_F(MakerToGame, ThreeStagesBuiltInTheDialogsPlayInTheGameAndReopen)
 
     // Reopened in a fresh maker: the same stages, pictures as they were
     // stored, and a rebuild from what was reopened works.
-    dialog_ = std::make_unique<CMainDialog>(work_.path());
+    dialog_ = std::make_unique<maker::MainDialog>(work_.path());
     dialog_->show();
     reopenThroughTheDialogs(package, QStringLiteral("ひみつ"));
     EXPECT_EQ(listTexts(), (Texts{"first.png", "second.bmp", "third.jpg"}));

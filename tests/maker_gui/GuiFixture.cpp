@@ -13,7 +13,7 @@
 
 MakerGui::MakerGui()
 {
-    dialog_ = std::make_unique<CMainDialog>(work_.path());
+    dialog_ = std::make_unique<maker::MainDialog>(work_.path());
     dialog_->show();
     // A window manager activates a new window when it gets to it: waiting
     // here keeps that from taking the focus from a window the test opens.

@@ -12,7 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "maker/CMainDialog.h"
+#include "maker/MainDialog.h"
 #include "maker/PackageContents.h"
 #include "maker/StageRecord.h"
 #include "support/File.h"
@@ -55,7 +55,7 @@ public:
 
     tovi::TempDir scratch_{"kerbloom-makergui-test"};
     tovi::TempDir work_{"kerbloom-makergui-work"};
-    std::unique_ptr<CMainDialog> dialog_;
+    std::unique_ptr<maker::MainDialog> dialog_;
 };
 
 class GuiFixture : public testing::Test, public MakerGui {};

@@ -9,9 +9,9 @@
 #include <iostream>
 #include <map>
 
-#include "maker/DataDialog.h"
 #include "maker/DialogUnits.h"
-#include "maker/InputDialog.h"
+#include "maker/PasswordDialog.h"
+#include "maker/StageEditor.h"
 #include "tests/images/ImageFixtures.h"
 #include "tests/maker_gui/GuiFixture.h"
 
@@ -87,9 +87,9 @@ protected:
 TEST_F(Layout, ControlsStayInsideTheirDialogAndDoNotOverlap)
 {
     expectNoOverlap(mainControls());
-    DataDialog editor(dialog_.get());
+    maker::StageEditor editor(dialog_.get());
     expectNoOverlap(&editor);
-    InputDialog input("/home/作者/作品.ZUDA", dialog_.get());
+    maker::PasswordDialog input("/home/作者/作品.ZUDA", dialog_.get());
     expectNoOverlap(&input);
 }
 
@@ -111,7 +111,7 @@ TEST_F(Layout, ScreenshotsWithJapaneseContent)
     field("author")->setText("山田花子");
     list()->setCurrentRow(1);
     save(dialog_.get(), "main-dialog.png");
-    reportFit("CMainDialog", mainControls(),
+    reportFit("MainDialog", mainControls(),
               {{"編集パスワード", 46}, {"タイトル画像", 37}, {"作者名", 22}, {"ステージデータ", 46}});
     // Enlarged, the list shows more rows of thumbnails and messages.
     const QSize smallest = dialog_->size();
@@ -123,24 +123,24 @@ TEST_F(Layout, ScreenshotsWithJapaneseContent)
     maker::StageRecord record = stage("夏の海.png", 2);
     record.startMessage = "夏の海へようこそ。\n波の音を聞きながら、\n絵を少しずつ見つけてください。\n"
                           "鳥が落とすアイテムを集めると、特別な弾が撃てます。";
-    DataDialog editor(dialog_.get(), record);
+    maker::StageEditor editor(dialog_.get(), record);
     editor.show();
     save(&editor, "stage-editor.png");
     editor.findChild<QPushButton*>("nextPage")->click();
     save(&editor, "stage-editor-page-2.png");
-    reportFit("DataDialog", &editor, {{"画像", 15}});
+    reportFit("StageEditor", &editor, {{"画像", 15}});
     maker::StageRecord refused = record;
     refused.picturePath = path("灰色.jpg");
     fixtures::writeFile(refused.picturePath, fixtures::makeJpeg(640, 480, {.components = 1}));
-    DataDialog refusing(dialog_.get(), refused);
+    maker::StageEditor refusing(dialog_.get(), refused);
     refusing.show();
     save(&refusing, "stage-editor-refused.png");
 
-    InputDialog input(path("作品.ZUDA"), dialog_.get());
+    maker::PasswordDialog input(path("作品.ZUDA"), dialog_.get());
     input.show();
     input.findChild<QLineEdit*>("password")->setText("ひみつ");
     save(&input, "password-dialog.png");
-    reportFit("InputDialog", &input, {{"編集パスワードを入力して下さい。", 99}, {"パスワード", 32}});
+    reportFit("PasswordDialog", &input, {{"編集パスワードを入力して下さい。", 99}, {"パスワード", 32}});
     for (const int size : {16, 48}) {
         const QString file = QString(KERBLOOM_SCREENSHOT_DIR "/icon-%1.png").arg(size);
         EXPECT_TRUE(dialog_->windowIcon().pixmap(size).save(file));

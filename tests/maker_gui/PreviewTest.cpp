@@ -8,8 +8,8 @@
 
 #include "content/ArchiveText.h"
 #include "content/ReadPage.h"
-#include "maker/DataDialog.h"
 #include "maker/MessagePreview.h"
+#include "maker/StageEditor.h"
 #include "support/Cp932.h"
 #include "tests/maker_gui/GuiFixture.h"
 
@@ -42,7 +42,7 @@ protected:
     QString number() { return preview()->findChild<QLabel*>("pageNumber")->text(); }
     QPushButton* arrow(const char* name) { return preview()->findChild<QPushButton*>(name); }
 
-    DataDialog editor;
+    maker::StageEditor editor;
 };
 
 } // namespace

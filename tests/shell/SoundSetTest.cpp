@@ -61,11 +61,21 @@ TEST_F(SoundSetTest, TheSameEffectTwiceOverlaps)
 
 TEST_F(SoundSetTest, MusicLoopsAndEffectsEnd)
 {
+    const auto effectEnded = [&] {
+        constexpr Uint64 kPatienceMs = 5000;
+        const Uint64 limit = SDL_GetTicks64() + kPatienceMs;
+        while (sound.playingInstances(0) > 0 && SDL_GetTicks64() < limit)
+            SDL_Delay(5);
+        return sound.playingInstances(0) == 0;
+    };
     sound.playMusic(11);
-    sound.playEffect(0);
-    SDL_Delay(400); // well past the end of both sounds
-    EXPECT_EQ(sound.playingInstances(11), 1);
-    EXPECT_EQ(sound.playingInstances(0), 0);
+    // Two effects of the music's length, one after the other: the music has
+    // come to its end at least once meanwhile.
+    for (int pass = 0; pass < 2; ++pass) {
+        sound.playEffect(0);
+        ASSERT_TRUE(effectEnded()) << "pass " << pass;
+        EXPECT_EQ(sound.playingInstances(11), 1) << "pass " << pass;
+    }
 }
 
 TEST_F(SoundSetTest, StopOneSlotLeavesTheOthers)

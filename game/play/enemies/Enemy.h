@@ -10,7 +10,7 @@ class Game;
 
 class Enemy {
 public:
-    static constexpr int kNormalLayer = 30;
+    static constexpr int kWalkerLayer = 30;
     static constexpr int kNurseLayer = 20;
     static constexpr int kBirdLayer = 10;
     static constexpr int kItemLayer = 0;

@@ -5,8 +5,8 @@
 #include "content/SoundSlot.h"
 #include "game/play/Roll.h"
 #include "game/play/enemies/BirdEnemy.h"
-#include "game/play/enemies/NormalEnemy.h"
 #include "game/play/enemies/NurseEnemy.h"
+#include "game/play/enemies/Walker.h"
 #include "game/scenes/Game.h"
 
 namespace kerbloom {
@@ -63,7 +63,7 @@ void EnemyTask::spawn(int dt)
         if (personCount < kMaxPersons) {
             ++personCount;
             game_.sound().playEffect(content::newcomerSound);
-            addEnemy(std::make_unique<NormalEnemy>(game_, NormalEnemy::Arrival::Newcomer));
+            addEnemy(std::make_unique<Walker>(game_, Walker::Arrival::Newcomer));
         }
     }
     visitorTimer += dt;
@@ -111,7 +111,7 @@ void EnemyTask::startPlay()
     enemies.clear();
     if (!game_.testPlay)
         for (int i = 0; i < personCount; ++i)
-            addEnemy(std::make_unique<NormalEnemy>(game_, NormalEnemy::Arrival::PlayStart));
+            addEnemy(std::make_unique<Walker>(game_, Walker::Arrival::PlayStart));
     active = !game_.testPlay;
     timeStopped = false;
 }

@@ -9,7 +9,7 @@ namespace kerbloom {
 class BirdEnemy;
 class Game;
 class ItemEnemy;
-class NormalEnemy;
+class Walker;
 class NurseEnemy;
 struct SpriteRecord;
 
@@ -26,7 +26,7 @@ public:
     virtual void hitItem(ItemEnemy& /*item*/) {}
     virtual void hitBird(BirdEnemy& /*bird*/) {}
     virtual void hitNurse(NurseEnemy& /*nurse*/) {}
-    virtual void hitNormal(NormalEnemy& /*walker*/) {}
+    virtual void hitWalker(Walker& /*walker*/) {}
     virtual void miss() {}
 
     Game& owner;

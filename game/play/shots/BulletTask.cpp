@@ -70,7 +70,7 @@ void BulletTask::onKey(int code)
 
 void BulletTask::stopTime()
 {
-    int& stock = game_.dataTask.timeStock;
+    int& stock = game_.stageProgress.timeStock;
     if (timeStopActive || stock <= 0)
         return;
     --stock;
@@ -85,7 +85,7 @@ void BulletTask::shoot(int key)
 
 void BulletTask::shootHealth(int key)
 {
-    int& stock = game_.dataTask.healthStock;
+    int& stock = game_.stageProgress.healthStock;
     if (stock <= 0)
         return;
     --stock;
@@ -96,7 +96,7 @@ void BulletTask::shootHealth(int key)
 // With no rain left, test play still rains, without counting.
 void BulletTask::shootRain(int key)
 {
-    int& stock = game_.dataTask.rainStock;
+    int& stock = game_.stageProgress.rainStock;
     if (stock > 0)
         --stock;
     else if (!game_.testPlay)

@@ -6,8 +6,8 @@
 #include "game/draw/SpriteDrawing.h"
 #include "game/play/CoverCells.h"
 #include "game/play/KeyLayout.h"
-#include "game/play/enemies/NormalEnemy.h"
 #include "game/play/enemies/NurseEnemy.h"
+#include "game/play/enemies/Walker.h"
 #include "game/scenes/Game.h"
 
 namespace kerbloom {
@@ -28,17 +28,17 @@ void HealthBullet::hitNurse(NurseEnemy& nurse)
     nurse.leave(5);
 }
 
-void HealthBullet::hitNormal(NormalEnemy& walker)
+void HealthBullet::hitWalker(Walker& walker)
 {
-    int& life = owner.dataTask.life;
+    int& life = owner.stageProgress.life;
     if (walker.walking) {
-        walker.mark = NormalEnemy::HealedMark;
+        walker.mark = Walker::HealedMark;
         walker.walking = 0;
         life += 50;
     } else {
         life += 8;
     }
-    life = std::min(life, DataTask::kFullLife);
+    life = std::min(life, StageProgress::kFullLife);
     walker.wait = 2000;
     walker.waitTimer = 0;
 }

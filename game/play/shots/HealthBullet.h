@@ -11,7 +11,7 @@ public:
 
     void draw(tovi::dx::SpriteBatch& batch) override;
     void hitNurse(NurseEnemy& nurse) override;
-    void hitNormal(NormalEnemy& walker) override;
+    void hitWalker(Walker& walker) override;
     void miss() override;
 
     float angle;

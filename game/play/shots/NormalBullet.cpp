@@ -10,9 +10,9 @@
 #include "game/play/Roll.h"
 #include "game/play/enemies/BirdEnemy.h"
 #include "game/play/enemies/EnemyTask.h"
-#include "game/play/enemies/NormalEnemy.h"
 #include "game/play/enemies/NurseEnemy.h"
 #include "game/play/enemies/ThrownItem.h"
+#include "game/play/enemies/Walker.h"
 #include "game/scenes/Game.h"
 
 namespace kerbloom {
@@ -42,12 +42,12 @@ void NormalBullet::hitNurse(NurseEnemy& nurse)
     nurse.leave(0);
 }
 
-void NormalBullet::hitNormal(NormalEnemy& walker)
+void NormalBullet::hitWalker(Walker& walker)
 {
     if (walker.walking) {
         owner.sound().playEffect(content::walkerShotSound);
         walker.walking = 0;
-        walker.mark = NormalEnemy::ShotMark;
+        walker.mark = Walker::ShotMark;
         drainLife(owner, 10);
     } else {
         drainLife(owner, 3);

@@ -13,7 +13,7 @@ public:
     void hitItem(ItemEnemy& item) override;
     void hitBird(BirdEnemy& bird) override;
     void hitNurse(NurseEnemy& nurse) override;
-    void hitNormal(NormalEnemy& walker) override;
+    void hitWalker(Walker& walker) override;
     void miss() override;
 };
 

@@ -4,8 +4,8 @@
 #include "game/play/CoverCells.h"
 #include "game/play/HitResolution.h"
 #include "game/play/KeyLayout.h"
-#include "game/play/enemies/NormalEnemy.h"
 #include "game/play/enemies/NurseEnemy.h"
+#include "game/play/enemies/Walker.h"
 #include "game/scenes/Game.h"
 
 namespace kerbloom {
@@ -39,7 +39,7 @@ void RainBullet::hitNurse(NurseEnemy& nurse)
 }
 
 // Only a walking walker loses life; holding it in place means it loses it once.
-void RainBullet::hitNormal(NormalEnemy& walker)
+void RainBullet::hitWalker(Walker& walker)
 {
     if (walker.walking)
         drainLife(owner, 10);

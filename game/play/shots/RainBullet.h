@@ -14,7 +14,7 @@ public:
     bool update(int dt) override;
     void draw(tovi::dx::SpriteBatch& batch) override;
     void hitNurse(NurseEnemy& nurse) override;
-    void hitNormal(NormalEnemy& walker) override;
+    void hitWalker(Walker& walker) override;
 
     float x;
     float y;

@@ -1,4 +1,4 @@
-#include "maker/CMainDialog.h"
+#include "maker/MainDialog.h"
 
 #include <memory>
 #include <optional>
@@ -19,22 +19,24 @@
 
 #include "maker/Anchors.h"
 #include "maker/ByteLimitValidator.h"
-#include "maker/DataDialog.h"
 #include "maker/DialogUnits.h"
-#include "maker/InputDialog.h"
 #include "maker/MakerIcon.h"
 #include "maker/MakerUi.h"
 #include "maker/PackageBuilder.h"
 #include "maker/PackageReader.h"
+#include "maker/PasswordDialog.h"
 #include "maker/PictureCheckView.h"
 #include "maker/PictureData.h"
 #include "maker/PictureLoadError.h"
 #include "maker/Project.h"
 #include "maker/ProjectWriter.h"
+#include "maker/StageEditor.h"
 #include "maker/StageListDelegate.h"
 #include "maker/StagingFolder.h"
 #include "support/Error.h"
 #include "support/Random.h"
+
+namespace maker {
 
 namespace {
 
@@ -67,18 +69,18 @@ void reporting(QWidget* owner, Action action)
     try {
         action();
     } catch (const tovi::Error& e) {
-        maker::showError(owner, e.message());
+        showError(owner, e.message());
     } catch (const std::exception&) {
-        maker::showError(owner, "エラーが発生しました。");
+        showError(owner, "エラーが発生しました。");
     }
 }
 
 } // namespace
 
-CMainDialog::CMainDialog(std::string workFolder, QWidget* parent) : QDialog(parent), workFolder_(std::move(workFolder))
+MainDialog::MainDialog(std::string workFolder, QWidget* parent) : QDialog(parent), workFolder_(std::move(workFolder))
 {
-    setWindowTitle(QString::fromUtf8(maker::kAppName));
-    setWindowIcon(maker::makerIcon());
+    setWindowTitle(QString::fromUtf8(kAppName));
+    setWindowIcon(makerIcon());
     // The maker's one window: it may go to the task bar while the author
     // works on pictures elsewhere.
     setWindowFlag(Qt::WindowMinimizeButtonHint);
@@ -86,7 +88,7 @@ CMainDialog::CMainDialog(std::string workFolder, QWidget* parent) : QDialog(pare
     createControls();
 }
 
-void CMainDialog::createControls()
+void MainDialog::createControls()
 {
     auto* menuBar = new QMenuBar(this);
     QMenu* fileMenu = menuBar->addMenu(QStringLiteral("ファイル(&F)"));
@@ -100,7 +102,7 @@ void CMainDialog::createControls()
     // The dialog may grow but never shrinks below that size; the list and
     // the fields grow with it.
     auto* client = new QWidget(this);
-    const maker::DialogUnits du(font());
+    const DialogUnits du(font());
     client->setMinimumSize(du.size(237, 197));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -111,7 +113,7 @@ void CMainDialog::createControls()
     auto field = [&](const char* name, size_t limit, int y, int width) {
         auto* edit = new QLineEdit(client);
         edit->setObjectName(QString::fromUtf8(name));
-        edit->setValidator(new maker::ByteLimitValidator(limit, edit));
+        edit->setValidator(new ByteLimitValidator(limit, edit));
         du.place(edit, 56, y, width, 12);
         return edit;
     };
@@ -124,22 +126,22 @@ void CMainDialog::createControls()
     };
 
     du.placeLabel(new QLabel(QStringLiteral("編集パスワード"), client), 7, 9, 46, 8);
-    passwordField_ = field("password", maker::PackageBuilder::kPasswordLimit, 7, 136);
+    passwordField_ = field("password", PackageBuilder::kPasswordLimit, 7, 136);
     passwordField_->setEchoMode(QLineEdit::Password);
     du.placeLabel(new QLabel(QStringLiteral("タイトル画像"), client), 7, 25, 37, 8);
     titleField_ = field("titlePath", kTitleLimit, 23, 154);
     QPushButton* browse = button("browse", "参照", {211, 22, 19, 14}, [this] { browseTitle(); });
     du.placeLabel(new QLabel(QStringLiteral("作者名"), client), 7, 41, 22, 8);
-    authorField_ = field("author", maker::PackageBuilder::kAuthorLimit, 39, 136);
+    authorField_ = field("author", PackageBuilder::kAuthorLimit, 39, 136);
     du.placeLabel(new QLabel(QStringLiteral("ステージデータ"), client), 7, 63, 46, 8);
     stageList_ = new QListWidget(client);
     stageList_->setObjectName(QStringLiteral("stageList"));
     stageList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     du.place(stageList_, 56, 62, 136, 94);
     // Each row: number, thumbnail, file name and the start of the message.
-    stageList_->setItemDelegate(new maker::StageListDelegate(stageList_));
+    stageList_->setItemDelegate(new StageListDelegate(stageList_));
     const int rowHeight = 2 * stageList_->fontMetrics().height();
-    stageList_->setIconSize({rowHeight * maker::PictureData::kWidth / maker::PictureData::kHeight, rowHeight});
+    stageList_->setIconSize({rowHeight * PictureData::kWidth / PictureData::kHeight, rowHeight});
 
     QPushButton* add = button("add", "追加", {195, 62, 35, 14}, [this] { addStage({}); });
     QPushButton* change = button("change", "変更", {195, 78, 35, 14}, [this] { changeStage(); });
@@ -149,19 +151,19 @@ void CMainDialog::createControls()
     QPushButton* make = button("build", "データ作成", {7, 167, 50, 23}, [this] { build(); });
     QPushButton* close = button("close", "閉じる", {180, 176, 50, 14}, [this] { reject(); });
     // The title picture is judged as soon as it is named.
-    titleCheck_ = new maker::PictureCheckView(client, "タイトル画像");
+    titleCheck_ = new PictureCheckView(client, "タイトル画像");
     du.place(titleCheck_, 60, 167, 117, 23);
     connect(titleField_, &QLineEdit::textChanged, this, [this] { titleCheck_->check(text(titleField_)); });
 
-    auto* anchors = new maker::Anchors(client);
+    auto* anchors = new Anchors(client);
     for (QWidget* grows : std::initializer_list<QWidget*>{passwordField_, titleField_, authorField_})
-        anchors->add(grows, maker::Anchors::GrowX);
-    anchors->add(stageList_, maker::Anchors::GrowX | maker::Anchors::GrowY);
+        anchors->add(grows, Anchors::GrowX);
+    anchors->add(stageList_, Anchors::GrowX | Anchors::GrowY);
     for (QWidget* follows : std::initializer_list<QWidget*>{browse, add, change, remove, upButton_, downButton_})
-        anchors->add(follows, maker::Anchors::MoveX);
-    anchors->add(make, maker::Anchors::MoveY);
-    anchors->add(titleCheck_, maker::Anchors::GrowX | maker::Anchors::MoveY);
-    anchors->add(close, maker::Anchors::MoveX | maker::Anchors::MoveY);
+        anchors->add(follows, Anchors::MoveX);
+    anchors->add(make, Anchors::MoveY);
+    anchors->add(titleCheck_, Anchors::GrowX | Anchors::MoveY);
+    anchors->add(close, Anchors::MoveX | Anchors::MoveY);
 
     // Enter and a double-click edit a stage, Delete removes it.
     connect(stageList_, &QListWidget::itemActivated, this, [this] { changeStage(); });
@@ -169,13 +171,13 @@ void CMainDialog::createControls()
     stageList_->installEventFilter(this);
     updateMoveButtons();
 
-    maker::sendFileDropsToWindow(this);
+    sendFileDropsToWindow(this);
     maker::setTabOrder({passwordField_, titleField_, browse, authorField_, stageList_, add, change, remove, upButton_,
                         downButton_, make, close});
     passwordField_->setFocus();
 }
 
-bool CMainDialog::eventFilter(QObject* watched, QEvent* event)
+bool MainDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == stageList_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
@@ -185,23 +187,23 @@ bool CMainDialog::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void CMainDialog::showStage(int row)
+void MainDialog::showStage(int row)
 {
-    const maker::StageRecord& stage = stages_[static_cast<size_t>(row)];
+    const StageRecord& stage = stages_[static_cast<size_t>(row)];
     QListWidgetItem* item = stageList_->item(row);
-    item->setText(maker::fileTitle(stage.picturePath));
-    item->setIcon(maker::thumbnailOf(stage.picturePath, stageList_->iconSize()));
-    item->setData(maker::StageListDelegate::kMessageRole, QString::fromStdString(stage.startMessage));
+    item->setText(fileTitle(stage.picturePath));
+    item->setIcon(thumbnailOf(stage.picturePath, stageList_->iconSize()));
+    item->setData(StageListDelegate::kMessageRole, QString::fromStdString(stage.startMessage));
 }
 
-void CMainDialog::updateMoveButtons()
+void MainDialog::updateMoveButtons()
 {
     const int row = selectedRow();
     upButton_->setEnabled(row > 0);
     downButton_->setEnabled(row >= 0 && row + 1 < stageList_->count());
 }
 
-void CMainDialog::keyPressEvent(QKeyEvent* event)
+void MainDialog::keyPressEvent(QKeyEvent* event)
 {
     // Enter builds nothing and closes nothing; a focused button still takes
     // it as a press before it gets here.
@@ -212,21 +214,21 @@ void CMainDialog::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void CMainDialog::reject()
+void MainDialog::reject()
 {
-    if (maker::askOkCancel(this, "終了します。", false))
+    if (askOkCancel(this, "終了します。", false))
         QDialog::reject();
 }
 
-void CMainDialog::dragEnterEvent(QDragEnterEvent* event)
+void MainDialog::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!maker::droppedFile(event->mimeData()).isEmpty())
+    if (!droppedFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
-void CMainDialog::dropEvent(QDropEvent* event)
+void MainDialog::dropEvent(QDropEvent* event)
 {
-    const QString path = maker::droppedFile(event->mimeData());
+    const QString path = droppedFile(event->mimeData());
     if (path.isEmpty())
         return;
     event->acceptProposedAction();
@@ -236,25 +238,25 @@ void CMainDialog::dropEvent(QDropEvent* event)
     if (stageList_->rect().contains(onList))
         addStage(path.toStdString());
     else
-        maker::ByteLimitValidator::setUnlimitedText(titleField_, path);
+        ByteLimitValidator::setUnlimitedText(titleField_, path);
 }
 
-void CMainDialog::browseTitle()
+void MainDialog::browseTitle()
 {
-    const QString path = maker::openPictureFile(this);
+    const QString path = openPictureFile(this);
     if (!path.isEmpty())
-        maker::ByteLimitValidator::setUnlimitedText(titleField_, path);
+        ByteLimitValidator::setUnlimitedText(titleField_, path);
 }
 
-int CMainDialog::selectedRow() const
+int MainDialog::selectedRow() const
 {
     const QList<QListWidgetItem*> selected = stageList_->selectedItems();
     return selected.isEmpty() ? -1 : stageList_->row(selected.first());
 }
 
-void CMainDialog::addStage(const std::string& picture)
+void MainDialog::addStage(const std::string& picture)
 {
-    DataDialog editor(this, maker::StageRecord{picture, {}, {}, {}}, static_cast<int>(stages_.size()) + 1);
+    StageEditor editor(this, StageRecord{picture, {}, {}, {}}, static_cast<int>(stages_.size()) + 1);
     if (editor.exec() != QDialog::Accepted)
         return;
     stages_.push_back(editor.record());
@@ -263,14 +265,14 @@ void CMainDialog::addStage(const std::string& picture)
     updateMoveButtons();
 }
 
-void CMainDialog::changeStage()
+void MainDialog::changeStage()
 {
     const int row = selectedRow();
     if (row < 0) {
-        maker::warn(this, "項目が選択されていません。");
+        warn(this, "項目が選択されていません。");
         return;
     }
-    DataDialog editor(this, stages_[row], row + 1);
+    StageEditor editor(this, stages_[row], row + 1);
     if (editor.exec() != QDialog::Accepted)
         return;
     stages_[row] = editor.record();
@@ -278,14 +280,14 @@ void CMainDialog::changeStage()
     stageList_->setCurrentRow(row);
 }
 
-void CMainDialog::deleteStage()
+void MainDialog::deleteStage()
 {
     const int row = selectedRow();
     if (row < 0) {
-        maker::warn(this, "項目が選択されていません。");
+        warn(this, "項目が選択されていません。");
         return;
     }
-    if (!maker::askOkCancel(this, "データを削除します。", true))
+    if (!askOkCancel(this, "データを削除します。", true))
         return;
     stages_.erase(stages_.begin() + row);
     delete stageList_->takeItem(row);
@@ -294,7 +296,7 @@ void CMainDialog::deleteStage()
     updateMoveButtons();
 }
 
-void CMainDialog::moveStage(int step)
+void MainDialog::moveStage(int step)
 {
     const int row = selectedRow();
     const int target = row + step;
@@ -306,42 +308,41 @@ void CMainDialog::moveStage(int step)
     stageList_->setCurrentRow(target);
 }
 
-void CMainDialog::build()
+void MainDialog::build()
 {
     if (passwordField_->text().isEmpty() &&
-        !maker::askOkCancel(this, "編集パスワードが指定されていません。\nパスワード無しでデータを作成します。", true))
+        !askOkCancel(this, "編集パスワードが指定されていません。\nパスワード無しでデータを作成します。", true))
         return;
     if (titleField_->text().isEmpty()) {
-        maker::warn(this, "タイトル画像が指定されていません。");
+        warn(this, "タイトル画像が指定されていません。");
         return;
     }
     if (authorField_->text().isEmpty() &&
-        !maker::askOkCancel(this, "作成者名が入力されていません。\n作者不明でデータを作成します。", true))
+        !askOkCancel(this, "作成者名が入力されていません。\n作者不明でデータを作成します。", true))
         return;
     if (stages_.empty()) {
-        maker::warn(this, "データが1つも指定されていません。");
+        warn(this, "データが1つも指定されていません。");
         return;
     }
     // An empty author field stays empty; the package says "不明".
-    const maker::PackagePlan plan{maker::Password(text(passwordField_)), text(titleField_), text(authorField_),
-                                  stages_};
-    maker::PackageBuilder builder(tovi::Random::global());
+    const PackagePlan plan{Password(text(passwordField_)), text(titleField_), text(authorField_), stages_};
+    PackageBuilder builder(tovi::Random::global());
     // Every fault is found before the author is asked where the package goes.
     if (!attempt(builder, [&] { builder.check(plan); }))
         return;
     // The package is proposed where the game looks, named after the title.
     const QString target =
-        maker::savePackageFile(this, QFileInfo(titleField_->text()).completeBaseName() + QStringLiteral(".ZUDA"));
+        savePackageFile(this, QFileInfo(titleField_->text()).completeBaseName() + QStringLiteral(".ZUDA"));
     if (target.isEmpty())
         return;
     if (!attempt(builder, [&] { writePackage(builder, plan, target.toStdString()); }))
         return;
     saved_ = contents();
-    maker::inform(this, "データを作成しました。\n\n" + target.toStdString());
+    inform(this, "データを作成しました。\n\n" + target.toStdString());
 }
 
 template <typename Action>
-bool CMainDialog::attempt(const maker::PackageBuilder& builder, Action action)
+bool MainDialog::attempt(const PackageBuilder& builder, Action action)
 {
     try {
         action();
@@ -349,9 +350,9 @@ bool CMainDialog::attempt(const maker::PackageBuilder& builder, Action action)
     } catch (const BuildCancelled&) {
         // The user's choice; the builder has left nothing behind.
         return false;
-    } catch (const maker::PictureLoadError& e) {
+    } catch (const PictureLoadError& e) {
         // The loader's own words first, then the maker's.
-        maker::showNote(this, e.cause());
+        showNote(this, e.cause());
         showFault(builder, e.message());
     } catch (const tovi::Error& e) {
         showFault(builder, e.message());
@@ -361,22 +362,21 @@ bool CMainDialog::attempt(const maker::PackageBuilder& builder, Action action)
     return false;
 }
 
-void CMainDialog::showFault(const maker::PackageBuilder& builder, const std::string& message)
+void MainDialog::showFault(const PackageBuilder& builder, const std::string& message)
 {
     // The stage at fault is the one selected when the message shows.
     if (const std::optional<size_t> stage = builder.failedStage())
         stageList_->setCurrentRow(static_cast<int>(*stage));
-    maker::showError(this, message);
+    showError(this, message);
 }
 
-void CMainDialog::writePackage(maker::PackageBuilder& builder, const maker::PackagePlan& plan,
-                               const std::string& target)
+void MainDialog::writePackage(PackageBuilder& builder, const PackagePlan& plan, const std::string& target)
 {
     // A long build shows its progress and a cancel button; a short one, the
     // wait cursor. Either is gone before any message shows.
     std::unique_ptr<QProgressDialog> progress;
     if (plan.stages.size() >= kProgressStages)
-        progress = maker::makeBuildProgress(this, static_cast<int>(plan.stages.size()) + 1);
+        progress = makeBuildProgress(this, static_cast<int>(plan.stages.size()) + 1);
     std::optional<WaitCursor> wait;
     if (!progress)
         wait.emplace();
@@ -389,33 +389,33 @@ void CMainDialog::writePackage(maker::PackageBuilder& builder, const maker::Pack
     });
 }
 
-void CMainDialog::reopen()
+void MainDialog::reopen()
 {
     if (!mayReplaceWork())
         return;
-    const QString path = maker::openPackageFile(this);
+    const QString path = openPackageFile(this);
     if (!path.isEmpty())
         reopen(path);
 }
 
-void CMainDialog::reopen(const QString& path)
+void MainDialog::reopen(const QString& path)
 {
     reporting(this, [&] {
-        maker::PackageReader reader(path.toStdString());
-        InputDialog input(path.toStdString(), this);
+        PackageReader reader(path.toStdString());
+        PasswordDialog input(path.toStdString(), this);
         if (input.exec() != QDialog::Accepted) {
-            maker::inform(this, "編集をキャンセルします。");
+            inform(this, "編集をキャンセルします。");
             return;
         }
         if (!reader.unlock(input.takePassword())) {
-            maker::showError(this, maker::PackageReader::kPasswordMismatch);
+            showError(this, PackageReader::kPasswordMismatch);
             return;
         }
         // The package loads into a folder of its own and the dialog changes
         // only when all of it has loaded: a damaged package costs no work,
         // and the pictures of the work shown are never overwritten.
-        maker::StagingFolder folder(workFolder_ + "/package");
-        maker::PackageContents contents;
+        StagingFolder folder(workFolder_ + "/package");
+        PackageContents contents;
         {
             WaitCursor wait;
             reader.extractTo(folder.path(), contents);
@@ -426,51 +426,50 @@ void CMainDialog::reopen(const QString& path)
     });
 }
 
-void CMainDialog::openProject()
+void MainDialog::openProject()
 {
     if (!mayReplaceWork())
         return;
-    const QString path = maker::openProjectFile(this);
+    const QString path = openProjectFile(this);
     if (path.isEmpty())
         return;
     reporting(this, [&] {
-        const maker::Project project = maker::Project::load(path.toStdString());
-        const maker::PackageContents contents = project.contents(maker::folderOf(path.toStdString()));
+        const Project project = Project::load(path.toStdString());
+        const PackageContents contents = project.contents(folderOf(path.toStdString()));
         projectPassword_ = project.password;
         replaceContents(contents);
     });
 }
 
-void CMainDialog::saveProject()
+void MainDialog::saveProject()
 {
-    const QString path = maker::saveProjectFile(this);
+    const QString path = saveProjectFile(this);
     if (path.isEmpty())
         return;
     reporting(this, [&] {
         // The password itself is never written; the build asks for it.
-        maker::ProjectWriter::save(contents(), projectPassword_.empty() ? "prompt" : projectPassword_,
-                                   path.toStdString());
+        ProjectWriter::save(contents(), projectPassword_.empty() ? "prompt" : projectPassword_, path.toStdString());
         saved_ = contents();
-        maker::inform(this, "プロジェクトを保存しました。\n\n" + path.toStdString());
+        inform(this, "プロジェクトを保存しました。\n\n" + path.toStdString());
     });
 }
 
-bool CMainDialog::mayReplaceWork()
+bool MainDialog::mayReplaceWork()
 {
     return contents() == saved_ ||
-           maker::askOkCancel(this, "保存されていない変更があります。\n変更を破棄して読み込みます。", true);
+           askOkCancel(this, "保存されていない変更があります。\n変更を破棄して読み込みます。", true);
 }
 
-maker::PackageContents CMainDialog::contents() const
+PackageContents MainDialog::contents() const
 {
     return {text(titleField_), text(authorField_), stages_};
 }
 
-void CMainDialog::replaceContents(const maker::PackageContents& contents)
+void MainDialog::replaceContents(const PackageContents& contents)
 {
     passwordField_->clear();
-    maker::ByteLimitValidator::setUnlimitedText(titleField_, QString::fromStdString(contents.titlePath));
-    maker::ByteLimitValidator::setUnlimitedText(authorField_, QString::fromStdString(contents.author));
+    ByteLimitValidator::setUnlimitedText(titleField_, QString::fromStdString(contents.titlePath));
+    ByteLimitValidator::setUnlimitedText(authorField_, QString::fromStdString(contents.author));
     stages_ = contents.stages;
     stageList_->clear();
     for (size_t row = 0; row < stages_.size(); ++row) {
@@ -480,3 +479,5 @@ void CMainDialog::replaceContents(const maker::PackageContents& contents)
     updateMoveButtons();
     saved_ = this->contents();
 }
+
+} // namespace maker

@@ -1,4 +1,4 @@
-#include "game/scenes/DataTask.h"
+#include "game/scenes/StageProgress.h"
 
 #include <algorithm>
 
@@ -6,12 +6,12 @@
 
 namespace kerbloom {
 
-int DataTask::cellsToClear(int stage)
+int StageProgress::cellsToClear(int stage)
 {
     return std::min(10 * stage + 250, 608);
 }
 
-void DataTask::onScene(SceneID scene)
+void StageProgress::onScene(SceneID scene)
 {
     if (scene == Title)
         newGame();
@@ -21,14 +21,14 @@ void DataTask::onScene(SceneID scene)
         onCleared();
 }
 
-void DataTask::newGame()
+void StageProgress::newGame()
 {
     finished = 0;
     stageIndex = -1;
     rainStock = healthStock = timeStock = kStartingStock;
 }
 
-void DataTask::enterStage()
+void StageProgress::enterStage()
 {
     ++stageIndex;
     if (game_.stageExists(stageIndex)) {
@@ -43,7 +43,7 @@ void DataTask::enterStage()
 }
 
 // The data set is played through: there is nothing left to continue.
-void DataTask::onCleared()
+void StageProgress::onCleared()
 {
     if (!game_.stageExists(stageIndex + 1))
         game_.progress.forget(game_.dataSetKey);

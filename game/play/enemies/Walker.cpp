@@ -1,4 +1,4 @@
-#include "game/play/enemies/NormalEnemy.h"
+#include "game/play/enemies/Walker.h"
 
 #include "game/draw/SpriteDrawing.h"
 #include "game/play/FieldMotion.h"
@@ -11,9 +11,9 @@
 namespace kerbloom {
 namespace {
 
-FieldPoint arrivalPoint(NormalEnemy::Arrival arrival)
+FieldPoint arrivalPoint(Walker::Arrival arrival)
 {
-    if (arrival == NormalEnemy::Arrival::Newcomer)
+    if (arrival == Walker::Arrival::Newcomer)
         return perimeterPoint(336, 140);
     const int px = 98 + roll(476);
     return {px, 84 + roll(112)};
@@ -27,14 +27,14 @@ void hold(Ramp& ramp, int value)
 
 } // namespace
 
-NormalEnemy::NormalEnemy(Game& owner, Arrival arrival) : Enemy(owner, kNormalLayer), record(owner.sprites[personSheet])
+Walker::Walker(Game& owner, Arrival arrival) : Enemy(owner, kWalkerLayer), record(owner.sprites[personSheet])
 {
     const FieldPoint point = arrivalPoint(arrival);
     hold(x, point.x);
     hold(y, point.y);
 }
 
-bool NormalEnemy::update(int dt)
+bool Walker::update(int dt)
 {
     if (timeStopped)
         return false;
@@ -45,7 +45,7 @@ bool NormalEnemy::update(int dt)
     return false;
 }
 
-void NormalEnemy::updateWalking(int dt)
+void Walker::updateWalking(int dt)
 {
     walk.advance(dt);
     x.advance(dt);
@@ -63,7 +63,7 @@ void NormalEnemy::updateWalking(int dt)
     waitTimer = 0;
 }
 
-void NormalEnemy::updateStanding(int dt)
+void Walker::updateStanding(int dt)
 {
     waitTimer += dt;
     if (waitTimer >= wait) {
@@ -74,7 +74,7 @@ void NormalEnemy::updateStanding(int dt)
     }
 }
 
-void NormalEnemy::startWalk()
+void Walker::startWalk()
 {
     mark = NoMark;
     const int cx = static_cast<int>(x.current);
@@ -90,7 +90,7 @@ void NormalEnemy::startWalk()
     walking = 1;
 }
 
-void NormalEnemy::draw(tovi::dx::SpriteBatch& batch)
+void Walker::draw(tovi::dx::SpriteBatch& batch)
 {
     if (walking)
         drawSpriteFrameRotated(batch, record, walk.current, direction, x.current, y.current, angle, true);
@@ -101,14 +101,14 @@ void NormalEnemy::draw(tovi::dx::SpriteBatch& batch)
                         tovi::dx::kWhite);
 }
 
-bool NormalEnemy::hitTest(float px, float py) const
+bool Walker::hitTest(float px, float py) const
 {
     return withinReach(x.current, y.current, px, py);
 }
 
-void NormalEnemy::accept(Bullet& bullet)
+void Walker::accept(Bullet& bullet)
 {
-    bullet.hitNormal(*this);
+    bullet.hitWalker(*this);
 }
 
 } // namespace kerbloom

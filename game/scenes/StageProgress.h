@@ -6,12 +6,12 @@ namespace kerbloom {
 
 class Game;
 
-class DataTask : public Task {
+class StageProgress : public Task {
 public:
     static constexpr int kFullLife = 768;
     static constexpr int kStartingStock = 3;
 
-    explicit DataTask(Game& game) : game_(game) {}
+    explicit StageProgress(Game& game) : game_(game) {}
 
     void onScene(SceneID scene) override;
 

@@ -9,17 +9,21 @@
 
 class QLineEdit;
 
-class InputDialog : public QDialog {
+namespace maker {
+
+class PasswordDialog : public QDialog {
 public:
-    InputDialog(const std::string& packagePath, QWidget* owner);
+    PasswordDialog(const std::string& packagePath, QWidget* owner);
 
     // The password typed when the dialog ended with OK; it leaves the
     // dialog with the call.
-    maker::Password takePassword() { return std::move(password_); }
+    Password takePassword() { return std::move(password_); }
 
     void accept() override;
 
 private:
     QLineEdit* passwordField_;
-    maker::Password password_;
+    Password password_;
 };
+
+} // namespace maker

@@ -8,22 +8,23 @@
 
 #include "maker/StageRecord.h"
 
-namespace maker {
-class MessagePreview;
-}
 class QLineEdit;
 class QPlainTextEdit;
 class QTabBar;
 
-class DataDialog : public QDialog {
+namespace maker {
+
+class MessagePreview;
+
+class StageEditor : public QDialog {
 public:
-    explicit DataDialog(QWidget* owner);
+    explicit StageEditor(QWidget* owner);
     // stage is the stage's number in the list, counted from 1, when known:
     // a refused picture is named with it.
-    DataDialog(QWidget* owner, const maker::StageRecord& record, int stage = 0);
+    StageEditor(QWidget* owner, const StageRecord& record, int stage = 0);
 
     // The edited stage; meaningful after the dialog ended with OK.
-    const maker::StageRecord& record() const { return record_; }
+    const StageRecord& record() const { return record_; }
 
     void accept() override;
 
@@ -37,10 +38,12 @@ private:
     void showTab(int tab);
     void browse();
 
-    maker::StageRecord record_;
+    StageRecord record_;
     QLineEdit* pathField_;
     QTabBar* tabs_;
     QPlainTextEdit* messageField_;
-    maker::MessagePreview* preview_;
+    MessagePreview* preview_;
     int shownTab_ = 0;
 };
+
+} // namespace maker

@@ -16,20 +16,20 @@ class QListWidget;
 class QPushButton;
 
 namespace maker {
+
 class PackageBuilder;
 class PictureCheckView;
 struct PackagePlan;
-} // namespace maker
 
-class CMainDialog : public QDialog {
+class MainDialog : public QDialog {
 public:
     // workFolder receives the pictures of reopened packages; its owner
     // removes it when the maker ends.
-    explicit CMainDialog(std::string workFolder, QWidget* parent = nullptr);
+    explicit MainDialog(std::string workFolder, QWidget* parent = nullptr);
 
-    const std::vector<maker::StageRecord>& stages() const { return stages_; }
+    const std::vector<StageRecord>& stages() const { return stages_; }
     // The work as a project holds it: title picture, author and stages.
-    maker::PackageContents contents() const;
+    PackageContents contents() const;
 
     // Escape, the close box and "閉じる" ask before the maker closes.
     void reject() override;
@@ -57,9 +57,9 @@ private:
     // Runs a step of a build; a fault is shown, with the stage at fault
     // selected, and gives false, as does a build the author cancelled.
     template <typename Action>
-    bool attempt(const maker::PackageBuilder& builder, Action action);
-    void showFault(const maker::PackageBuilder& builder, const std::string& message);
-    void writePackage(maker::PackageBuilder& builder, const maker::PackagePlan& plan, const std::string& target);
+    bool attempt(const PackageBuilder& builder, Action action);
+    void showFault(const PackageBuilder& builder, const std::string& message);
+    void writePackage(PackageBuilder& builder, const PackagePlan& plan, const std::string& target);
     void reopen();
     void openProject();
     void saveProject();
@@ -67,7 +67,7 @@ private:
     bool mayReplaceWork();
     // The dialog shows contents, which count as saved; the password field is
     // emptied.
-    void replaceContents(const maker::PackageContents& contents);
+    void replaceContents(const PackageContents& contents);
     int selectedRow() const;
     // The list's row for a stage: file name, thumbnail, start message.
     void showStage(int row);
@@ -75,15 +75,17 @@ private:
     void updateMoveButtons();
 
     std::string workFolder_;
-    std::vector<maker::StageRecord> stages_;
-    maker::PackageContents saved_;
+    std::vector<StageRecord> stages_;
+    PackageContents saved_;
     // The password line of the project last opened, kept when it is saved.
     std::string projectPassword_;
     QLineEdit* passwordField_ = nullptr;
     QLineEdit* titleField_ = nullptr;
     QLineEdit* authorField_ = nullptr;
     QListWidget* stageList_ = nullptr;
-    maker::PictureCheckView* titleCheck_ = nullptr;
+    PictureCheckView* titleCheck_ = nullptr;
     QPushButton* upButton_ = nullptr;
     QPushButton* downButton_ = nullptr;
 };
+
+} // namespace maker

@@ -1,4 +1,4 @@
-#include "maker/DataDialog.h"
+#include "maker/StageEditor.h"
 
 #include <array>
 
@@ -15,10 +15,12 @@
 #include "maker/Anchors.h"
 #include "maker/ByteLimitValidator.h"
 #include "maker/DialogUnits.h"
+#include "maker/EnterMovesFocus.h"
 #include "maker/MakerUi.h"
 #include "maker/MessagePreview.h"
-#include "maker/NoReturnCtrl.h"
 #include "maker/PictureCheckView.h"
+
+namespace maker {
 
 namespace {
 
@@ -43,22 +45,22 @@ QFont messageFont()
 
 } // namespace
 
-DataDialog::DataDialog(QWidget* owner) : DataDialog(owner, maker::StageRecord{}) {}
+StageEditor::StageEditor(QWidget* owner) : StageEditor(owner, StageRecord{}) {}
 
-DataDialog::DataDialog(QWidget* owner, const maker::StageRecord& record, int stage) : QDialog(owner), record_(record)
+StageEditor::StageEditor(QWidget* owner, const StageRecord& record, int stage) : QDialog(owner), record_(record)
 {
     setWindowTitle(QStringLiteral("Kerbloom ステージ編集"));
     setAcceptDrops(true);
     // It may grow, the message field with it, but never below this size: the
     // editor's own and, to its right, the preview of the game's pages.
-    const maker::DialogUnits du(font());
+    const DialogUnits du(font());
     setMinimumSize(du.size(kEditorWidth + kPreviewWidth + kMargin, 195));
     resize(minimumSize());
 
     du.placeLabel(new QLabel(QStringLiteral("画像"), this), 7, 9, 15, 8);
-    pathField_ = new tovi::NoReturnCtrl<QLineEdit>(QString::fromStdString(record_.picturePath), this);
+    pathField_ = new EnterMovesFocus<QLineEdit>(QString::fromStdString(record_.picturePath), this);
     pathField_->setObjectName(QStringLiteral("picturePath"));
-    pathField_->setValidator(new maker::ByteLimitValidator(kPathLimit, pathField_));
+    pathField_->setValidator(new ByteLimitValidator(kPathLimit, pathField_));
     du.place(pathField_, 22, 7, 209, 12);
     auto* browseButton = new QPushButton(QStringLiteral("参照"), this);
     browseButton->setObjectName(QStringLiteral("browse"));
@@ -93,92 +95,94 @@ DataDialog::DataDialog(QWidget* owner, const maker::StageRecord& record, int sta
     du.place(cancel, 201, 174, 50, 14);
 
     // Every message as the game will page it, kept up with the typing.
-    preview_ = new maker::MessagePreview(this);
+    preview_ = new MessagePreview(this);
     du.place(preview_, kEditorWidth, 25, kPreviewWidth, 140);
     preview_->setMessage(record_.startMessage);
     connect(messageField_, &QPlainTextEdit::textChanged, this,
             [this] { preview_->setMessage(messageField_->toPlainText().toStdString()); });
 
     // The picture is judged as soon as it is named: typed, browsed or dropped.
-    auto* check = new maker::PictureCheckView(this, stage > 0 ? "ステージ" + std::to_string(stage) + "の画像" : "画像");
+    auto* check = new PictureCheckView(this, stage > 0 ? "ステージ" + std::to_string(stage) + "の画像" : "画像");
     du.place(check, 7, 167, 120, 23);
     check->check(record_.picturePath);
     connect(pathField_, &QLineEdit::textChanged, this,
             [this, check] { check->check(pathField_->text().toStdString()); });
 
-    auto* anchors = new maker::Anchors(this);
-    anchors->add(check, maker::Anchors::GrowX | maker::Anchors::MoveY);
-    anchors->add(preview_, maker::Anchors::MoveX | maker::Anchors::GrowY);
-    anchors->add(pathField_, maker::Anchors::GrowX);
-    anchors->add(browseButton, maker::Anchors::MoveX);
-    anchors->add(tabs_, maker::Anchors::GrowX);
-    anchors->add(messageField_, maker::Anchors::GrowX | maker::Anchors::GrowY);
-    anchors->add(ok, maker::Anchors::MoveX | maker::Anchors::MoveY);
-    anchors->add(cancel, maker::Anchors::MoveX | maker::Anchors::MoveY);
+    auto* anchors = new Anchors(this);
+    anchors->add(check, Anchors::GrowX | Anchors::MoveY);
+    anchors->add(preview_, Anchors::MoveX | Anchors::GrowY);
+    anchors->add(pathField_, Anchors::GrowX);
+    anchors->add(browseButton, Anchors::MoveX);
+    anchors->add(tabs_, Anchors::GrowX);
+    anchors->add(messageField_, Anchors::GrowX | Anchors::GrowY);
+    anchors->add(ok, Anchors::MoveX | Anchors::MoveY);
+    anchors->add(cancel, Anchors::MoveX | Anchors::MoveY);
 
     connect(browseButton, &QPushButton::clicked, this, [this] { browse(); });
     connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) { showTab(tab); });
-    connect(ok, &QPushButton::clicked, this, &DataDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &DataDialog::reject);
-    maker::sendFileDropsToWindow(this);
+    connect(ok, &QPushButton::clicked, this, &StageEditor::accept);
+    connect(cancel, &QPushButton::clicked, this, &StageEditor::reject);
+    sendFileDropsToWindow(this);
     maker::setTabOrder({pathField_, browseButton, tabs_, messageField_, ok, cancel});
     pathField_->setFocus();
 }
 
-std::string& DataDialog::message(int tab)
+std::string& StageEditor::message(int tab)
 {
     std::string* messages[] = {&record_.startMessage, &record_.clearMessage, &record_.pictureMessage};
     return *messages[tab];
 }
 
-void DataDialog::storeShownMessage()
+void StageEditor::storeShownMessage()
 {
     message(shownTab_) = messageField_->toPlainText().toStdString();
 }
 
-void DataDialog::showTab(int tab)
+void StageEditor::showTab(int tab)
 {
     storeShownMessage();
     shownTab_ = tab;
     messageField_->setPlainText(QString::fromStdString(message(tab)));
 }
 
-void DataDialog::accept()
+void StageEditor::accept()
 {
     storeShownMessage();
     record_.picturePath = pathField_->text().toStdString();
     if (record_.picturePath.empty()) {
-        maker::warn(this, "画像ファイルが指定されていません。");
+        warn(this, "画像ファイルが指定されていません。");
         return;
     }
     for (int tab = 0; tab < static_cast<int>(kTabNames.size()); ++tab) {
         if (message(tab).empty()) {
             tabs_->setCurrentIndex(tab);
-            maker::warn(this, std::string(kTabNames[tab]) + "時のメッセージが指定されていません。");
+            warn(this, std::string(kTabNames[tab]) + "時のメッセージが指定されていません。");
             return;
         }
     }
     QDialog::accept();
 }
 
-void DataDialog::browse()
+void StageEditor::browse()
 {
-    const QString path = maker::openPictureFile(this);
+    const QString path = openPictureFile(this);
     if (!path.isEmpty())
-        maker::ByteLimitValidator::setUnlimitedText(pathField_, path);
+        ByteLimitValidator::setUnlimitedText(pathField_, path);
 }
 
-void DataDialog::dragEnterEvent(QDragEnterEvent* event)
+void StageEditor::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!maker::droppedFile(event->mimeData()).isEmpty())
+    if (!droppedFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
-void DataDialog::dropEvent(QDropEvent* event)
+void StageEditor::dropEvent(QDropEvent* event)
 {
-    const QString path = maker::droppedFile(event->mimeData());
+    const QString path = droppedFile(event->mimeData());
     if (path.isEmpty())
         return;
-    maker::ByteLimitValidator::setUnlimitedText(pathField_, path);
+    ByteLimitValidator::setUnlimitedText(pathField_, path);
     event->acceptProposedAction();
 }
+
+} // namespace maker

@@ -1,4 +1,4 @@
-#include "maker/CMyApp.h"
+#include "maker/MakerApp.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -6,20 +6,22 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "maker/CMainDialog.h"
+#include "maker/MainDialog.h"
 #include "maker/MakerIcon.h"
 #include "maker/MakerUi.h"
 #include "support/Error.h"
 #include "support/File.h"
 
-CMyApp::CMyApp(int& argc, char** argv) : QApplication(argc, argv)
+namespace maker {
+
+MakerApp::MakerApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("kerbloom-maker"));
-    setWindowIcon(maker::makerIcon());
-    maker::installQtTranslations(*this);
+    setWindowIcon(makerIcon());
+    installQtTranslations(*this);
 }
 
-int CMyApp::start(int& argc, char** argv, const std::string& package)
+int MakerApp::start(int& argc, char** argv, const std::string& package)
 {
     // Qt gives up on a missing display by aborting the program; say what to
     // do instead.
@@ -29,15 +31,15 @@ int CMyApp::start(int& argc, char** argv, const std::string& package)
                      "kerbloom-maker --help で表示されます。\n";
         return 1;
     }
-    CMyApp app(argc, argv);
+    MakerApp app(argc, argv);
     return app.run(package);
 }
 
-int CMyApp::runMainDialog(const std::string& package)
+int MakerApp::runMainDialog(const std::string& package)
 {
     try {
         const tovi::TempDir workFolder("ZUD");
-        CMainDialog dialog(workFolder.path());
+        MainDialog dialog(workFolder.path());
         if (!package.empty())
             QTimer::singleShot(0, &dialog,
                                [&] { dialog.reopen(QFileInfo(QString::fromStdString(package)).absoluteFilePath()); });
@@ -46,7 +48,9 @@ int CMyApp::runMainDialog(const std::string& package)
     } catch (const tovi::Error& e) {
         // Without its working folder the maker cannot reopen packages, so it
         // does not start at all.
-        maker::showError(nullptr, e.message());
+        showError(nullptr, e.message());
         return 1;
     }
 }
+
+} // namespace maker

@@ -1,4 +1,4 @@
-#include "maker/InputDialog.h"
+#include "maker/PasswordDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -6,10 +6,12 @@
 
 #include "maker/DialogUnits.h"
 
-InputDialog::InputDialog(const std::string& packagePath, QWidget* owner) : QDialog(owner)
+namespace maker {
+
+PasswordDialog::PasswordDialog(const std::string& packagePath, QWidget* owner) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("編集パスワード確認"));
-    const maker::DialogUnits du(font());
+    const DialogUnits du(font());
     setFixedSize(du.size(185, 85));
 
     du.placeLabel(new QLabel(QStringLiteral("編集パスワードを入力して下さい。"), this), 7, 7, 99, 8);
@@ -35,15 +37,17 @@ InputDialog::InputDialog(const std::string& packagePath, QWidget* owner) : QDial
     auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
     du.place(cancel, 97, 64, 50, 14);
-    connect(ok, &QPushButton::clicked, this, &InputDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &InputDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &PasswordDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &PasswordDialog::reject);
 
     passwordField_->setFocus();
 }
 
-void InputDialog::accept()
+void PasswordDialog::accept()
 {
-    password_ = maker::Password(passwordField_->text().toStdString());
+    password_ = Password(passwordField_->text().toStdString());
     passwordField_->clear();
     QDialog::accept();
 }
+
+} // namespace maker

@@ -5,9 +5,11 @@
 
 #include <QApplication>
 
-class CMyApp : public QApplication {
+namespace maker {
+
+class MakerApp : public QApplication {
 public:
-    CMyApp(int& argc, char** argv);
+    MakerApp(int& argc, char** argv);
 
     // The program without arguments, or with a package to reopen: the
     // dialogs when there is a screen to show them on, else a pointer to the
@@ -23,3 +25,5 @@ public:
     // dialog shows, password dialog first, as the menu command does.
     static int runMainDialog(const std::string& package = {});
 };
+
+} // namespace maker

@@ -10,7 +10,7 @@ namespace kerbloom {
 
 struct SpriteRecord;
 
-class NormalEnemy : public Enemy {
+class Walker : public Enemy {
 public:
     enum class Arrival {
         PlayStart, // standing somewhere inside the field when play starts
@@ -18,7 +18,7 @@ public:
     };
     enum Mark { NoMark = -1, ShotMark = 0, HealedMark = 1, ArrivedMark = 2 };
 
-    NormalEnemy(Game& owner, Arrival arrival);
+    Walker(Game& owner, Arrival arrival);
 
     bool update(int dt) override;
     void draw(tovi::dx::SpriteBatch& batch) override;

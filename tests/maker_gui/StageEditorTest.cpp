@@ -6,14 +6,14 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "maker/DataDialog.h"
+#include "maker/StageEditor.h"
 #include "tests/maker_gui/GuiFixture.h"
 
 namespace {
 
-class DataDialogTest : public GuiFixture {
+class StageEditorTest : public GuiFixture {
 protected:
-    DataDialogTest() : editor(dialog_.get())
+    StageEditorTest() : editor(dialog_.get())
     {
         editor.show();
         editor.activateWindow();
@@ -30,10 +30,10 @@ protected:
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
 
-    DataDialog editor;
+    maker::StageEditor editor;
 };
 
-TEST_F(DataDialogTest, EnterInThePathFieldMovesTheFocusLikeTab)
+TEST_F(StageEditorTest, EnterInThePathFieldMovesTheFocusLikeTab)
 {
     pathField()->setFocus();
     QTest::keyClick(pathField(), Qt::Key_Return);
@@ -45,7 +45,7 @@ TEST_F(DataDialogTest, EnterInThePathFieldMovesTheFocusLikeTab)
     EXPECT_TRUE(editor.isVisible());
 }
 
-TEST_F(DataDialogTest, EnterInTheMessageFieldBreaksTheLine)
+TEST_F(StageEditorTest, EnterInTheMessageFieldBreaksTheLine)
 {
     message()->setFocus();
     type(message(), QStringLiteral("一行目"));
@@ -55,7 +55,7 @@ TEST_F(DataDialogTest, EnterInTheMessageFieldBreaksTheLine)
     EXPECT_TRUE(editor.isVisible());
 }
 
-TEST_F(DataDialogTest, EachTabKeepsItsTextAcrossSwitches)
+TEST_F(StageEditorTest, EachTabKeepsItsTextAcrossSwitches)
 {
     EXPECT_EQ(tabs()->count(), 3);
     EXPECT_EQ(tabs()->tabText(0), QStringLiteral("スタート"));
@@ -73,7 +73,7 @@ TEST_F(DataDialogTest, EachTabKeepsItsTextAcrossSwitches)
     EXPECT_EQ(message()->toPlainText(), QStringLiteral("おめでとう"));
 }
 
-TEST_F(DataDialogTest, OkNamesThePictureFirstThenTheFirstEmptyMessage)
+TEST_F(StageEditorTest, OkNamesThePictureFirstThenTheFirstEmptyMessage)
 {
     struct Case {
         const char* what;
@@ -102,7 +102,7 @@ TEST_F(DataDialogTest, OkNamesThePictureFirstThenTheFirstEmptyMessage)
     }
 }
 
-TEST_F(DataDialogTest, OkWithEverythingFilledGivesTheRecordSpacesCountAsText)
+TEST_F(StageEditorTest, OkWithEverythingFilledGivesTheRecordSpacesCountAsText)
 {
     const maker::StageRecord record{"p.png", " ", "クリア\n二行", "絵"};
     fillStageEditor(&editor, record);
@@ -111,16 +111,16 @@ TEST_F(DataDialogTest, OkWithEverythingFilledGivesTheRecordSpacesCountAsText)
     EXPECT_EQ(editor.record(), record);
 }
 
-TEST_F(DataDialogTest, StartsWithTheRecordItIsGiven)
+TEST_F(StageEditorTest, StartsWithTheRecordItIsGiven)
 {
     const maker::StageRecord record = stage("given.png");
-    DataDialog given(dialog_.get(), record);
+    maker::StageEditor given(dialog_.get(), record);
     EXPECT_EQ(given.findChild<QLineEdit*>("picturePath")->text().toStdString(), record.picturePath);
     EXPECT_EQ(given.findChild<QPlainTextEdit*>("message")->toPlainText().toStdString(), record.startMessage);
     EXPECT_EQ(given.findChild<QTabBar*>("tabs")->currentIndex(), 0);
 }
 
-TEST_F(DataDialogTest, DroppingAFolderChangesNothingAFileSetsThePath)
+TEST_F(StageEditorTest, DroppingAFolderChangesNothingAFileSetsThePath)
 {
     pathField()->setText("kept");
     drop(&editor, {QString::fromStdString(scratch_.path())});
@@ -134,7 +134,7 @@ TEST_F(DataDialogTest, DroppingAFolderChangesNothingAFileSetsThePath)
     EXPECT_TRUE(message()->toPlainText().isEmpty());
 }
 
-TEST_F(DataDialogTest, MessagesShowInASixteenPixelFixedPitchJapaneseFont)
+TEST_F(StageEditorTest, MessagesShowInASixteenPixelFixedPitchJapaneseFont)
 {
     const QFontInfo info(message()->font());
     EXPECT_EQ(info.pixelSize(), 16);

@@ -3,10 +3,10 @@
 // Shift+Tab) instead of pressing the dialog's default button.
 #include <QKeyEvent>
 
-namespace tovi {
+namespace maker {
 
 template <class Edit>
-class NoReturnCtrl : public Edit {
+class EnterMovesFocus : public Edit {
 public:
     using Edit::Edit;
 
@@ -22,4 +22,4 @@ protected:
     }
 };
 
-} // namespace tovi
+} // namespace maker

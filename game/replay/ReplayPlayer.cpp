@@ -81,11 +81,11 @@ void ReplayPlayer::setUp()
     const StageStart& start = replay_.start;
     TaskList& tasks = game_.taskList;
     game_.testPlay = false;
-    game_.dataTask.continueAt(start.stage);
+    game_.stageProgress.continueAt(start.stage);
     for (Task::SceneID scene : {Task::StageEnter, Task::StageIntro, Task::Ready})
         tasks.enterScene(scene);
     game_.sound().stopSound();
-    DataTask& data = game_.dataTask;
+    StageProgress& data = game_.stageProgress;
     data.rainStock = start.rainStock;
     data.healthStock = start.healthStock;
     data.timeStock = start.timeStock;

@@ -28,7 +28,7 @@ int coverDigest(CoverGrid& grid)
 
 StageState stageStateOf(Game& game)
 {
-    const DataTask& data = game.dataTask;
+    const StageProgress& data = game.stageProgress;
     return {data.cellsLeft,
             data.life,
             data.rainStock,
@@ -40,7 +40,7 @@ StageState stageStateOf(Game& game)
 
 StageStart stageStartOf(const Game& game)
 {
-    const DataTask& data = game.dataTask;
+    const StageProgress& data = game.stageProgress;
     const EnemyTask& enemies = game.enemyTask;
     return {data.stageIndex,     data.rainStock,      data.healthStock,     data.timeStock,
             enemies.personCount, enemies.personTimer, enemies.visitorTimer, tovi::Random::global().state()};

@@ -86,7 +86,7 @@ void ScriptedPlayer::shoot(Aim aim)
 
 void ScriptedPlayer::shootToClear()
 {
-    DataTask& data = game_.dataTask;
+    StageProgress& data = game_.stageProgress;
     const bool special = ++shots_ % kSpecialEvery == 0;
     if (special && data.life < kHealBelow && data.healthStock > 0) {
         for (int key = 0; key < kKeyCount; ++key) {
@@ -134,7 +134,7 @@ bool ScriptedPlayer::walkerAt(int key) const
     const float y = static_cast<float>(keyY[key]);
     for (const auto& enemy : game_.enemyTask.enemies) {
         if (enemy->hitTest(x, y))
-            return enemy->layer == Enemy::kNormalLayer;
+            return enemy->layer == Enemy::kWalkerLayer;
     }
     return false;
 }

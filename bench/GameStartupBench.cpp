@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up time of the game: from process start to the first presented
 // frame, against a bare SDL program that opens a window and presents one
 // frame. Both run as child processes of this program (the same binary in a

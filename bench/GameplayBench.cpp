@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One play frame with a full field (30 walkers, 5 nurses, 5 birds, 20 items
 // and 10 shots) against the same with an empty field: first the enemy and
 // shot updates alone, then the whole update and render on the software

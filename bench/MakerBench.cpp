@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Building a package of 50 stages, measured against the work it cannot avoid:
 // from BMP pictures against PNG-encoding those pictures alone, from JPEG
 // pictures against copying the files. Refusing pictures, measured against

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Heap the real game holds once a stage is in play (standard archive,
 // textures, fonts and all 18 sounds loaded), against the 40 MB it may use.
 // Measured with glibc's allocator statistics, which count SDL's and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Runs the registered benchmarks and prints, after the usual table, each ratio
 // of two of them measured in the same run, with its goal.

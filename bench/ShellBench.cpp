@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shell's two costs: one typical game frame against a frame that only
 // clears and presents (software renderer, offscreen), and the processor time
 // the loop takes while the clock is paused, against two seconds of one core.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where things lie in the game's archives. The standard archive holds the
 // sprite atlas, the sounds and the standard data set; an add-on package holds

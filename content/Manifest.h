@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Entry 0 of a package: NUL-terminated strings one after the other — the edit
 // password field, the title picture's name, then one picture name per stage.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game's message window as the maker previews it: where a page's text
 // starts on the 640 x 480 screen, and the font it is drawn in (the character

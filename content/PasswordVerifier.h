@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The edit password's verifier and the password check shared by the game and
 // the maker. A package never holds the password itself: its first manifest

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The 18 sound slots the game plays: eleven effects, then seven music loops.
 // Each slot is loaded from one entry of the standard archive (EntryLayout.h).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sprite atlas: where each of the 24 records lies in the 1024 x 1024
 // picture of entry 0, how it is anchored when drawn, and how many frames an

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The credit texts of staff-roll rows 0 to 6 (UTF-8): this project's own
 // fixed texts, shared by the game's staff roll and the content generator.

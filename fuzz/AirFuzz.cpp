@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opens arbitrary bytes as an archive and reads every entry every way.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Decodes arbitrary bytes with one loader (KERBLOOM_LOADER) and saves what
 // decodes as PNG. The loader is limited as the maker limits it, to the one
 // picture size a package holds.

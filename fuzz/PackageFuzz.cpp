@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reopens arbitrary bytes as an add-on package and extracts it into a scratch
 // folder, which is emptied after every input.
 #include <cstddef>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Add-on packages are anyone's files: their picture entries reach the header
 // check and the PNG and JPEG decoders of the drawing layer.
 #include <cstddef>

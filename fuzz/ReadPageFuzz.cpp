@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cuts arbitrary bytes (an add-on author's message) into message-window pages
 // and checks that every page fits the window and that reading always moves on.
 #include <algorithm>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Lets a dialog laid out in dialog units grow: each control keeps the place it
 // has at the dialog's smallest size and follows the right or bottom edge, or

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Limits what is typed into a field to a number of CP932 bytes, the measure
 // packages store texts in: a typed character that does not fit is refused,

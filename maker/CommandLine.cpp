@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "maker/CommandLine.h"
 
 #include <algorithm>
@@ -11,7 +15,9 @@
 
 #include "content/ArchiveText.h"
 #include "content/EntryLayout.h"
+#include "content/PackageFile.h"
 #include "content/PasswordVerifier.h"
+#include "content/VersionText.h"
 #include "maker/PackageBuilder.h"
 #include "maker/PackageReader.h"
 #include "maker/PasswordSource.h"
@@ -146,6 +152,12 @@ std::string entryKind(const tovi::AirRecord& r)
     return "sound";
 }
 
+// A text entry longer than any text may be is not unpacked to find out more.
+bool overlongText(const tovi::AirRecord& r, uint32_t index, uint64_t limit = content::kLongestMessage)
+{
+    return index != content::kManifestEntry && r.type == tovi::kDataEntry && r.size > limit + 1;
+}
+
 // Whether the entry's check byte holds and, for data, its content unpacks.
 bool entryIntact(const tovi::Air& air, uint32_t index)
 {
@@ -159,9 +171,18 @@ bool entryIntact(const tovi::Air& air, uint32_t index)
     }
 }
 
+const char* entryState(const tovi::Air& air, uint32_t index)
+{
+    if (overlongText(air.record(index), index))
+        return "長すぎます";
+    return entryIntact(air, index) ? "OK" : "異常";
+}
+
 std::string authorOf(const tovi::Air& air)
 {
     constexpr uint32_t credit = content::kAddOnBaseIndex + content::kCreditOffset;
+    if (overlongText(air.record(credit), credit, PackageBuilder::kAuthorLimit))
+        return "(長すぎます)";
     if (air.record(credit).type != tovi::kDataEntry || !entryIntact(air, credit))
         return "(読めません)";
     return content::decodeText(air.read(credit)).value_or("(CP932ではありません)");
@@ -181,7 +202,7 @@ int info(const Arguments& a, std::ostream& out)
         const tovi::AirRecord& r = air.record(i);
         out << "  " << i << "\t" << entryKind(r) << "\t" << r.size << " バイト"
             << (r.packedSize != 0 ? " (圧縮 " + std::to_string(r.packedSize) + ")" : std::string()) << "\t"
-            << (entryIntact(air, i) ? "OK" : "異常") << "\n";
+            << entryState(air, i) << "\n";
     }
     // Whatever would stop a reopen fails here too, with the reopen's message.
     reader.verify();
@@ -220,11 +241,12 @@ bool isCommand(const std::string& arg)
 
 bool endsWithPackageExtension(const std::string& name)
 {
-    constexpr std::string_view kExtension = ".zuda";
-    if (name.size() < kExtension.size())
+    const std::string extension = std::string(".") + content::kPackageExtension;
+    if (name.size() < extension.size())
         return false;
-    return std::equal(kExtension.begin(), kExtension.end(), name.end() - kExtension.size(),
-                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    return std::equal(extension.begin(), extension.end(), name.end() - extension.size(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
 }
 
 int dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -232,6 +254,10 @@ int dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (args.empty() || isHelp(args[0])) {
         out << commandLineHelp();
         return args.empty() ? kUsage : 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        out << content::versionText("kerbloom-maker");
+        return 0;
     }
     const Arguments a = parseArguments(args, 1);
     if (args[0] == "build")
@@ -294,6 +320,8 @@ std::string commandLineHelp()
       展開に失敗したとき、FOLDER はそのまま残ります。
   kerbloom-maker --help
       この説明を表示します。
+  kerbloom-maker --version
+      版と使用許諾 (GPL-3.0-or-later) を表示します。
 
 パスワードの指定 (コマンドラインの引数では受け付けません):
   --password-file FILE   FILE の1行目を使う

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The command line of kerbloom-maker: build, info and extract. Returns the
 // exit code: 0 on success, 1 when the work failed, 2 for a usage mistake;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Places controls in dialog units, the measure the maker's dialogs are laid
 // out in: a horizontal unit is a quarter of the font's average character

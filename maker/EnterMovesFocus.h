@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An edit control in which Enter moves the focus as Tab does (Shift+Enter as
 // Shift+Tab) instead of pressing the dialog's default button.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "maker/MainDialog.h"
 
 #include <memory>
@@ -15,10 +19,15 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "content/PackageFile.h"
 #include "maker/Anchors.h"
+#include "maker/Autosave.h"
 #include "maker/ByteLimitValidator.h"
+#include "maker/ChangeCommand.h"
 #include "maker/DialogUnits.h"
 #include "maker/MakerIcon.h"
 #include "maker/MakerUi.h"
@@ -30,6 +39,7 @@
 #include "maker/PictureLoadError.h"
 #include "maker/Project.h"
 #include "maker/ProjectWriter.h"
+#include "maker/RecentProjects.h"
 #include "maker/StageEditor.h"
 #include "maker/StageListDelegate.h"
 #include "maker/StagingFolder.h"
@@ -43,6 +53,10 @@ namespace {
 constexpr size_t kTitleLimit = 259;
 // From this many stages on a build shows its progress and can be cancelled.
 constexpr size_t kProgressStages = 10;
+constexpr int kAutosaveMs = 60 * 1000;
+constexpr const char* kUnsavedWork = "保存されていない変更があります。";
+
+constexpr const char* kNothingSelected = "項目が選択されていません。";
 
 // Thrown from the progress report when the user cancels a build.
 struct BuildCancelled {};
@@ -71,7 +85,7 @@ void reporting(QWidget* owner, Action action)
     } catch (const tovi::Error& e) {
         showError(owner, e.message());
     } catch (const std::exception&) {
-        showError(owner, "エラーが発生しました。");
+        showError(owner, tovi::genericErrorText(tovi::Error::Unspecified));
     }
 }
 
@@ -85,17 +99,39 @@ MainDialog::MainDialog(std::string workFolder, QWidget* parent) : QDialog(parent
     // works on pictures elsewhere.
     setWindowFlag(Qt::WindowMinimizeButtonHint);
     setAcceptDrops(true);
+    undo_ = new QUndoStack(this);
     createControls();
 }
 
 void MainDialog::createControls()
 {
     auto* menuBar = new QMenuBar(this);
+    // The dialog holds the actions too, so that their keys work wherever the
+    // focus is.
+    auto command = [this](QMenu* menu, const char* label, QList<QKeySequence> keys, auto handler) {
+        QAction* action = menu->addAction(QString::fromUtf8(label), this, handler);
+        action->setShortcuts(keys);
+        addAction(action);
+        return action;
+    };
     QMenu* fileMenu = menuBar->addMenu(QStringLiteral("ファイル(&F)"));
     fileMenu->addAction(QStringLiteral("データファイルロード(&L)"), this, [this] { reopen(); });
     fileMenu->addSeparator();
-    fileMenu->addAction(QStringLiteral("プロジェクトを開く(&O)..."), this, [this] { openProject(); });
-    fileMenu->addAction(QStringLiteral("プロジェクトを保存(&S)..."), this, [this] { saveProject(); });
+    command(fileMenu, "プロジェクトを開く(&O)...", {QKeySequence::Open}, [this] { openProject(); });
+    recentMenu_ = fileMenu->addMenu(QStringLiteral("最近使ったプロジェクト(&R)"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
+    command(fileMenu, "プロジェクトを上書き保存(&S)", {QKeySequence::Save}, [this] { saveProject(); });
+    command(fileMenu, "名前を付けてプロジェクトを保存(&A)...", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+            [this] { saveProjectAs(); });
+    QMenu* editMenu = menuBar->addMenu(QStringLiteral("編集(&E)"));
+    QAction* undo = command(editMenu, "元に戻す(&U)", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { undo_->undo(); });
+    QAction* redo = command(editMenu, "やり直し(&R)",
+                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                            [this] { undo_->redo(); });
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(undo_, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(undo_, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
 
     // The controls keep their places within a client area of the dialog's
     // size; the menu bar sits above it, outside, as a window's menu does.
@@ -154,6 +190,9 @@ void MainDialog::createControls()
     titleCheck_ = new PictureCheckView(client, "タイトル画像");
     du.place(titleCheck_, 60, 167, 117, 23);
     connect(titleField_, &QLineEdit::textChanged, this, [this] { titleCheck_->check(text(titleField_)); });
+    watchField(passwordField_, "編集パスワードの変更");
+    watchField(titleField_, "タイトル画像の変更");
+    watchField(authorField_, "作者名の変更");
 
     auto* anchors = new Anchors(client);
     for (QWidget* grows : std::initializer_list<QWidget*>{passwordField_, titleField_, authorField_})
@@ -179,6 +218,18 @@ void MainDialog::createControls()
 
 bool MainDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    // A field's own undo would bypass the dialog's; its keys go to the
+    // dialog's actions.
+    if (event->type() == QEvent::ShortcutOverride && fieldTexts_.count(static_cast<QLineEdit*>(watched)) != 0) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeyCombination combination = key->keyCombination();
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+            combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)) {
+            event->ignore();
+            return true;
+        }
+    }
     if (watched == stageList_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         deleteStage();
@@ -192,7 +243,10 @@ void MainDialog::showStage(int row)
     const StageRecord& stage = stages_[static_cast<size_t>(row)];
     QListWidgetItem* item = stageList_->item(row);
     item->setText(fileTitle(stage.picturePath));
-    item->setIcon(thumbnailOf(stage.picturePath, stageList_->iconSize()));
+    // A picture that would stop the build is marked now, not at the build.
+    const PictureMark mark = markOf(stage.picturePath, stagePictureField(row + 1), stageList_->iconSize());
+    item->setIcon(mark.icon);
+    item->setToolTip(mark.verdict);
     item->setData(StageListDelegate::kMessageRole, QString::fromStdString(stage.startMessage));
 }
 
@@ -216,8 +270,47 @@ void MainDialog::keyPressEvent(QKeyEvent* event)
 
 void MainDialog::reject()
 {
-    if (askOkCancel(this, "終了します。", false))
+    if (contents() == saved_) {
+        if (askOkCancel(this, "終了します。", false))
+            QDialog::reject();
+        return;
+    }
+    switch (askSaveDiscardCancel(this, kUnsavedWork)) {
+    case UnsavedAnswer::Save:
+        if (saveProject())
+            QDialog::reject();
+        return;
+    case UnsavedAnswer::Discard:
         QDialog::reject();
+        return;
+    case UnsavedAnswer::Cancel:
+        return;
+    }
+}
+
+void MainDialog::watchField(QLineEdit* field, const char* what)
+{
+    fieldTexts_[field] = field->text();
+    field->installEventFilter(this);
+    connect(field, &QLineEdit::textEdited, this, [this, field, what](const QString& typed) {
+        undo_->push(new ChangeCommand<QString>(
+            QString::fromUtf8(what), fieldTexts_[field], typed,
+            [this, field](const QString& shown) { setFieldText(field, shown); }, field));
+    });
+}
+
+void MainDialog::setFieldText(QLineEdit* field, const QString& shown)
+{
+    fieldTexts_[field] = shown;
+    if (field->text() != shown)
+        ByteLimitValidator::setUnlimitedText(field, shown);
+}
+
+void MainDialog::setFieldByUser(QLineEdit* field, const QString& text)
+{
+    // Not merged with typing: a chosen path is an edit of its own.
+    undo_->push(new ChangeCommand<QString>(QStringLiteral("タイトル画像の変更"), fieldTexts_[field], text,
+                                           [this, field](const QString& shown) { setFieldText(field, shown); }));
 }
 
 void MainDialog::dragEnterEvent(QDragEnterEvent* event)
@@ -238,14 +331,14 @@ void MainDialog::dropEvent(QDropEvent* event)
     if (stageList_->rect().contains(onList))
         addStage(path.toStdString());
     else
-        ByteLimitValidator::setUnlimitedText(titleField_, path);
+        setFieldByUser(titleField_, path);
 }
 
 void MainDialog::browseTitle()
 {
     const QString path = openPictureFile(this);
     if (!path.isEmpty())
-        ByteLimitValidator::setUnlimitedText(titleField_, path);
+        setFieldByUser(titleField_, path);
 }
 
 int MainDialog::selectedRow() const
@@ -259,41 +352,63 @@ void MainDialog::addStage(const std::string& picture)
     StageEditor editor(this, StageRecord{picture, {}, {}, {}}, static_cast<int>(stages_.size()) + 1);
     if (editor.exec() != QDialog::Accepted)
         return;
-    stages_.push_back(editor.record());
-    stageList_->addItem(new QListWidgetItem);
-    showStage(stageList_->count() - 1);
+    StageList after{stages_, selectedRow()};
+    after.stages.push_back(editor.record());
+    editStages("ステージの追加", std::move(after));
+}
+
+void MainDialog::editStages(const char* what, StageList after)
+{
+    undo_->push(new ChangeCommand<StageList>(QString::fromUtf8(what), StageList{stages_, selectedRow()},
+                                             std::move(after), [this](const StageList& list) { showStages(list); }));
+}
+
+void MainDialog::showStages(const StageList& list)
+{
+    const std::vector<StageRecord> before = std::exchange(stages_, list.stages);
+    while (stageList_->count() > static_cast<int>(stages_.size()))
+        delete stageList_->takeItem(stageList_->count() - 1);
+    for (size_t row = 0; row < stages_.size(); ++row) {
+        const bool added = row >= before.size();
+        if (added)
+            stageList_->addItem(new QListWidgetItem);
+        if (added || !(before[row] == stages_[row]))
+            showStage(static_cast<int>(row));
+    }
+    stageList_->setCurrentRow(list.selected);
+    if (list.selected < 0)
+        stageList_->clearSelection();
     updateMoveButtons();
+    autosaveNow();
 }
 
 void MainDialog::changeStage()
 {
     const int row = selectedRow();
     if (row < 0) {
-        warn(this, "項目が選択されていません。");
+        warn(this, kNothingSelected);
         return;
     }
     StageEditor editor(this, stages_[row], row + 1);
-    if (editor.exec() != QDialog::Accepted)
+    if (editor.exec() != QDialog::Accepted || editor.record() == stages_[row])
         return;
-    stages_[row] = editor.record();
-    showStage(row);
-    stageList_->setCurrentRow(row);
+    StageList after{stages_, row};
+    after.stages[row] = editor.record();
+    editStages("ステージの変更", std::move(after));
 }
 
 void MainDialog::deleteStage()
 {
     const int row = selectedRow();
     if (row < 0) {
-        warn(this, "項目が選択されていません。");
+        warn(this, kNothingSelected);
         return;
     }
     if (!askOkCancel(this, "データを削除します。", true))
         return;
-    stages_.erase(stages_.begin() + row);
-    delete stageList_->takeItem(row);
-    stageList_->setCurrentRow(-1);
-    stageList_->clearSelection();
-    updateMoveButtons();
+    StageList after{stages_, -1};
+    after.stages.erase(after.stages.begin() + row);
+    editStages("ステージの削除", std::move(after));
 }
 
 void MainDialog::moveStage(int step)
@@ -302,10 +417,9 @@ void MainDialog::moveStage(int step)
     const int target = row + step;
     if (row < 0 || target < 0 || target >= static_cast<int>(stages_.size()))
         return;
-    std::swap(stages_[row], stages_[target]);
-    QListWidgetItem* moved = stageList_->takeItem(row);
-    stageList_->insertItem(target, moved);
-    stageList_->setCurrentRow(target);
+    StageList after{stages_, target};
+    std::swap(after.stages[row], after.stages[target]);
+    editStages("ステージの移動", std::move(after));
 }
 
 void MainDialog::build()
@@ -332,7 +446,7 @@ void MainDialog::build()
         return;
     // The package is proposed where the game looks, named after the title.
     const QString target =
-        savePackageFile(this, QFileInfo(titleField_->text()).completeBaseName() + QStringLiteral(".ZUDA"));
+        savePackageFile(this, QFileInfo(titleField_->text()).completeBaseName() + "." + content::kPackageExtension);
     if (target.isEmpty())
         return;
     if (!attempt(builder, [&] { writePackage(builder, plan, target.toStdString()); }))
@@ -357,7 +471,7 @@ bool MainDialog::attempt(const PackageBuilder& builder, Action action)
     } catch (const tovi::Error& e) {
         showFault(builder, e.message());
     } catch (const std::exception&) {
-        showFault(builder, "エラーが発生しました。");
+        showFault(builder, tovi::genericErrorText(tovi::Error::Unspecified));
     }
     return false;
 }
@@ -431,33 +545,102 @@ void MainDialog::openProject()
     if (!mayReplaceWork())
         return;
     const QString path = openProjectFile(this);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openProject(path);
+}
+
+void MainDialog::openProject(const QString& path)
+{
     reporting(this, [&] {
         const Project project = Project::load(path.toStdString());
         const PackageContents contents = project.contents(folderOf(path.toStdString()));
         projectPassword_ = project.password;
         replaceContents(contents);
+        projectPath_ = path;
+        RecentProjects().add(path);
     });
 }
 
-void MainDialog::saveProject()
+void MainDialog::fillRecentMenu()
+{
+    recentMenu_->clear();
+    const QStringList paths = RecentProjects().paths();
+    for (const QString& path : paths)
+        recentMenu_->addAction(path, this, [this, path] {
+            if (mayReplaceWork())
+                openProject(path);
+        });
+    recentMenu_->setEnabled(!paths.isEmpty());
+}
+
+bool MainDialog::saveProject()
+{
+    return projectPath_.isEmpty() ? saveProjectAs() : writeProject(projectPath_);
+}
+
+bool MainDialog::saveProjectAs()
 {
     const QString path = saveProjectFile(this);
-    if (path.isEmpty())
-        return;
+    return !path.isEmpty() && writeProject(path);
+}
+
+bool MainDialog::writeProject(const QString& path)
+{
+    bool written = false;
     reporting(this, [&] {
         // The password itself is never written; the build asks for it.
         ProjectWriter::save(contents(), projectPassword_.empty() ? "prompt" : projectPassword_, path.toStdString());
         saved_ = contents();
+        projectPath_ = path;
+        RecentProjects().add(path);
+        written = true;
+        autosaveNow();
         inform(this, "プロジェクトを保存しました。\n\n" + path.toStdString());
     });
+    return written;
 }
 
 bool MainDialog::mayReplaceWork()
 {
     return contents() == saved_ ||
-           askOkCancel(this, "保存されていない変更があります。\n変更を破棄して読み込みます。", true);
+           askOkCancel(this, std::string(kUnsavedWork) + "\n変更を破棄して読み込みます。", true);
+}
+
+void MainDialog::useAutosave(Autosave* autosave)
+{
+    autosave_ = autosave;
+    autosaveTimer_ = new QTimer(this);
+    connect(autosaveTimer_, &QTimer::timeout, this, [this] { autosaveNow(); });
+    autosaveTimer_->start(kAutosaveMs);
+    if (!autosave_->leftover().empty())
+        offerRecovery();
+}
+
+void MainDialog::autosaveNow()
+{
+    if (autosave_ == nullptr)
+        return;
+    if (contents() == saved_)
+        autosave_->clear();
+    else
+        autosave_->save(contents());
+}
+
+void MainDialog::offerRecovery()
+{
+    if (!askOkCancel(this, "前回の作業が保存されないまま終了しました。\n自動保存された作業を復元します。", false)) {
+        autosave_->discardLeftovers();
+        return;
+    }
+    reporting(this, [&] {
+        const std::string file = autosave_->leftover();
+        replaceContents(Project::load(file).contents(folderOf(file)));
+        // Recovered work is unsaved work until the author saves it.
+        saved_ = {};
+        projectPath_.clear();
+        autosave_->discardLeftovers();
+        autosaveNow();
+    });
 }
 
 PackageContents MainDialog::contents() const
@@ -467,17 +650,14 @@ PackageContents MainDialog::contents() const
 
 void MainDialog::replaceContents(const PackageContents& contents)
 {
-    passwordField_->clear();
-    ByteLimitValidator::setUnlimitedText(titleField_, QString::fromStdString(contents.titlePath));
-    ByteLimitValidator::setUnlimitedText(authorField_, QString::fromStdString(contents.author));
-    stages_ = contents.stages;
-    stageList_->clear();
-    for (size_t row = 0; row < stages_.size(); ++row) {
-        stageList_->addItem(new QListWidgetItem);
-        showStage(static_cast<int>(row));
-    }
-    updateMoveButtons();
-    saved_ = this->contents();
+    // What was there before is not an edit to take back.
+    undo_->clear();
+    projectPath_.clear();
+    setFieldText(passwordField_, {});
+    setFieldText(titleField_, QString::fromStdString(contents.titlePath));
+    setFieldText(authorField_, QString::fromStdString(contents.author));
+    saved_ = contents;
+    showStages({contents.stages, -1});
 }
 
 } // namespace maker

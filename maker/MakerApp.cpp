@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "maker/MakerApp.h"
 
 #include <cstdlib>
@@ -6,6 +10,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "maker/Autosave.h"
 #include "maker/MainDialog.h"
 #include "maker/MakerIcon.h"
 #include "maker/MakerUi.h"
@@ -39,10 +44,15 @@ int MakerApp::runMainDialog(const std::string& package)
 {
     try {
         const tovi::TempDir workFolder("ZUD");
+        // Declared before the dialog, so that a clean close removes the copy
+        // only after the dialog is gone.
+        Autosave autosave;
         MainDialog dialog(workFolder.path());
-        if (!package.empty())
-            QTimer::singleShot(0, &dialog,
-                               [&] { dialog.reopen(QFileInfo(QString::fromStdString(package)).absoluteFilePath()); });
+        QTimer::singleShot(0, &dialog, [&] {
+            dialog.useAutosave(&autosave);
+            if (!package.empty() && dialog.mayReplaceWork())
+                dialog.reopen(QFileInfo(QString::fromStdString(package)).absoluteFilePath());
+        });
         dialog.exec();
         return 0;
     } catch (const tovi::Error& e) {

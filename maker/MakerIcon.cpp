@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "maker/MakerIcon.h"
 
 #include <QLinearGradient>
@@ -70,7 +74,7 @@ QPixmap makerIconPixmap(int size)
 QIcon makerIcon()
 {
     QIcon icon;
-    for (const int size : kMakerIconSizes)
+    for (const int size : {KERBLOOM_ICON_SIZES})
         icon.addPixmap(makerIconPixmap(size));
     return icon;
 }

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The maker's icon (resource 105 of the dialog): a picture half uncovered
 // under the game's white cover cells, drawn at the sizes a desktop asks for.
@@ -6,9 +10,7 @@
 
 namespace maker {
 
-// The sizes drawn, in pixels; the installed icon theme takes each of them.
-inline constexpr int kMakerIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
-
+// The icon at each size the installed icon theme has.
 QIcon makerIcon();
 
 // The icon drawn for one size, not scaled from another.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "maker/MakerUi.h"
 
 #include <QAbstractScrollArea>
@@ -13,6 +17,7 @@
 #include <QPushButton>
 #include <QTranslator>
 
+#include "content/PackageFile.h"
 #include "content/XdgFolder.h"
 #include "support/Error.h"
 #include "support/File.h"
@@ -126,6 +131,16 @@ protected:
     }
 };
 
+QString packageExtension()
+{
+    return QString::fromLatin1(content::kPackageExtension);
+}
+
+QString packageFilter()
+{
+    return QStringLiteral("データファイル(*.%1) (*.%1 *.%2)").arg(packageExtension(), packageExtension().toLower());
+}
+
 } // namespace
 
 bool installQtTranslations(QCoreApplication& app)
@@ -142,6 +157,26 @@ bool askOkCancel(QWidget* owner, const std::string& text, bool cancelIsDefault)
 {
     return showBox(owner, QMessageBox::Question, caption("確認"), text, QMessageBox::Ok | QMessageBox::Cancel,
                    cancelIsDefault ? QMessageBox::Cancel : QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+UnsavedAnswer askSaveDiscardCancel(QWidget* owner, const std::string& text)
+{
+    QMessageBox box(QMessageBox::Question, caption("確認"), QString::fromStdString(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("破棄"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return UnsavedAnswer::Save;
+    case QMessageBox::Discard:
+        return UnsavedAnswer::Discard;
+    default:
+        return UnsavedAnswer::Cancel;
+    }
 }
 
 void warn(QWidget* owner, const std::string& text)
@@ -184,14 +219,13 @@ QString openPictureFile(QWidget* owner)
 
 QString openPackageFile(QWidget* owner)
 {
-    return openExisting(owner, {QStringLiteral("データファイル(*.ZUDA) (*.ZUDA *.zuda)")});
+    return openExisting(owner, {packageFilter()});
 }
 
 QString savePackageFile(QWidget* owner, const QString& name)
 {
-    return saveNew(
-        owner, {QStringLiteral("データファイル(*.ZUDA) (*.ZUDA *.zuda)"), QStringLiteral("全てのファイル(*.*) (*)")},
-        QStringLiteral("ZUDA"), name, packageFolder());
+    return saveNew(owner, {packageFilter(), QStringLiteral("全てのファイル(*.*) (*)")}, packageExtension(), name,
+                   packageFolder());
 }
 
 QString openProjectFile(QWidget* owner)

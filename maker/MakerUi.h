@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the maker's dialogs share: message boxes and file dialogs with their
 // captions, icons, buttons and filters, the build's progress dialog, dropped
@@ -24,6 +28,9 @@ bool installQtTranslations(QCoreApplication& app);
 // A question with OK and Cancel; true for OK. The default button is Cancel
 // when cancelIsDefault is set, else OK.
 bool askOkCancel(QWidget* owner, const std::string& text, bool cancelIsDefault);
+// Whether to save unsaved work first: 保存, 破棄 or キャンセル, the default.
+enum class UnsavedAnswer { Save, Discard, Cancel };
+UnsavedAnswer askSaveDiscardCancel(QWidget* owner, const std::string& text);
 // Caption "確認 [...]" with a warning or information icon and OK.
 void warn(QWidget* owner, const std::string& text);
 void inform(QWidget* owner, const std::string& text);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A message cut into pages exactly as the game's message window will show it:
 // stored as the package stores it (CP932, CR LF) and paged by the game's own

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "maker/MessagePreview.h"
 
 #include <algorithm>
@@ -11,14 +15,14 @@
 
 #include "content/MessageWindow.h"
 #include "content/ReadPage.h"
+#include "content/Screen.h"
 #include "maker/MessagePages.h"
 #include "support/Error.h"
 
 namespace maker {
 namespace {
 
-// The strip of the 640 x 480 screen that the message window's text uses.
-constexpr int kScreenWidth = 640;
+// The strip of the screen that the message window's text uses.
 constexpr int kStripTop = content::kMessageTextY - 16;
 constexpr int kStripHeight = content::kMessageFontHeight * content::kPageLines + 32;
 const QColor kBackground(0x10, 0x18, 0x30);
@@ -98,7 +102,7 @@ void MessagePreview::resizeEvent(QResizeEvent* event)
 
 void MessagePreview::render()
 {
-    QImage strip(kScreenWidth, kStripHeight, QImage::Format_RGB32);
+    QImage strip(content::kScreenWidth, kStripHeight, QImage::Format_RGB32);
     strip.fill(kBackground);
     QPainter painter(&strip);
     painter.setFont(gameFont());

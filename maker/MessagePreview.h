@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A message as the game's message window will show it, page by page: the
 // game's paging, page size and font, with arrows to turn the pages.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "maker/PackageBuilder.h"
 
 #include <cstdint>
@@ -18,8 +22,6 @@ namespace maker {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-const char* const kMessageNames[3] = {"スタート", "クリア", "画像表示"};
 
 struct StageTexts {
     Bytes messages[3];
@@ -82,6 +84,9 @@ void checkPassword(const Password& password)
 Bytes authorText(const std::string& author)
 {
     const std::string text = author.empty() ? std::string("不明") : author;
+    // The credit is one line of the staff roll and of a project file.
+    if (text.find_first_of("\r\n") != std::string::npos)
+        throw tovi::Error("作者名に改行は使えません。");
     Bytes bytes = content::encodeText(text, "作者名");
     if (bytes.size() - 1 > PackageBuilder::kAuthorLimit)
         throw tovi::Error("作者名が長すぎます(18バイトまで)。");
@@ -95,10 +100,11 @@ StageTexts stageTexts(const StageRecord& stage, size_t index)
     const std::string* messages[3] = {&stage.startMessage, &stage.clearMessage, &stage.pictureMessage};
     StageTexts texts;
     for (int i = 0; i < 3; ++i) {
-        const std::string field = stageField(index, std::string(kMessageNames[i]) + "時のメッセージ");
+        const std::string field = content::stageMessageName(index, i);
         if (messages[i]->empty())
             throw tovi::Error(field + "が指定されていません。");
         texts.messages[i] = content::encodeText(*messages[i], field);
+        content::requireTextSize(field, texts.messages[i].size() - 1);
     }
     return texts;
 }

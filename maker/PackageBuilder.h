@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Builds an add-on package from a title picture, an author, an optional edit
 // password and a stage list. Every check that needs no picture runs before

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "maker/PackageReader.h"
 
 #include <algorithm>
@@ -8,6 +12,7 @@
 #include "content/EntryLayout.h"
 #include "content/Manifest.h"
 #include "content/PasswordVerifier.h"
+#include "maker/PackageBuilder.h"
 #include "maker/Password.h"
 #include "maker/UniqueNameSet.h"
 #include "support/Cp932.h"
@@ -118,14 +123,17 @@ void PackageReader::load(const std::string* folder, PackageContents& contents)
             return static_cast<uint32_t>(content::stageEntry(base, static_cast<int>(stage), part));
         };
         contents.titlePath = extractPicture(base + content::kTitlePictureOffset, "title", folder);
-        contents.author = text(base + content::kCreditOffset);
+        contents.author = text(base + content::kCreditOffset, "作者名", PackageBuilder::kAuthorLimit);
+        // One line of the staff roll and of the project file extract writes.
+        if (contents.author.find_first_of("\r\n") != std::string::npos)
+            throw tovi::AirError(tovi::AirError::Damaged);
         for (uint32_t s = 0; s < stageCount(); ++s) {
             StageRecord stage;
             stage.picturePath =
                 extractPicture(entry(s, content::stagePicture), "stage_" + std::to_string(s + 1), folder);
-            stage.startMessage = text(entry(s, content::startMessage));
-            stage.clearMessage = text(entry(s, content::clearMessage));
-            stage.pictureMessage = text(entry(s, content::pictureMessage));
+            stage.startMessage = text(entry(s, content::startMessage), content::stageMessageName(s, 0));
+            stage.clearMessage = text(entry(s, content::clearMessage), content::stageMessageName(s, 1));
+            stage.pictureMessage = text(entry(s, content::pictureMessage), content::stageMessageName(s, 2));
             contents.stages.push_back(std::move(stage));
         }
     });
@@ -151,12 +159,16 @@ std::string PackageReader::extractPicture(uint32_t index, const std::string& fal
     return path;
 }
 
-std::string PackageReader::text(uint32_t index) const
+std::string PackageReader::text(uint32_t index, const std::string& field, uint64_t limit) const
 {
     if (index >= archive_.count())
         throw tovi::AirError(tovi::AirError::BadIndex);
-    if (archive_.record(index).type != tovi::kDataEntry)
+    const tovi::AirRecord& record = archive_.record(index);
+    if (record.type != tovi::kDataEntry)
         throw tovi::AirError(tovi::AirError::WrongType);
+    // Refused from the directory, before a byte is unpacked; the size counts
+    // the NUL.
+    content::requireTextSize(field, record.size == 0 ? 0 : record.size - 1, limit);
     std::optional<std::string> decoded = content::decodeText(archive_.read(index));
     if (!decoded)
         throw tovi::AirError(tovi::AirError::Damaged);

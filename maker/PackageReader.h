@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reopens an add-on package for editing. Opening checks the entry count and
 // reads the manifest's password field; once unlock() has accepted the typed
@@ -9,12 +13,15 @@
 // package, the picture gets a generated name, so a crafted package can write
 // only inside the folder and cannot make two stages share one file.
 //
-// Every archive error (and a text that is not CP932) is reported as
-// "データが正しくありません。" with the package path; other errors pass through.
+// Every archive error (and a text that is not CP932, an author with a line
+// break) is reported as "データが正しくありません。" with the package path; a
+// text longer than its limit is refused by its size before it is read, with
+// a message naming it; other errors pass through.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "content/ArchiveText.h"
 #include "content/EntryLayout.h"
 #include "content/Manifest.h"
 #include "maker/PackageContents.h"
@@ -63,7 +70,8 @@ private:
     // Without a folder, entries are read and checked but nothing is written.
     void load(const std::string* folder, PackageContents& contents);
     std::string extractPicture(uint32_t index, const std::string& fallback, const std::string* folder);
-    std::string text(uint32_t index) const;
+    // The text of entry index, refused beyond limit bytes as field.
+    std::string text(uint32_t index, const std::string& field, uint64_t limit = content::kLongestMessage) const;
 
     std::string path_;
     tovi::Air archive_;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An edit password as typed (UTF-8). Its bytes are wiped when the object goes,
 // so the password does not linger in memory after use.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the command line takes an edit password from. Never from an argument
 // (it would show in the process list and the shell's history): from a file's

@@ -1,10 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A picture's thumbnail and its verdict, shown as soon as the picture is
 // named: what the picture is when it suits, else the field and what is wrong
 // with the picture.
 #include <string>
 
+#include <QIcon>
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 class QLabel;
@@ -25,12 +31,24 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A long verdict takes a smaller font rather than losing its end.
+    void fitVerdict();
+
     std::string field_;
     QLabel* thumbnail_;
     QLabel* verdict_;
 };
 
-// A thumbnail of a picture that suits a package, or a null pixmap.
-QPixmap thumbnailOf(const std::string& path, QSize size);
+// How a refusal names the picture of a stage, counted from 1.
+std::string stagePictureField(int stage);
+
+// A picture's mark in the stage list: its thumbnail when it suits a
+// package, else a warning sign; the verdict goes in the tooltip.
+struct PictureMark {
+    QIcon icon;
+    QString verdict;
+};
+// field names the picture in a refusal, as PictureCheckView does.
+PictureMark markOf(const std::string& path, const std::string& field, QSize size);
 
 } // namespace maker

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "maker/PictureData.h"
 
 #include <memory>
@@ -7,11 +11,11 @@
 #include "maker/PictureRefused.h"
 #include "support/FileStream.h"
 #include "support/Image.h"
+#include "support/ImageFormat.h"
 #include "support/ImageLoaderBMP.h"
 #include "support/ImageLoaderJPEG.h"
 #include "support/ImageLoaderPNG.h"
 #include "support/ImageSaverPNG.h"
-#include "support/ImageType.h"
 #include "support/MemStream.h"
 
 namespace maker {
@@ -106,12 +110,12 @@ std::vector<uint8_t> encodePng(const tovi::Image& image)
     return std::vector<uint8_t>(out.data(), out.data() + out.size());
 }
 
-void decode(tovi::ImageType type, tovi::DataReadStream& in, tovi::Image& image)
+void decode(ImageFormat format, tovi::DataReadStream& in, tovi::Image& image)
 {
     std::unique_ptr<tovi::ImageLoader> loader;
-    if (type == tovi::kBmpImage)
+    if (format == ImageFormat::Bmp)
         loader = std::make_unique<tovi::ImageLoaderBMP>(in);
-    else if (type == tovi::kPngImage)
+    else if (format == ImageFormat::Png)
         loader = std::make_unique<tovi::ImageLoaderPNG>(in);
     else
         loader = std::make_unique<tovi::ImageLoaderJPEG>(in);
@@ -119,18 +123,9 @@ void decode(tovi::ImageType type, tovi::DataReadStream& in, tovi::Image& image)
     loader->load(image);
 }
 
-tovi::ImageType loaderFor(ImageFormat format, tovi::ImageType byExtension)
+ImageFormat loaderFor(ImageFormat format, ImageFormat byExtension)
 {
-    switch (format) {
-    case ImageFormat::Bmp:
-        return tovi::kBmpImage;
-    case ImageFormat::Png:
-        return tovi::kPngImage;
-    case ImageFormat::Jpeg:
-        return tovi::kJpegImage;
-    default:
-        return byExtension;
-    }
+    return isStorable(format) ? format : byExtension;
 }
 
 tovi::ImageHeader headerOf(const tovi::Image& image, ImageFormat format)
@@ -188,7 +183,7 @@ PictureData PictureData::fromFile(const std::string& path, const std::string& fi
         const std::string detail = problem.detail.empty() ? "" : "\n\n" + problem.detail;
         throw PictureRefused(withField(field, problem.message) + problem.beforePath + path + detail, problem.detail);
     };
-    const tovi::ImageType byExtension = tovi::imageTypeOf(path);
+    const ImageFormat byExtension = tovi::imageFormatByExtension(path);
     PictureData picture;
     uint32_t size = 0;
     std::optional<std::vector<uint8_t>> bytes;
@@ -208,18 +203,18 @@ PictureData PictureData::fromFile(const std::string& path, const std::string& fi
     const PictureProblem problem = problemOf(picture.header);
     if (!isStorable(picture.header.format) && problem.found())
         fail(problem);
-    if (byExtension != tovi::kBmpImage && byExtension != tovi::kPngImage && byExtension != tovi::kJpegImage)
+    if (!isStorable(byExtension))
         throw tovi::Error(withField(field, std::string(kUnknownFormat) + "\n") + path);
     if (problem.found())
         fail(problem);
 
-    const tovi::ImageType type = loaderFor(picture.header.format, byExtension);
+    const ImageFormat format = loaderFor(picture.header.format, byExtension);
     tovi::Image image;
     try {
         if (picture.bytes.empty())
             throw tovi::ImageError(tovi::ImageError::BadData);
         tovi::MemReadStream in(picture.bytes.data(), static_cast<uint32_t>(picture.bytes.size()));
-        decode(type, in, image);
+        decode(format, in, image);
     } catch (const tovi::Error& e) {
         throw PictureLoadError(path, e.message(), field);
     }
@@ -228,8 +223,8 @@ PictureData PictureData::fromFile(const std::string& path, const std::string& fi
     const PictureProblem decoded = problemOf(picture.header);
     if (decoded.found())
         fail(decoded);
-    picture.subtype = type == tovi::kJpegImage ? 1 : 0;
-    if (type == tovi::kBmpImage)
+    picture.subtype = format == ImageFormat::Jpeg ? 1 : 0;
+    if (format == ImageFormat::Bmp)
         picture.bytes = encodePng(image);
     return picture;
 }

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A picture file made ready for a package entry: checked to be a 640 x 480
 // picture of 24 bits per pixel; a BMP file re-encoded as PNG, PNG and JPEG
@@ -12,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Screen.h"
 #include "support/ImageHeader.h"
 
 namespace maker {
@@ -33,8 +38,8 @@ struct PictureData {
     uint8_t subtype = 0; // 0 PNG data, 1 JPEG data
     tovi::ImageHeader header;
 
-    static constexpr int kWidth = 640;
-    static constexpr int kHeight = 480;
+    static constexpr int kWidth = content::kScreenWidth;
+    static constexpr int kHeight = content::kScreenHeight;
     static constexpr int kBitsPerPixel = 24;
     // Larger files are refused unread: a 640 x 480 picture never needs this
     // much, and metadata must not swell a package.

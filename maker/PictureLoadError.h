@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A picture that could not be opened or decoded. The message is the maker's
 // "画像ファイルがロードできません。" with the field and the path; cause() is the

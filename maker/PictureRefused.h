@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A picture refused for what it is. The message is the maker's own sentence
 // for the fault with the field and the path; detail() says what was found and

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "maker/Project.h"
 
-#include <map>
-
+#include "content/ArchiveText.h"
 #include "support/DataStream.h"
 #include "support/Error.h"
 #include "support/File.h"
@@ -31,44 +34,62 @@ private:
     std::string where_;
 };
 
-std::string* stageField(Project::Stage& stage, const std::string& key)
-{
-    const std::map<std::string, std::string Project::Stage::*> fields = {
-        {"picture", &Project::Stage::picture},
-        {"start", &Project::Stage::start},
-        {"clear", &Project::Stage::clear},
-        {"picture-message", &Project::Stage::pictureMessage},
-    };
-    const auto found = fields.find(key);
-    return found == fields.end() ? nullptr : &(stage.*(found->second));
-}
+// Each key of the file once, for reading, checking and writing.
+template <typename Record>
+struct Field {
+    const char* key;
+    std::string Record::*member;
+};
 
-std::string* projectField(Project& project, const std::string& key)
+const Field<Project> kProjectFields[] = {
+    {"title", &Project::title},
+    {"author", &Project::author},
+    {"password", &Project::password},
+};
+
+const Field<Project::Stage> kStageFields[] = {
+    {"picture", &Project::Stage::picture},
+    {"start", &Project::Stage::start},
+    {"clear", &Project::Stage::clear},
+    {"picture-message", &Project::Stage::pictureMessage},
+};
+
+template <typename Record, size_t N>
+std::string* fieldOf(Record& record, const Field<Record> (&fields)[N], const std::string& key)
 {
-    if (key == "title")
-        return &project.title;
-    if (key == "author")
-        return &project.author;
-    if (key == "password")
-        return &project.password;
+    for (const Field<Record>& field : fields)
+        if (key == field.key)
+            return &(record.*field.member);
     return nullptr;
 }
 
 void checkComplete(const Project::Stage& stage, size_t number, const std::string& fileName)
 {
-    for (const auto& [value, key] : {std::pair{&stage.picture, "picture"},
-                                     {&stage.start, "start"},
-                                     {&stage.clear, "clear"},
-                                     {&stage.pictureMessage, "picture-message"}}) {
-        if (value->empty())
+    for (const Field<Project::Stage>& field : kStageFields) {
+        if ((stage.*field.member).empty())
             throw tovi::Error("プロジェクトファイル " + fileName + " のステージ" + std::to_string(number) + "に " +
-                              key + " がありません。");
+                              field.key + " がありません。");
     }
 }
 
-std::string wholeFile(const std::string& path)
+// A value stays one value on one line: a line break would end it and start
+// a line of its own, which the file's reader takes for a key of its own.
+std::string line(const char* key, const std::string& value)
 {
-    tovi::FileReadStream in(path);
+    if (value.find_first_of("\r\n") != std::string::npos)
+        throw tovi::Error(std::string("プロジェクトファイルの ") + key + " に改行は書けません。");
+    return std::string(key) + " = " + value + "\n";
+}
+
+// A folder or a special file is named as what it is, not as a failed open.
+tovi::FileReadStream openRegular(const std::string& path)
+{
+    tovi::requireRegularOrAbsent(path);
+    return tovi::FileReadStream(path);
+}
+
+std::string wholeFile(tovi::FileReadStream& in)
+{
     std::string text(in.size(), '\0');
     tovi::readExact(in, text.data(), static_cast<uint32_t>(text.size()));
     return text;
@@ -100,8 +121,8 @@ Project Project::parse(const std::string& text, const std::string& fileName)
         if (equals == std::string::npos)
             error.fail("「キー = 値」の形ではありません。");
         const std::string key = trimmed(line.substr(0, equals));
-        std::string* field =
-            project.stages.empty() ? projectField(project, key) : stageField(project.stages.back(), key);
+        std::string* field = project.stages.empty() ? fieldOf(project, kProjectFields, key)
+                                                    : fieldOf(project.stages.back(), kStageFields, key);
         if (field == nullptr)
             error.fail("不明なキーです: " + key);
         *field = trimmed(line.substr(equals + 1));
@@ -113,22 +134,22 @@ Project Project::parse(const std::string& text, const std::string& fileName)
 
 Project Project::load(const std::string& path)
 {
-    return parse(wholeFile(path), path);
+    tovi::FileReadStream in = openRegular(path);
+    return parse(wholeFile(in), path);
 }
 
 std::string Project::render() const
 {
     std::string out = "# Kerbloom 追加データのプロジェクト\n";
-    out += "title = " + title + "\n";
-    out += "author = " + author + "\n";
-    if (!password.empty())
-        out += "password = " + password + "\n";
+    for (const Field<Project>& field : kProjectFields) {
+        const std::string& value = this->*field.member;
+        if (field.member != &Project::password || !value.empty())
+            out += line(field.key, value);
+    }
     for (const Stage& stage : stages) {
         out += "\n[stage]\n";
-        out += "picture = " + stage.picture + "\n";
-        out += "start = " + stage.start + "\n";
-        out += "clear = " + stage.clear + "\n";
-        out += "picture-message = " + stage.pictureMessage + "\n";
+        for (const Field<Stage>& field : kStageFields)
+            out += line(field.key, stage.*field.member);
     }
     return out;
 }
@@ -152,7 +173,9 @@ std::string folderOf(const std::string& path)
 
 std::string readMessageFile(const std::string& path)
 {
-    std::string text = wholeFile(path);
+    tovi::FileReadStream in = openRegular(path);
+    content::requireTextSize("メッセージファイル " + path + " ", in.size());
+    std::string text = wholeFile(in);
     if (text.starts_with("\xEF\xBB\xBF"))
         text.erase(0, 3);
     if (text.ends_with("\r\n"))

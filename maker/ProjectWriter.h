@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Writes a project (project.txt, its message files and its pictures) into a
 // folder so that it arrives whole or not at all: everything is made in a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Writes a file so that it appears complete or not at all: the content goes to
 // a file in a private folder made beside the target, and commit() renames it

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "maker/StageEditor.h"
 
 #include <array>
@@ -10,7 +14,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 
+#include "content/ArchiveText.h"
 #include "content/Fonts.h"
 #include "maker/Anchors.h"
 #include "maker/ByteLimitValidator.h"
@@ -19,6 +25,7 @@
 #include "maker/MakerUi.h"
 #include "maker/MessagePreview.h"
 #include "maker/PictureCheckView.h"
+#include "support/Error.h"
 
 namespace maker {
 
@@ -30,6 +37,7 @@ constexpr size_t kPathLimit = 259;
 constexpr int kEditorWidth = 258;
 constexpr int kPreviewWidth = 180;
 constexpr int kMargin = 7;
+constexpr int kPreviewDelayMs = 200;
 
 // The message field's font: 16 pixels, fixed pitch, with Japanese glyphs.
 QFont messageFont()
@@ -47,7 +55,8 @@ QFont messageFont()
 
 StageEditor::StageEditor(QWidget* owner) : StageEditor(owner, StageRecord{}) {}
 
-StageEditor::StageEditor(QWidget* owner, const StageRecord& record, int stage) : QDialog(owner), record_(record)
+StageEditor::StageEditor(QWidget* owner, const StageRecord& record, int stage)
+    : QDialog(owner), record_(record), stage_(stage)
 {
     setWindowTitle(QStringLiteral("Kerbloom ステージ編集"));
     setAcceptDrops(true);
@@ -98,11 +107,17 @@ StageEditor::StageEditor(QWidget* owner, const StageRecord& record, int stage) :
     preview_ = new MessagePreview(this);
     du.place(preview_, kEditorWidth, 25, kPreviewWidth, 140);
     preview_->setMessage(record_.startMessage);
-    connect(messageField_, &QPlainTextEdit::textChanged, this,
+    // Paging waits for a pause in the typing, so that a long message never
+    // slows the keys down.
+    previewDelay_ = new QTimer(this);
+    previewDelay_->setSingleShot(true);
+    previewDelay_->setInterval(kPreviewDelayMs);
+    connect(previewDelay_, &QTimer::timeout, this,
             [this] { preview_->setMessage(messageField_->toPlainText().toStdString()); });
+    connect(messageField_, &QPlainTextEdit::textChanged, previewDelay_, qOverload<>(&QTimer::start));
 
     // The picture is judged as soon as it is named: typed, browsed or dropped.
-    auto* check = new PictureCheckView(this, stage > 0 ? "ステージ" + std::to_string(stage) + "の画像" : "画像");
+    auto* check = new PictureCheckView(this, stage > 0 ? stagePictureField(stage) : "画像");
     du.place(check, 7, 167, 120, 23);
     check->check(record_.picturePath);
     connect(pathField_, &QLineEdit::textChanged, this,
@@ -160,7 +175,34 @@ void StageEditor::accept()
             return;
         }
     }
+    for (int tab = 0; tab < static_cast<int>(kTabNames.size()); ++tab) {
+        if (const std::optional<std::string> refusal = oversize(tab)) {
+            tabs_->setCurrentIndex(tab);
+            warn(this, *refusal);
+            return;
+        }
+    }
     QDialog::accept();
+}
+
+std::optional<std::string> StageEditor::oversize(int tab)
+{
+    const std::string name = stage_ > 0 ? content::stageMessageName(static_cast<size_t>(stage_ - 1), tab)
+                                        : std::string(kTabNames[tab]) + "時のメッセージ";
+    std::string stored;
+    try {
+        stored = content::toCp932(message(tab), name);
+    } catch (const tovi::Error&) {
+        // A character the package cannot hold is the build's to name.
+        return std::nullopt;
+    }
+    try {
+        // The same limit as a message file on the command line.
+        content::requireTextSize(name, stored.size());
+    } catch (const tovi::Error& e) {
+        return e.message();
+    }
+    return std::nullopt;
 }
 
 void StageEditor::browse()

@@ -1,7 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The stage editor: a stage's picture path and its three messages (start,
 // clear, picture), edited on one multi-line field under three tabs. OK is
 // taken only when the path and all three messages are filled.
+#include <optional>
 #include <string>
 
 #include <QDialog>
@@ -11,6 +16,7 @@
 class QLineEdit;
 class QPlainTextEdit;
 class QTabBar;
+class QTimer;
 
 namespace maker {
 
@@ -37,6 +43,8 @@ private:
     void storeShownMessage();
     void showTab(int tab);
     void browse();
+    // The message of a tab refused for its size, or nothing.
+    std::optional<std::string> oversize(int tab);
 
     StageRecord record_;
     QLineEdit* pathField_;
@@ -44,6 +52,8 @@ private:
     QPlainTextEdit* messageField_;
     MessagePreview* preview_;
     int shownTab_ = 0;
+    int stage_ = 0;
+    QTimer* previewDelay_;
 };
 
 } // namespace maker

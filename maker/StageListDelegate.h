@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How the stage list shows a stage: its number, its picture's thumbnail and
 // file name, and the start of its start message. The item's own text stays

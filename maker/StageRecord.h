@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One stage of the maker's stage list: a picture and the three messages the
 // game shows for it. Texts are UTF-8 with '\n' line breaks.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A private folder made beside a target (mode 0700, so nobody else can slip a
 // file in), on the same file system so that what is made in it can be renamed

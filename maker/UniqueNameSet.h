@@ -1,9 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Picture names of a package, made unique: a name already taken becomes
 // stem_N.ext with the smallest free N (0, 1, …). Names compare byte for byte,
 // so letter case matters.
 #include <set>
 #include <string>
+#include <unordered_map>
 
 namespace maker {
 
@@ -19,6 +24,9 @@ public:
 
 private:
     std::set<std::string> names_;
+    // Per name asked for, the N its next variant tries first: every N below
+    // it is taken, so many stages sharing a name cost linear time.
+    std::unordered_map<std::string, unsigned> nextVariant_;
 };
 
 } // namespace maker

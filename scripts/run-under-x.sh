@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Kerbloom developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # run-under-x.sh [--no-window-manager] WIDTHxHEIGHT COMMAND [ARG...]
 # Runs a command on a virtual X server of its own with a window manager, as
 # on a player's desktop (or on a bare server when asked). Xvfb picks a free

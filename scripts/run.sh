@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kerbloom developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the project and starts the game with its standard data.
 set -euo pipefail
 cd "$(dirname "$0")/.."

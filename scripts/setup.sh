@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kerbloom developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs every Debian package the project builds, tests and runs with.
 # Quick when everything is present: apt is only called for what is missing.
 set -euo pipefail
@@ -12,6 +17,7 @@ packages=(
   xvfb xauth x11-xkb-utils xdotool imagemagick evilwm x11-utils
   desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin
   man-db groff-base dpkg-dev file
+  reuse lintian devscripts xz-utils git
 )
 
 missing=()

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The base of a single-window game program: one window with a menu bar and
 // accelerators, a guard against a second running copy, the display device,

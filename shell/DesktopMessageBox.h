@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A message box in a window of its own on the desktop, drawn by the shell
 // with its Japanese face, for messages that have no game window to appear in

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The drawing interface the game renders through. The SDL implementation
 // (SdlDevice) draws on the window or on an offscreen surface; the recording

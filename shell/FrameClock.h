@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The pausable millisecond clock of the game loop. Pauses nest: every pause
 // needs its resume, extra resumes do nothing, and paused time never reaches

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the game's picture lies on an output of any shape: as large as fits
 // below the strip at the top (the menu bar of a window), at the game's own

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The running copy's doorbell: a Unix socket beside the single-instance
 // lock. A second start rings it so that the window it could not open brings

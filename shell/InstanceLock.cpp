@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/InstanceLock.h"
 
 #include <fcntl.h>
@@ -11,6 +15,11 @@
 #include "shell/StartError.h"
 
 namespace tovi::dx {
+namespace {
+
+constexpr const char* kLockFailed = "多重起動防止機能のエラー";
+
+} // namespace
 
 std::string InstanceLock::pathFor(const std::string& name, const std::string& extension)
 {
@@ -29,14 +38,14 @@ InstanceLock::InstanceLock(const std::string& name)
 {
     fd_ = ::open(pathFor(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd_ < 0)
-        throw Exception("多重起動防止機能のエラー", 0);
+        throw Exception(kLockFailed, 0);
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd_);
         fd_ = -1;
         if (error == EWOULDBLOCK)
             throw StartError(StartError::Kind::AlreadyRunning, "同じアプリケーションが既に起動しています");
-        throw Exception("多重起動防止機能のエラー", 0);
+        throw Exception(kLockFailed, 0);
     }
 }
 

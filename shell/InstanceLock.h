@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The guard against a second running copy: an advisory lock on a file named
 // after the title in the user's runtime folder (else the temporary folder).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // 4 x 4 matrices in the row-vector convention: a point [x y z 1] is multiplied
 // on the left, so scaling(...) * rotationZ(...) * translation(...) scales

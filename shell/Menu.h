@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A window's menu bar: pop-ups of items with command identifiers. The texts
 // carry "&" before the mnemonic letter. The shell draws and works it; the

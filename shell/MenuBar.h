@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Works a Menu as a menu bar: the mouse, F10 or Alt, arrows, Enter, Esc and
 // the mnemonic letters. It only decides; the application reacts to the

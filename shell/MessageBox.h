@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Message boxes. With an application whose window exists, the box is drawn
 // in that window by the shell (caption, text with line breaks, buttons;

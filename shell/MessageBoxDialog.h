@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The message box drawn by the shell: the text, line by line, above a row
 // of buttons. Enter presses the focused button, Esc the cancelling one

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Dialogs drawn by the shell over the game area, run by App::runModal in a
 // nested event loop with the frame clock paused. A dialog paints its client

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the game area shows while game time stands still (the window in the
 // background, a menu, a dialog, the player's own pause): the field dimmed

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Stand-in for the display device in unit tests: nothing is drawn; every
 // clear, sprite draw and text draw is recorded with the rectangle, position,

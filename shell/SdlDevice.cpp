@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/SdlDevice.h"
 
 #include <SDL.h>
@@ -14,6 +18,8 @@
 namespace tovi::dx {
 
 namespace {
+
+constexpr const char* kDeviceFailed = "デバイスの作成に失敗";
 
 // Only the PNG and JPEG decoders ever see picture bytes: add-on packages are
 // anyone's files, and the format-sniffing loader would try a dozen others.
@@ -45,7 +51,7 @@ SdlDevice::SdlDevice(SDL_Window* window, bool softwareOnly) : window_(window)
         renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
     if (renderer_ == nullptr) {
         std::cerr << "SDL: " << SDL_GetError() << '\n';
-        throw Exception("デバイスの作成に失敗", kFail);
+        throw Exception(kDeviceFailed, kFail);
     }
 }
 
@@ -56,7 +62,7 @@ std::unique_ptr<SdlDevice> SdlDevice::offscreen(int width, int height)
     if (device->surface_)
         device->renderer_.reset(SDL_CreateSoftwareRenderer(device->surface_.get()));
     if (device->renderer_ == nullptr)
-        throw Exception("デバイスの作成に失敗", kFail);
+        throw Exception(kDeviceFailed, kFail);
     device->placeGameArea(width, height, 0);
     return device;
 }
@@ -150,7 +156,7 @@ void SdlDevice::refreshLayout()
     backBuffer_.reset(
         SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, gameWidth_, gameHeight_));
     if (backBuffer_ == nullptr)
-        throw Exception("デバイスの作成に失敗", kFail);
+        throw Exception(kDeviceFailed, kFail);
     SDL_SetTextureBlendMode(backBuffer_.get(), SDL_BLENDMODE_NONE);
 }
 

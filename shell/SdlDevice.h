@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The drawing interface on an SDL renderer: on a window (accelerated where
 // available, software otherwise, vsync on) or headless on a surface in memory

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/SdlFont.h"
 
 #include <SDL.h>
@@ -14,6 +18,8 @@
 namespace tovi::dx {
 
 namespace {
+
+constexpr const char* kFontFailed = "フォントの作成に失敗";
 
 std::string fontFileFor(const FontDescription& description)
 {
@@ -44,12 +50,12 @@ SdlFont::SdlFont(SdlDevice& device, const FontDescription& description) : device
 {
     const std::string file = fontFileFor(description);
     if (file.empty() || TTF_Init() != 0)
-        throw Exception("フォントの作成に失敗", kFail);
+        throw Exception(kFontFailed, kFail);
     font_.reset(TTF_OpenFont(file.c_str(), description.height));
     if (font_ == nullptr) {
         std::cerr << "SDL_ttf: " << TTF_GetError() << '\n';
         TTF_Quit();
-        throw Exception("フォントの作成に失敗", kFail);
+        throw Exception(kFontFailed, kFail);
     }
     // The height asked for is the whole character cell, ascent plus descent.
     const int cell = TTF_FontHeight(font_.get());

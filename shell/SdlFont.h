@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Text on an SDL renderer: lines are rendered once with SDL2_ttf into white
 // textures, cached, and drawn through the sprite batch with the text colour.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Owning holders for the SDL handles the shell keeps: each kind's release is
 // written once, in SdlRelease, and nothing else frees them.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sprite batch on an SDL renderer: every draw becomes two triangles,
 // transformed on the CPU, and consecutive draws of one texture are sent to

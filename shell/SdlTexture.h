@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A texture on an SDL renderer whose texels are also kept in memory, so that
 // it can be locked and written, and brought back after a device reset.

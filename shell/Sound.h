@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sound interface the game plays through. SoundSet plays on SDL2_mixer;
 // SoundRecorder keeps a list of what was played for unit tests.

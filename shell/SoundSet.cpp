@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/SoundSet.h"
 
 #include <SDL.h>
@@ -13,6 +17,9 @@
 namespace tovi::dx {
 
 namespace {
+
+constexpr const char* kNoSoundCard = "サウンドカードがありません";
+constexpr const char* kSoundLoadFailed = "サウンドロード失敗";
 
 constexpr int kChannels = 64;
 constexpr int kMusicChannel = 0; // reserved: effects never take it
@@ -49,7 +56,7 @@ public:
     {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             reportMixer("audio");
-            throw Exception("サウンドカードがありません", kFail);
+            throw Exception(kNoSoundCard, kFail);
         }
         Mix_Init(MIX_INIT_OGG);
         // The standard sounds are 16-bit mono at 22050 Hz: a device in their
@@ -59,7 +66,7 @@ public:
         if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, kMixChannels, kMixBufferFrames, nullptr, 0) != 0) {
             reportMixer("open");
             close(false);
-            throw Exception("サウンドカードがありません", kFail);
+            throw Exception(kNoSoundCard, kFail);
         }
         if (Mix_AllocateChannels(kChannels) != kChannels || Mix_ReserveChannels(1) != 1) {
             reportMixer("channels");
@@ -147,19 +154,19 @@ bool SoundSet::started() const
 SegmentLoader& SoundSet::loader()
 {
     if (!mixer_)
-        throw Exception("サウンドロード失敗", kFail);
+        throw Exception(kSoundLoadFailed, kFail);
     return *mixer_;
 }
 
 void SoundSet::load(const AirX& archive, uint32_t entry, int slot)
 {
     if (slot < 0 || slot >= count())
-        throw Exception("サウンドロード失敗", kFail);
+        throw Exception(kSoundLoadFailed, kFail);
     // Load beside the slot first, so that a failure keeps the old sound.
     SoundSlot fresh;
     const Result result = archive.segment(entry, loader(), fresh.segment, fresh.data);
     if (failed(result))
-        throw Exception("サウンドロード失敗", result);
+        throw Exception(kSoundLoadFailed, result);
     // A decoded chunk holds its own samples: the entry's bytes are not kept.
     std::vector<uint8_t>().swap(fresh.data);
     std::swap(slots_[static_cast<size_t>(slot)], fresh);

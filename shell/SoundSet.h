@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game's sounds on SDL2_mixer: `count` slots, each loaded once from a
 // sound entry of an archive. Effects play on free mixer channels so that they

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Start-up failures that the program entry answers in a way of its own:
 // there is no display to show anything on, or another copy already runs.

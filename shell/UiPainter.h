@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Draws the shell's own controls (menu bar, dialogs, message boxes) on the
 // device with a small proportional Japanese face. Without that face the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Which SDL video driver the caller asked for. The headless drivers draw
 // nowhere: a program uses them only when asked to (tests, benchmarks), and

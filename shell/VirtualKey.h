@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Keys are numbered with the customary virtual-key codes: letters and digits
 // are their upper-case character codes, the rest as below.

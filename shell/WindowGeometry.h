@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the window system really did with the window. SDL takes a full-screen
 // request as granted, yet without a window manager nobody grants it (and a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game window's sizes on the desktop, in the desktop's units: the game
 // area at whole multiples of its own size (only those that fit), anything

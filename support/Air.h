@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reader of AiR archives: a header, a directory of 16-byte records, and entry
 // data scrambled with a running key and guarded by a check byte.

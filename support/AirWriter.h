@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Writing AiR archives: the entry procedures and the whole-archive sequence
 // (header, placeholder directory, entries in index order, finished directory).

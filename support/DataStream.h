@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Abstract byte streams. Every failure is thrown as a StreamError; no operation
 // returns an error code. Positions and sizes are 32-bit.

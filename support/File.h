@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Files and directories named by their full (absolute, normalised) path. The
 // objects hold no handles: every operation looks at the file system anew.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Lists the files of a directory whose names match a pattern with "*" and "?",
 // ignoring letter case ("*.*" matches every name); folders are skipped. With

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Streams over files, under advisory locks: readers share a file (a shared
 // install serves several players, and the maker reads a package the game

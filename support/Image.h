@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A decoded picture in the layout of a device-independent bitmap: a 40-byte
 // information header, a palette for 8-bit pictures, and rows stored top-down

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a picture file's header says (format, size, depth and colour) read
 // without decoding anything, so that a picture can be refused with its reason
@@ -6,10 +10,9 @@
 #include <cstdint>
 #include <optional>
 
-namespace tovi {
+#include "support/ImageFormat.h"
 
-// By signature; Gif, Tiff and WebP are recognised only to be named.
-enum class ImageFormat { Unknown, Bmp, Png, Jpeg, Gif, Tiff, WebP };
+namespace tovi {
 
 // How the pixels are stored.
 enum class ImageColor { Unknown, Rgb, Rgba, Grey, GreyAlpha, Palette, Cmyk };

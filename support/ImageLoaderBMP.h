@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Uncompressed 8-bit (palette) and 24-bit BMP files. Information headers of 40
 // bytes or more are accepted, and the pixels are read from the offset the file

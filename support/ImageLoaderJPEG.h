@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // JPEG files of three colour components, decoded with libjpeg. A file that
 // ends early is completed with an end marker, so a cut-off picture still loads.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // 8-bit RGB and palette PNG files, decoded with libpng; grey, alpha and other
 // depths are refused.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // libpng glue shared by the PNG loader and saver: structures released by RAII,
 // stream callbacks that never let a C++ exception cross libpng, and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program-wide MT19937 generator, seeded once from rand(), the millisecond
 // tick count and the calendar time.

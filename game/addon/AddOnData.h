@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Switching the game's data set between the standard archive and an add-on
 // package, and the test play that a matching command-line password turns on.

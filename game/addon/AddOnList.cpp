@@ -1,14 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/addon/AddOnList.h"
 
 #include <algorithm>
 
+#include "content/PackageFile.h"
 #include "content/XdgFolder.h"
 #include "support/FileIterator.h"
 
 namespace kerbloom {
 namespace {
-
-constexpr const char* kPackagePattern = "*.ZUDA";
 
 std::string withoutFolderAndExtension(const std::string& path)
 {
@@ -46,7 +49,7 @@ std::vector<std::string> AddOnList::names() const
 void AddOnList::addFolder(const std::string& folder)
 {
     // A folder that does not exist lists nothing.
-    tovi::FileIterator files(folder, kPackagePattern, false);
+    tovi::FileIterator files(folder, std::string("*.") + content::kPackageExtension, false);
     while (files.hasNext()) {
         std::string path = files.next();
         std::string name = withoutFolderAndExtension(path);

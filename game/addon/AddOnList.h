@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The add-on packages a player can choose from: the files ending in ".ZUDA"
 // (in any letter case) of the user's data folder and of the program's folder.

@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/addon/DataSelectDialog.h"
 
 #include <algorithm>
 #include <filesystem>
 
+#include "content/PackageFile.h"
 #include "shell/VirtualKey.h"
 
 namespace kerbloom {
@@ -17,7 +22,7 @@ namespace {
 
 constexpr const char* kListLabel = "追加データ一覧";
 constexpr const char* kNoPackages = "追加データがありません。";
-constexpr const char* kFoldersLabel = "置き場所 (*.ZUDA):";
+const std::string kFoldersLabel = std::string("置き場所 (*.") + content::kPackageExtension + "):";
 constexpr const char* kCreateLabel = "フォルダを作成";
 constexpr const char* kCreatedLabel = "作成しました";
 constexpr const char* kUnreadable = "読み込めません";

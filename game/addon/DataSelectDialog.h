@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Dialog 102 "データファイル選択": the list "追加データ一覧" of add-on
 // packages and the buttons "決定", "キャンセル" and "標準データを使用".

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/app/PexoApp.h"
 
 #include <filesystem>
@@ -5,6 +9,7 @@
 #include <utility>
 
 #include "content/MessageWindow.h"
+#include "content/VersionText.h"
 #include "game/addon/AddOnData.h"
 #include "game/replay/ReplayFile.h"
 #include "shell/MessageBox.h"
@@ -19,8 +24,8 @@ using tovi::dx::Result;
 using tovi::dx::WindowMessage;
 
 PexoApp::PexoApp(LaunchOptions options)
-    : recorder_(game_, KERBLOOM_VERSION), options_(std::move(options)), settingsPath_(Settings::defaultPath()),
-      settings_(Settings::load(settingsPath_))
+    : recorder_(game_, content::versionNumber()), options_(std::move(options)), settingsFile_(Settings::defaultPath()),
+      settings_(Settings::load(settingsFile_))
 {
     game_.progress = Progress(Progress::defaultPath());
     game_.testPlayPassword = options_.testPlayPassword;
@@ -67,7 +72,7 @@ void PexoApp::saveSettings()
 {
     settings_.fullScreen = !windowed();
     settings_.dataSet = game_.addOnPath;
-    settings_.save(settingsPath_);
+    settings_.save(settingsFile_);
 }
 
 Result PexoApp::onLostDevice()

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game's application: the shell's window and loop around the one Game.
 #include <functional>
@@ -65,7 +69,7 @@ private:
     Game game_;
     ReplayRecorder recorder_;
     LaunchOptions options_;
-    std::string settingsPath_;
+    IniFile settingsFile_;
     Settings settings_;
     std::string startNotice_; // shown at the first frame
 };

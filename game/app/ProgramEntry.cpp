@@ -1,9 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/app/ProgramEntry.h"
 
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 
+#include "content/VersionText.h"
 #include "game/app/PexoApp.h"
 #include "game/replay/ReplayVerification.h"
 #include "shell/MessageBox.h"
@@ -21,9 +26,6 @@ constexpr const char* kUsage =
     "                リプレイを画面なしで再生し、記録どおりなら 0 で、違えば最初の違いを示して終了します\n"
     "  --help        この説明を表示して終了します\n"
     "  --version     版を表示して終了します\n";
-
-// The build gives the project's version.
-constexpr const char* kVersion = "kerbloom " KERBLOOM_VERSION "\n";
 
 // What launchers and scripts see when the game could not start.
 constexpr int kStartFailed = 1;
@@ -65,7 +67,7 @@ int runGame(int argc, char** argv)
         return 0;
     }
     if (arguments.size() == 1 && arguments[0] == "--version") {
-        std::cout << kVersion;
+        std::cout << content::versionText("kerbloom");
         return 0;
     }
     if (arguments.size() == 3 && arguments[0] == "--replay" && arguments[2] == "--verify")

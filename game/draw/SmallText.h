@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // UTF-8 text drawn smaller than the game's 34-pixel face, with a shadow: the
 // signs and labels the game adds over its own pictures.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The drawing operations every task uses on atlas sprites. Positions are
 // screen pixels; colours multiply the texels. The operations that transform

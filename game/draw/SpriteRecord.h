@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One picture cut out of the sprite atlas, and the 24 records of the atlas
 // bound to the atlas texture.

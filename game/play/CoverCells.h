@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The cover cells under the keys: each key owns a 4 x 4 block of the 46 x 20
 // grid, centred on it. A cell stands while its alpha is 128 or more; wearing

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The cover over the stage picture: a 64 x 32 lockable texture whose top-left
 // 46 x 20 texels are the cover cells, drawn magnified 14 times on the doors.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The marks that fade where shots land: a shot mark for a miss, a restore
 // mark where cells stand again. They exist only during play.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The 38 shot keys laid over the play field in four staggered rows, as on the
 // keyboard under the player's hands: 1 to 0, Q to P, A to L, Z to M with comma

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // roll(n): the next output of the program's one generator, modulo n. The
 // gameplay's rolls come in a fixed order, one output each.

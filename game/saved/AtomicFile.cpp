@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/saved/AtomicFile.h"
 
 #include <fcntl.h>
@@ -36,7 +40,7 @@ public:
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    void write(std::string_view bytes)
+    void write(std::string_view bytes, mode_t mode)
     {
         while (!bytes.empty()) {
             const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
@@ -46,9 +50,8 @@ public:
                 fail(path_);
             bytes.remove_prefix(static_cast<size_t>(written));
         }
-        // mkstemp makes the file private; settings need no more than that,
-        // but the player's own tools should read them as any other file.
-        if (fchmod(fd_, 0644) != 0 || fsync(fd_) != 0)
+        // mkstemp makes the file private; the file it replaces keeps its mode.
+        if (fchmod(fd_, mode) != 0 || fsync(fd_) != 0)
             fail(path_);
     }
     void renameTo(const std::string& target)
@@ -81,7 +84,7 @@ void syncFolder(const std::filesystem::path& folder)
 
 } // namespace
 
-void writeFileAtomically(const std::string& path, std::string_view bytes)
+void writeFileAtomically(const std::string& path, std::string_view bytes, mode_t mode)
 {
     const std::filesystem::path target(path);
     const std::filesystem::path folder = target.parent_path();
@@ -90,7 +93,7 @@ void writeFileAtomically(const std::string& path, std::string_view bytes)
     if (error)
         throw std::system_error(error, folder.string());
     TemporaryFile temporary((folder / ("." + target.filename().string() + ".XXXXXX")).string());
-    temporary.write(bytes);
+    temporary.write(bytes, mode);
     temporary.renameTo(path);
     syncFolder(folder);
 }

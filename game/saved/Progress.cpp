@@ -1,13 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/saved/Progress.h"
 
 #include <sodium.h>
 
+#include <charconv>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "content/XdgFolder.h"
-#include "game/saved/IniFile.h"
 
 namespace kerbloom {
 namespace {
@@ -16,17 +21,22 @@ constexpr const char* kFileName = "progress.ini";
 constexpr const char* kSection = "furthest_stage";
 constexpr size_t kHashBytes = 32;
 
+std::optional<int> stageOf(const std::string& text)
+{
+    int stage = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), stage);
+    if (error != std::errc() || end != text.data() + text.size() || stage <= 0)
+        return std::nullopt;
+    return stage;
+}
+
 } // namespace
 
-Progress::Progress(std::string path) : path_(std::move(path))
+Progress::Progress(std::string path) : file_(std::move(path))
 {
-    const boost::property_tree::ptree tree = IniFile(path_).read();
-    const auto section = tree.get_child_optional(kSection);
-    if (!section)
-        return;
-    for (const auto& [key, value] : *section) {
-        const auto stage = value.get_value_optional<int>();
-        if (stage && *stage > 0)
+    sections_ = file_.read();
+    for (const auto& [key, value] : sections_[kSection]) {
+        if (const std::optional<int> stage = stageOf(value))
             furthest_[key] = *stage;
     }
 }
@@ -75,16 +85,17 @@ void Progress::forget(const std::string& dataSet)
         save();
 }
 
-void Progress::save() const
+void Progress::save()
 {
-    if (path_.empty())
+    if (file_.path().empty())
         return;
-    boost::property_tree::ptree section;
+    // Entries this version could not read stay as they were.
+    IniSection& section = sections_[kSection];
+    for (auto it = section.begin(); it != section.end();)
+        it = stageOf(it->second) ? section.erase(it) : std::next(it);
     for (const auto& [key, stage] : furthest_)
-        section.put(key, stage);
-    boost::property_tree::ptree tree;
-    tree.put_child(kSection, section);
-    IniFile(path_).write(tree);
+        section[key] = std::to_string(stage);
+    file_.write(sections_);
 }
 
 } // namespace kerbloom

@@ -1,8 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The furthest stage the player reached, per data set, kept between runs in
 // progress.ini of the user's state folder so that a long run can be continued.
 #include <map>
 #include <string>
+
+#include "game/saved/IniFile.h"
 
 namespace kerbloom {
 
@@ -30,9 +36,11 @@ public:
     void forget(const std::string& dataSet);
 
 private:
-    void save() const;
+    void save();
 
-    std::string path_;
+    IniFile file_{""};
+    // The whole file as read, so that a save keeps what it does not know.
+    IniSections sections_;
     std::map<std::string, int> furthest_;
 };
 

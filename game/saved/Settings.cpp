@@ -1,25 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/saved/Settings.h"
 
-#include <algorithm>
+#include <charconv>
 
 #include "content/XdgFolder.h"
-#include "game/saved/IniFile.h"
 
 namespace kerbloom {
 namespace {
 
 constexpr const char* kFileName = "settings.ini";
-constexpr const char* kFullScreen = "screen.full_screen";
-constexpr const char* kWindowScale = "screen.window_scale";
-constexpr const char* kMusicVolume = "sound.music_volume";
-constexpr const char* kEffectVolume = "sound.effect_volume";
-constexpr const char* kKeyHints = "play.key_hints";
-constexpr const char* kDataSet = "data.package";
 
-int clamped(const boost::property_tree::ptree& tree, const char* key, int fallback, int low, int high)
+struct Key {
+    const char* section;
+    const char* name;
+};
+constexpr Key kFullScreen{"screen", "full_screen"};
+constexpr Key kWindowScale{"screen", "window_scale"};
+constexpr Key kMusicVolume{"sound", "music_volume"};
+constexpr Key kEffectVolume{"sound", "effect_volume"};
+constexpr Key kKeyHints{"play", "key_hints"};
+constexpr Key kDataSet{"data", "package"};
+
+const std::string* find(const IniSections& sections, Key key)
 {
-    const int value = tree.get<int>(key, fallback);
-    return value < low || value > high ? fallback : value;
+    const auto section = sections.find(key.section);
+    if (section == sections.end())
+        return nullptr;
+    const auto value = section->second.find(key.name);
+    return value == section->second.end() ? nullptr : &value->second;
+}
+
+// A value missing, of the wrong kind or out of range leaves its default and
+// keeps the others.
+void readInt(const IniSections& sections, Key key, int& value, int low, int high)
+{
+    const std::string* text = find(sections, key);
+    if (text == nullptr)
+        return;
+    int read = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), read);
+    if (error == std::errc() && end == text->data() + text->size() && read >= low && read <= high)
+        value = read;
+}
+
+void readBool(const IniSections& sections, Key key, bool& value)
+{
+    const std::string* text = find(sections, key);
+    if (text == nullptr)
+        return;
+    if (*text == "true" || *text == "1")
+        value = true;
+    else if (*text == "false" || *text == "0")
+        value = false;
+}
+
+void put(IniSections& sections, Key key, const std::string& value)
+{
+    sections[key.section][key.name] = value;
+}
+
+const char* boolText(bool value)
+{
+    return value ? "true" : "false";
 }
 
 } // namespace
@@ -32,34 +77,44 @@ std::string Settings::defaultPath()
 
 Settings Settings::load(const std::string& path)
 {
-    const boost::property_tree::ptree tree = IniFile(path).read();
+    IniFile file(path);
+    return load(file);
+}
+
+Settings Settings::load(IniFile& file)
+{
+    return from(file.read());
+}
+
+Settings Settings::from(const IniSections& sections)
+{
     Settings settings;
-    // A value of the wrong kind leaves its default and keeps the others.
-    auto read = [&](auto step) {
-        try {
-            step();
-        } catch (const boost::property_tree::ptree_error&) {
-        }
-    };
-    read([&] { settings.fullScreen = tree.get<bool>(kFullScreen, settings.fullScreen); });
-    read([&] { settings.windowScale = clamped(tree, kWindowScale, settings.windowScale, 1, kLargestWindowScale); });
-    read([&] { settings.musicVolume = clamped(tree, kMusicVolume, settings.musicVolume, 0, kVolumeSteps); });
-    read([&] { settings.effectVolume = clamped(tree, kEffectVolume, settings.effectVolume, 0, kVolumeSteps); });
-    read([&] { settings.keyHints = tree.get<bool>(kKeyHints, settings.keyHints); });
-    read([&] { settings.dataSet = tree.get<std::string>(kDataSet, settings.dataSet); });
+    readBool(sections, kFullScreen, settings.fullScreen);
+    readInt(sections, kWindowScale, settings.windowScale, 1, kLargestWindowScale);
+    readInt(sections, kMusicVolume, settings.musicVolume, 0, kVolumeSteps);
+    readInt(sections, kEffectVolume, settings.effectVolume, 0, kVolumeSteps);
+    readBool(sections, kKeyHints, settings.keyHints);
+    if (const std::string* dataSet = find(sections, kDataSet))
+        settings.dataSet = *dataSet;
     return settings;
 }
 
 bool Settings::save(const std::string& path) const
 {
-    boost::property_tree::ptree tree;
-    tree.put(kFullScreen, fullScreen);
-    tree.put(kWindowScale, windowScale);
-    tree.put(kMusicVolume, musicVolume);
-    tree.put(kEffectVolume, effectVolume);
-    tree.put(kKeyHints, keyHints);
-    tree.put(kDataSet, dataSet);
-    return IniFile(path).write(tree);
+    IniFile file(path);
+    return save(file);
+}
+
+bool Settings::save(IniFile& file) const
+{
+    IniSections sections;
+    put(sections, kFullScreen, boolText(fullScreen));
+    put(sections, kWindowScale, std::to_string(windowScale));
+    put(sections, kMusicVolume, std::to_string(musicVolume));
+    put(sections, kEffectVolume, std::to_string(effectVolume));
+    put(sections, kKeyHints, boolText(keyHints));
+    put(sections, kDataSet, dataSet);
+    return file.write(sections);
 }
 
 } // namespace kerbloom

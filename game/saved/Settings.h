@@ -1,7 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the player chose beyond the game's own run-time choices, kept between
 // runs in settings.ini of the user's configuration folder.
 #include <string>
+
+#include "game/saved/IniFile.h"
 
 namespace kerbloom {
 
@@ -22,8 +28,12 @@ struct Settings {
     static std::string defaultPath();
     // The defaults for anything missing, out of range or unreadable.
     static Settings load(const std::string& path);
-    // Reported on stderr when it fails; the game keeps running.
+    static Settings load(IniFile& file);
+    static Settings from(const IniSections& sections);
+    // Reported on stderr when it fails; the game keeps running. Saving through
+    // the file it was loaded from says a refused save only once.
     bool save(const std::string& path) const;
+    bool save(IniFile& file) const;
 };
 
 } // namespace kerbloom

@@ -1,7 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/scenes/DoorTask.h"
 
 #include <algorithm>
 
+#include "content/Screen.h"
 #include "content/SoundSlot.h"
 #include "game/draw/SpriteDrawing.h"
 #include "game/scenes/Game.h"
@@ -79,7 +84,7 @@ void DoorTask::drawClosed(tovi::dx::SpriteBatch& batch)
     gridSource.left = 0;
     gridSource.right = CoverGrid::kColumns;
     drawGrid(batch, 0);
-    for (float x = -70; x < 640; x += kPanelWidth)
+    for (float x = -70; x < content::kScreenWidth; x += kPanelWidth)
         drawSprite(batch, game_.sprites[doorPanel], x, 0);
 }
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sliding doors in front of the picture; they carry the cover grid.
 #include "game/tasks/Ramp.h"

@@ -1,11 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/scenes/Game.h"
 
+#include "content/ArchiveText.h"
 #include "game/draw/SmallText.h"
 #include "shell/Menu.h"
 #include "support/Error.h"
 #include "support/FileStream.h"
 
 namespace kerbloom {
+namespace {
+
+constexpr const char* kPictureFailed = "画像のロードに失敗";
+
+} // namespace
 
 Game::Game() : soundSet(content::kSoundSlotCount) {}
 
@@ -26,7 +36,7 @@ void Game::loadResources(tovi::dx::Device& gameDevice, const std::string& archiv
     atlas.reset();
     const tovi::dx::Result result = standardArchive.texture(content::kAtlasEntry, gameDevice, atlas);
     if (tovi::dx::failed(result))
-        throw tovi::dx::Exception("画像のロードに失敗", result);
+        throw tovi::dx::Exception(kPictureFailed, result);
     sprites = makeSpriteTable(atlas.get());
     coverGrid.create(gameDevice);
     soundSet.startUp();
@@ -78,13 +88,17 @@ void Game::loadPicture(uint32_t index)
 {
     const tovi::dx::Result result = currentArchive->texture(index, *device, picture);
     if (tovi::dx::failed(result))
-        throw tovi::dx::Exception("画像のロードに失敗", result);
+        throw tovi::dx::Exception(kPictureFailed, result);
 }
 
 const unsigned char* Game::readText(uint32_t index)
 {
     if (index >= currentArchive->count())
         throw tovi::AirError(tovi::AirError::BadIndex);
+    // Refused from the directory, before a byte is unpacked; the size counts
+    // the NUL.
+    const uint32_t size = currentArchive->record(index).size;
+    content::requireTextSize("テキスト(データ番号 " + std::to_string(index) + ")", size == 0 ? 0 : size - 1);
     std::vector<uint8_t> bytes = currentArchive->read(index);
     // Texts are read up to their zero byte; one of our own keeps a text
     // stored without it from running past the buffer.
@@ -98,20 +112,27 @@ void Game::enableTitleCommands(bool enabled)
     if (menu == nullptr)
         return;
     menu->enableItem(tovi::dx::kCommandChangeData, enabled);
-    menu->enableItem(tovi::dx::kCommandContinue, enabled && progress.furthest(dataSetKey) > 0);
+    menu->enableItem(tovi::dx::kCommandContinue, enabled && continueStage() > 0);
+}
+
+int Game::continueStage() const
+{
+    // A stage this data set does not have (the file was edited, or came from
+    // another package of the same key) would lead straight to the staff roll.
+    const int furthest = progress.furthest(dataSetKey);
+    return furthest > 0 && stageExists(furthest) ? furthest : 0;
 }
 
 bool Game::canContinue() const
 {
-    return currentScene == Task::Title && titleTask.state() == TitleTask::WaitingForStart &&
-           progress.furthest(dataSetKey) > 0;
+    return currentScene == Task::Title && titleTask.state() == TitleTask::WaitingForStart && continueStage() > 0;
 }
 
 void Game::continueGame()
 {
     if (!canContinue())
         return;
-    stageProgress.continueAt(progress.furthest(dataSetKey));
+    stageProgress.continueAt(continueStage());
     titleTask.start();
 }
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game's one object: resources, sound, the active data set, the scene
 // request and the ten tasks. Tasks reach it through the reference each was
@@ -82,6 +86,9 @@ public:
     void enableTitleCommands(bool enabled);
     // Whether the title screen waits and the active data set has progress.
     bool canContinue() const;
+    // The stage 続きから starts at: the furthest one reached when this data
+    // set has it, else 0 (nothing to continue).
+    int continueStage() const;
     // What "続きから" does: leaves the waiting title screen for the furthest
     // stage reached, played as a new stage with a new game's stocks.
     void continueGame();

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The names of the 38 shot keys as the player's own keyboard prints them,
 // written on the cover over each key's block: while the ready sign blinks,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The topmost layer: the animated title, the ready, clear and failure signs
 // and the staff roll, as a small state machine.

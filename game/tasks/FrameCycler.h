@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The animation counter of the enemies: every `period` milliseconds the frame
 // moves on by `step`, returning to `first` when it reaches `limit`.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A value moving linearly from `from` to `to` over a duration, advanced by
 // elapsed milliseconds. The float form interpolates in floating point; the int

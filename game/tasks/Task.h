@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The base of the game's ten tasks. Tasks move the game on only by asking for
 // a scene (Game::nextScene); the Game delivers it to every task in list order.

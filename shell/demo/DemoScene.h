@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A frame like the game's busiest one, drawn with every operation of the
 // drawing layer: a 640 x 480 picture, the 14x magnified cover grid, four

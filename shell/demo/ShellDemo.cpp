@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opens the real game window and runs a short script on it: the demo scene
 // with every drawing operation, the menu opened from the keyboard, full
 // screen with its menu bar shown from the top row, the window again, and a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Choosing, loading and dropping add-on packages on a started Game, with
 // packages built by the maker's core.
 #include <cstdlib>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program headless with an add-on package built by the maker's core:
 // the menu's "データ変更(&D)", the data selection dialog worked by keys, the
 // package's title, its first stage in test play and the staff roll with its
@@ -12,6 +16,7 @@
 #include <filesystem>
 #include <map>
 
+#include "content/Screen.h"
 #include "game/addon/AddOnList.h"
 #include "game/addon/DataSelectDialog.h"
 #include "game/app/PexoApp.h"
@@ -257,8 +262,8 @@ private:
     void doubleClickRow()
     {
         const int caption = painter()->lineHeight() + 10;
-        const int left = (640 - DataSelectDialog::kWidth) / 2;
-        const int top = (480 - DataSelectDialog::kHeight - caption) / 2 + caption;
+        const int left = (content::kScreenWidth - DataSelectDialog::kWidth) / 2;
+        const int top = (content::kScreenHeight - DataSelectDialog::kHeight - caption) / 2 + caption;
         SDL_Event event{};
         event.button.windowID = SDL_GetWindowID(window());
         event.button.button = SDL_BUTTON_LEFT;
@@ -315,8 +320,8 @@ protected:
 std::vector<const Pixels*> dialogFrames(const AddOnPlayer& app, int lineHeight)
 {
     const int caption = lineHeight + 10;
-    const int left = (640 - DataSelectDialog::kWidth) / 2;
-    const int top = (480 - DataSelectDialog::kHeight - caption) / 2 + caption;
+    const int left = (content::kScreenWidth - DataSelectDialog::kWidth) / 2;
+    const int top = (content::kScreenHeight - DataSelectDialog::kHeight - caption) / 2 + caption;
     std::vector<const Pixels*> frames;
     for (const Pixels& frame : app.modalFrames)
         if (frame.at(left + DataSelectDialog::kWidth - 4, top - caption / 2) == tovi::dx::ui::kHighlight)
@@ -351,8 +356,8 @@ TEST_F(AddOnEndToEnd, ChoosePackageFromTheMenuAndTestPlayIt)
 
     // The dialog where the shell centres it: caption bar, then the list.
     const int caption = lineHeight + 10;
-    const int left = (640 - DataSelectDialog::kWidth) / 2;
-    const int top = (480 - DataSelectDialog::kHeight - caption) / 2 + caption;
+    const int left = (content::kScreenWidth - DataSelectDialog::kWidth) / 2;
+    const int top = (content::kScreenHeight - DataSelectDialog::kHeight - caption) / 2 + caption;
     const int rowY = top + DataSelectDialog::kListRect.top + 2 + app.packageRow * DataSelectDialog::kRowHeight + 10;
     const int rowX = left + DataSelectDialog::kListRect.right - 6;
     const std::vector<const Pixels*> dialogFrames = kerbloom::dialogFrames(app, lineHeight);

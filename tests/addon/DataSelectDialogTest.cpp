@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The data selection dialog driven by keys and the mouse as the shell
 // delivers them.
 #include <gtest/gtest.h>

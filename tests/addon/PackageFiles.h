@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Add-on packages for tests: built by the maker's core from generated
 // pictures, or written entry by entry, and damaged on purpose.

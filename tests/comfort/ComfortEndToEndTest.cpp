@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's comforts in the real program, headless, on a copy of the
 // generated standard archive, with settings and progress in the test's own
 // folders: loudness from the menu, continuing at the third stage after a
@@ -8,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "content/Screen.h"
 #include "game/addon/AddOnData.h"
 #include "game/addon/AddOnList.h"
 #include "game/addon/DataSelectDialog.h"
@@ -370,7 +375,7 @@ TEST_F(ComfortEndToEnd, TheDataSelectionShowsAPackagesPictureAuthorAndStages)
         // makes one, and F2 is a key the dialog ignores.
         if (frame == 0) {
             const int caption = self.painter()->lineHeight() + 10;
-            clientTop = (480 - DataSelectDialog::kHeight - caption) / 2 + caption;
+            clientTop = (content::kScreenHeight - DataSelectDialog::kHeight - caption) / 2 + caption;
             self.pressKey(SDLK_DOWN, SDL_SCANCODE_DOWN);
             self.pressKey(SDLK_F2, SDL_SCANCODE_F2);
         } else if (frame == 1) {
@@ -384,7 +389,7 @@ TEST_F(ComfortEndToEnd, TheDataSelectionShowsAPackagesPictureAuthorAndStages)
     // The title picture in small: the maker's test pictures are colourful,
     // the dialog's face is grey.
     const test::Pixels& screen = player.shots["data_selection_details"];
-    const int left = (640 - DataSelectDialog::kWidth) / 2;
+    const int left = (content::kScreenWidth - DataSelectDialog::kWidth) / 2;
     int colourful = 0;
     const tovi::dx::Rect place = DataSelectDialog::kPictureRect;
     for (int y = clientTop + place.top + 1; y < clientTop + place.bottom - 1; y += 3)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The real program with a scripted player: the script runs after every frame
 // drawn outside a dialog, game time outside play runs faster, every message

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A program started by a test: its own environment changes, standard error
 // kept in a file, waited for with a time limit, ended when the test ends.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A screenshot read back for checks: where the game area lies between its
 // black bars, whether it shows the expected picture, whether it is sharp.

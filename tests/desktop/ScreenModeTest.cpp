@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Full screen, the window resized and the window at twice its size on
 // screens of every shape, with a window manager and without one: the game
 // area is centred (bars equal within a pixel), 4:3, and shows the picture

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the game starts on a desktop: with no display, after a failed start,
 // and when it already runs.
 #include <filesystem>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A virtual X server of a given size for one test, with a window manager
 // when asked (started by scripts/run-under-x.sh, as every test's server is),

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Add-on data that turns out to be unusable while a scene starts.
 #include "support/Error.h"
 #include "support/FileStream.h"

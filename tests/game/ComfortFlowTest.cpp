@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The comforts in the scene flow on the recording device: progress follows
 // the stages and is forgotten at the last clear, continuing starts the
 // furthest stage afresh, key labels come and go, and test play is signed.
@@ -67,15 +71,22 @@ TEST_F(ComfortFlow, ContinuingStartsTheFurthestStageAsANewStage)
     EXPECT_EQ(game.stageProgress.rainStock, StageProgress::kStartingStock);
 }
 
-TEST_F(ComfortFlow, WithoutProgressContinuingStaysGreyedAndDoesNothing)
+// Progress beyond the data set's last stage (a hand-edited file) would lead
+// straight to the staff roll; it counts as none.
+TEST_F(ComfortFlow, WithoutProgressOfAStageTheDataSetHasContinuingStaysGreyedAndDoesNothing)
 {
     startGame({"c", {simpleStage(0)}});
     for (int i = 0; i < 100 && game.titleTask.state() != TitleTask::WaitingForStart; ++i)
         frame(50);
     EXPECT_TRUE(menu->isEnabled(tovi::dx::kCommandChangeData));
-    EXPECT_FALSE(menu->isEnabled(tovi::dx::kCommandContinue));
-    game.continueGame();
-    EXPECT_EQ(game.titleTask.state(), TitleTask::WaitingForStart);
+    for (const int furthest : {0, 1, 99}) {
+        game.progress = Progress();
+        game.progress.reach(Progress::kStandardKey, furthest);
+        game.enableTitleCommands(true);
+        EXPECT_FALSE(menu->isEnabled(tovi::dx::kCommandContinue)) << furthest;
+        game.continueGame();
+        EXPECT_EQ(game.titleTask.state(), TitleTask::WaitingForStart) << furthest;
+    }
 }
 
 TEST_F(ComfortFlow, KeyLabelsLieOnTheCoverOnReadyAndLeaveWornBlocks)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program headless on the generated standard archive: title, Space,
 // doors closing, the first start message, the ready sign and play, with a
 // screenshot of each and a few pixels that prove what is on screen.

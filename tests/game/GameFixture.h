@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A Game started on the recording device with a small standard archive, its
 // sounds heard by a recorder, and helpers that play it as a player would.

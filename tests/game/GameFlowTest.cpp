@@ -1,8 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scene flow of a whole game on the recording device: sounds, music and
 // what each scene draws.
 #include <algorithm>
 #include <set>
 
+#include "content/ArchiveText.h"
+#include "content/EntryLayout.h"
+#include "support/Error.h"
 #include "tests/game/GameFixture.h"
 
 namespace kerbloom::test {
@@ -242,6 +249,26 @@ TEST_F(GameFlow, SpacePagesThroughALongStartMessage)
     EXPECT_EQ(currentScene, Task::Ready);
 }
 
+// A stored message longer than any message may be is refused from the
+// archive's directory, before it is unpacked, naming its entry, its size and
+// the limit; one at the limit is read.
+TEST_F(GameFlow, AMessageBeyondTheLimitIsRefusedFromItsSize)
+{
+    const size_t limit = content::kLongestMessage;
+    startGame({"c", {{std::string(limit, 'a'), std::string(limit + 1, 'b'), "picture"}}});
+    const auto start =
+        static_cast<uint32_t>(content::stageEntry(content::kStandardBaseIndex, 0, content::startMessage));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(game.readText(start))).size(), limit);
+    try {
+        game.readText(start + 1);
+        ADD_FAILURE() << "read";
+    } catch (const tovi::Error& error) {
+        EXPECT_EQ(error.message(), "テキスト(データ番号 " + std::to_string(start + 1) + ")が長すぎます(" +
+                                       std::to_string(limit + 1) + " バイト、" + std::to_string(limit) +
+                                       " バイトまで)。");
+    }
+}
+
 TEST_F(GameFlow, EmptyMessageShowsOnlyTheCursorAndOneSpaceMovesOn)
 {
     startGame({"c", {{"", "clear", "picture"}}});
@@ -258,15 +285,15 @@ TEST_F(GameFlow, EachStageResetsCellsLifeAndCoverWhileStocksSurvive)
 {
     startGame({"c", {simpleStage(0), simpleStage(1)}});
     walkTo(Task::Play);
-    EXPECT_EQ(game.stageProgress.cellsLeft, 250);
-    EXPECT_EQ(game.stageProgress.cellsTotal, 250);
-    EXPECT_EQ(game.stageProgress.life, 768);
+    EXPECT_EQ(game.stageProgress.cellsLeft, StageProgress::cellsToClear(0));
+    EXPECT_EQ(game.stageProgress.cellsTotal, StageProgress::cellsToClear(0));
+    EXPECT_EQ(game.stageProgress.life, StageProgress::kFullLife);
     game.stageProgress.cellsLeft = 0;
     game.stageProgress.rainStock = 7;
     game.taskList.nextScene = Task::Cleared;
     walkTo(Task::StageEnter);
     EXPECT_EQ(game.stageProgress.stageIndex, 1);
-    EXPECT_EQ(game.stageProgress.cellsLeft, 260);
+    EXPECT_EQ(game.stageProgress.cellsLeft, StageProgress::cellsToClear(1));
     EXPECT_EQ(game.stageProgress.rainStock, 7);
 }
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Points the game's settings, progress and single-instance lock into a test's
 // own folder, so that a run neither reads nor changes the player's files or

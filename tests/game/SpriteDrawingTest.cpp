@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The atlas records and the sprite drawing operations on the recording device.
 #include <gtest/gtest.h>
 

@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/game/TestArchive.h"
 
 #include <zlib.h>
 
 #include "content/EntryLayout.h"
+#include "content/Screen.h"
 #include "support/AirWriter.h"
 #include "support/FileStream.h"
 #include "support/Random.h"
@@ -40,7 +45,7 @@ std::vector<uint8_t> text(const std::string& s)
 
 void addDataSet(tovi::AirWriter& writer, const DataSet& data)
 {
-    const std::vector<uint8_t> picture = pngBytes(640, 480);
+    const std::vector<uint8_t> picture = pngBytes(content::kScreenWidth, content::kScreenHeight);
     const std::vector<uint8_t> broken = text("not a picture");
     const std::vector<uint8_t>& title = data.brokenTitlePicture ? broken : picture;
     writer.addPicture(title.data(), static_cast<uint32_t>(title.size()), 0);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Small archives laid out as the game reads them, written to a temporary
 // folder: atlas, 18 sounds and a data set of a few stages.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the enemies, shots and marks draw: frames, anchors, transforms and
 // colours, read from the recording device.
 #include "tests/gameplay/PlayFixture.h"
@@ -7,6 +11,7 @@
 #include "game/play/enemies/FallingItem.h"
 #include "game/play/enemies/NurseEnemy.h"
 #include "game/play/enemies/Walker.h"
+#include "shell/VirtualKey.h"
 
 namespace kerbloom::test {
 namespace {
@@ -68,7 +73,7 @@ TEST_F(Drawing, RainAndTheClockSitStill)
 {
     enterPlay();
     press('P', false, true);
-    press(13);
+    press(tovi::dx::vk::Return);
     const auto draws = drawn();
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[0].source, game.sprites[rainSprite].rect);

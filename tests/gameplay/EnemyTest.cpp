@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The people, birds and items on the field: their motion and timing, the
 // layer order, the time stop, newcomers and test play.
 #include "tests/gameplay/PlayFixture.h"
@@ -13,6 +17,7 @@
 #include "game/play/enemies/NurseEnemy.h"
 #include "game/play/enemies/ThrownItem.h"
 #include "game/play/enemies/Walker.h"
+#include "shell/VirtualKey.h"
 #include "support/Random.h"
 
 namespace kerbloom::test {
@@ -134,7 +139,7 @@ TEST_F(Enemies, TimeStopFreezesPeopleAndBirdsButNotItems)
     BirdEnemy& bird = add<BirdEnemy>();
     FallingItem& item = add<FallingItem>(300.0f, 20.0f);
     frame(100);
-    press(13);
+    press(tovi::dx::vk::Return);
     const float walkerX = walker.x.current, nurseX = nurse.x.current, birdX = bird.x.current, birdY = bird.y;
     const int walkFrame = walker.walk.current, wingFrame = bird.wings.current;
     const float itemY = item.y;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Key layout, key blocks, the walkers' destinations and headings, and the
 // animation counter: pure arithmetic on a seeded generator.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where shots land: the reactions of each kind, the cover cells, life, the
 // stocks and the two ends of a stage.
 #include "tests/gameplay/PlayFixture.h"
@@ -189,7 +193,7 @@ TEST_F(Hits, HealedWalkerTopsLifeUpToSevenSixtyEight)
     Walker& walker = walkerAt(kOne, true);
     game.stageProgress.life = 765;
     land('1', true);
-    EXPECT_EQ(game.stageProgress.life, 768);
+    EXPECT_EQ(game.stageProgress.life, StageProgress::kFullLife);
     EXPECT_EQ(walker.walking, 0);
     EXPECT_EQ(walker.mark, Walker::HealedMark);
     EXPECT_EQ(walker.wait, 2000);
@@ -203,14 +207,14 @@ TEST_F(Hits, ShootingAWalkerCostsLifeAndAtZeroTheStageIsLost)
 {
     enterPlay();
     Walker& walker = walkerAt(kPeriod, true);
-    land(190);
+    land(keyCodes[kPeriod]);
     EXPECT_EQ(game.stageProgress.life, 758);
     EXPECT_EQ(walker.mark, Walker::ShotMark);
     EXPECT_EQ(sound.events(), (std::vector<Event>{{Call::Effect, 9}}));
 
     game.stageProgress.life = 3;
     sound.clear();
-    land(190); // standing
+    land(keyCodes[kPeriod]); // standing
     EXPECT_EQ(game.stageProgress.life, 0);
     EXPECT_EQ(game.taskList.nextScene, Task::Failed);
     EXPECT_EQ(sound.events(), (std::vector<Event>{{Call::StopAll, -1}}));

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program headless on the generated standard archive, played
 // through by a scripted player who presses keys as SDL key events: one wins
 // stage 0 by shooting the keys of standing blocks away from walkers, one

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A game on the recording device brought to Play, with the field emptied and
 // the generator seeded, so that each test sets up exactly what it shows.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Key presses during play: which shot each launches, their flights and
 // stocks, and the time stop.
 #include "tests/gameplay/PlayFixture.h"
@@ -11,6 +15,7 @@
 #include "game/play/shots/NormalBullet.h"
 #include "game/play/shots/RainBullet.h"
 #include "game/play/shots/TimeBullet.h"
+#include "shell/VirtualKey.h"
 
 namespace kerbloom::test {
 namespace {
@@ -148,21 +153,21 @@ TEST_F(Shots, OtherKeysAndOtherScenesLaunchNothing)
     game.taskList.nextScene = Task::Cleared;
     frame(1);
     press('Q');
-    press(13);
+    press(tovi::dx::vk::Return);
     EXPECT_TRUE(game.bulletTask.bullets.empty());
 }
 
 TEST_F(Shots, EnterStopsTimeForThreeSecondsWithoutTheStageMusic)
 {
     enterPlay();
-    press(13);
+    press(tovi::dx::vk::Return);
     ASSERT_NE(bullet<TimeBullet>(), nullptr);
     EXPECT_EQ(game.stageProgress.timeStock, 2);
     EXPECT_TRUE(timeStopped);
     EXPECT_TRUE(game.bulletTask.timeStopActive);
     EXPECT_EQ(sound.events(), (std::vector<Event>{{Call::Stop, 13}}));
 
-    press(13); // a second Enter while time stands keeps the stock
+    press(tovi::dx::vk::Return); // a second Enter while time stands keeps the stock
     EXPECT_EQ(game.stageProgress.timeStock, 2);
     EXPECT_EQ(game.bulletTask.bullets.size(), 1u);
 
@@ -182,12 +187,12 @@ TEST_F(Shots, EnterIsIgnoredWithoutStockOrWhileAShotFlies)
 {
     enterPlay();
     game.stageProgress.timeStock = 0;
-    press(13);
+    press(tovi::dx::vk::Return);
     EXPECT_TRUE(game.bulletTask.bullets.empty());
 
     game.stageProgress.timeStock = 1;
     press('Q');
-    press(13);
+    press(tovi::dx::vk::Return);
     EXPECT_EQ(game.stageProgress.timeStock, 1);
     EXPECT_EQ(game.bulletTask.bullets.size(), 1u);
 }

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Picture files made in memory for tests, fuzz seeds and benchmarks: BMP files
 // of any header layout, PNG files of any colour type and depth, JPEG files.

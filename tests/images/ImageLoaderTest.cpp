@@ -1,4 +1,8 @@
-// Decoding BMP, PNG and JPEG files, the PNG saver and imageTypeOf.
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Decoding BMP, PNG and JPEG files, the PNG saver and formats by extension.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -6,12 +10,12 @@
 
 #include "support/Error.h"
 #include "support/Image.h"
+#include "support/ImageFormat.h"
 #include "support/ImageHeader.h"
 #include "support/ImageLoaderBMP.h"
 #include "support/ImageLoaderJPEG.h"
 #include "support/ImageLoaderPNG.h"
 #include "support/ImageSaverPNG.h"
-#include "support/ImageType.h"
 #include "support/MemStream.h"
 #include "tests/images/ImageFixtures.h"
 
@@ -290,16 +294,19 @@ TEST(Image, CreationChecks)
     }
 }
 
-TEST(ImageType, ByExtensionIgnoringCase)
+TEST(ImageFormat, ByExtensionIgnoringCase)
 {
-    const std::pair<const char*, tovi::ImageType> cases[] = {
-        {"/p/A.JPEG", tovi::kJpegImage},       {"/p/a.jpg", tovi::kJpegImage},        {"x.Bmp", tovi::kBmpImage},
-        {"/p/x.PNG", tovi::kPngImage},         {"/p/x.tif", tovi::kTiffImage},        {"/p/x.TIFF", tovi::kTiffImage},
-        {"/p/x.gif", tovi::kGifImage},         {"/p/x.bmp.txt", tovi::kUnknownImage}, {"/p/noext", tovi::kUnknownImage},
-        {"/p.png/noext", tovi::kUnknownImage}, {"/p/画像.Png", tovi::kPngImage},
+    using tovi::ImageFormat;
+    const std::pair<const char*, ImageFormat> cases[] = {
+        {"/p/A.JPEG", ImageFormat::Jpeg},   {"/p/a.jpg", ImageFormat::Jpeg},
+        {"x.Bmp", ImageFormat::Bmp},        {"/p/x.PNG", ImageFormat::Png},
+        {"/p/x.tif", ImageFormat::Tiff},    {"/p/x.TIFF", ImageFormat::Tiff},
+        {"/p/x.gif", ImageFormat::Gif},     {"/p/x.bmp.txt", ImageFormat::Unknown},
+        {"/p/noext", ImageFormat::Unknown}, {"/p.png/noext", ImageFormat::Unknown},
+        {"/p/画像.Png", ImageFormat::Png},
     };
-    for (const auto& [path, type] : cases)
-        EXPECT_EQ(tovi::imageTypeOf(path), type) << path;
+    for (const auto& [path, format] : cases)
+        EXPECT_EQ(tovi::imageFormatByExtension(path), format) << path;
 }
 
 namespace {

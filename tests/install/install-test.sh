@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kerbloom developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed tree: `cmake --install` with --prefix /usr into a temporary
 # DESTDIR, the exact list of files, the desktop's validators on the data
 # files, the MIME type on real packages, and the installed programs started
 # from there: the game headless and under a virtual X server, the maker's
 # help.
-#   install-test.sh BUILD_FOLDER
+#   install-test.sh BUILD_FOLDER ICON_SIZE...
 set -euo pipefail
 build=$1
+shift
+sizes=("$@")
 game_id=io.github.kerbloom.Kerbloom
 maker_id=io.github.kerbloom.KerbloomMaker
-sizes=(16 24 32 48 64 128 256)
 under_x=$(dirname "$0")/../../scripts/run-under-x.sh
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kerbloom-install-test.XXXXXX")
@@ -34,8 +40,8 @@ export XDG_DATA_DIRS=$usr/share LC_ALL=C.UTF-8
 # The desktop entries' Exec lines name the installed programs.
 export PATH=$usr/bin:$PATH
 
-step "cmake --install --prefix /usr with DESTDIR"
-DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+step "cmake --install --prefix /usr --strip with DESTDIR"
+DESTDIR=$root cmake --install "$build" --prefix /usr --strip >/dev/null
 
 step "the installed tree"
 expected=(
@@ -44,6 +50,7 @@ expected=(
   share/metainfo/$game_id.metainfo.xml share/metainfo/$maker_id.metainfo.xml
   share/mime/packages/kerbloom.xml
   share/man/man6/kerbloom.6.gz share/man/man6/kerbloom-maker.6.gz
+  share/man/ja/man6/kerbloom.6.gz share/man/ja/man6/kerbloom-maker.6.gz
 )
 for size in "${sizes[@]}"; do
   expected+=(share/icons/hicolor/${size}x$size/apps/$game_id.png share/icons/hicolor/${size}x$size/apps/$maker_id.png)
@@ -53,6 +60,8 @@ diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$usr" && find . -type f | se
 [ "$(find "$root" -mindepth 1 -maxdepth 1)" = "$usr" ] || fail "something was installed outside /usr"
 for program in kerbloom kerbloom-maker; do
   [ -x "$usr/bin/$program" ] || fail "$program is not executable"
+  kind=$(file -b "$usr/bin/$program")
+  [[ $kind == *", stripped" ]] || fail "$program: $kind"
 done
 for size in "${sizes[@]}"; do
   for id in $game_id $maker_id; do
@@ -67,16 +76,32 @@ done
 step "desktop-file-validate"
 for id in $game_id $maker_id; do
   out=$(desktop-file-validate "$usr/share/applications/$id.desktop" 2>&1) || fail "$id.desktop is invalid"
+  # The maker is meant to be found under both Game and Graphics, which the
+  # validator only hints at.
+  out=$(grep -v ': hint: value "Game;Graphics;" for key "Categories" .* more than one main category' <<<"$out" || true)
   [ -z "$out" ] || fail "desktop-file-validate $id.desktop: $out"
 done
 
-step "appstreamcli validate --no-net"
-version=$("$usr/bin/kerbloom" --version) || fail "kerbloom --version failed"
-[[ $version =~ ^kerbloom\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "kerbloom --version says '$version'"
+[[ $(grep '^Categories=' "$usr/share/applications/$maker_id.desktop") == Categories=Game\;* ]] ||
+  fail "the maker is not among the games"
+
+step "--version"
+for program in kerbloom kerbloom-maker; do
+  said=$("$usr/bin/$program" --version) || fail "$program --version failed"
+  [[ $(head -n 1 <<<"$said") =~ ^$program\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "$program --version says '$said'"
+  [[ $said == *"License GPL-3.0-or-later"* ]] || fail "$program --version names no licence: $said"
+done
+version=$("$usr/bin/kerbloom" --version)
+version=${version%%$'\n'*}
+
+step "appstreamcli validate --pedantic --no-net"
 for id in $game_id $maker_id; do
   metainfo=$usr/share/metainfo/$id.metainfo.xml
-  out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "$id: appstreamcli: $out"
-  grep -E '^[EW]:' <<<"$out" && fail "$id: errors or warnings from appstreamcli"
+  out=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "$id: appstreamcli: $out"
+  # The pedantic remark on the ids' capitals stays: the ids name the desktop
+  # entries, icons and windows too.
+  grep -E '^[EWI]:|^P:' <<<"$out" | grep -v 'cid-contains-uppercase-letter' && fail "$id: remarks from appstreamcli"
+  grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" || fail "$id: project_license"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "$id: launchable"
   grep -q "<release version=\"${version#kerbloom }\"" "$metainfo" || fail "$id: no release of $version"
   # The screenshots are named after the ones the build's own tests take
@@ -197,6 +222,15 @@ TMPDIR=$work/tmp timeout 90 "$under_x" 1024x768 bash -c '
 ' _ "$packages/Locked.ZUDA" >"$work/maker.out" 2>&1 || fail "the maker under X: $(cat "$work/maker.out")"
 grep -q "no title picture" "$work/maker.out" && fail "the maker did not load the package"
 [ -z "$(ls -A "$work/tmp")" ] || fail "the maker left its working folder: $(ls "$work/tmp")"
+
+step "the uninstall target"
+# It removes every file of the install and the game's folder; the caches the
+# steps above wrote are no part of the install.
+DESTDIR=$root cmake --build "$build" --target uninstall >/dev/null
+while IFS= read -r file; do
+  [ ! -e "$root$file" ] || fail "uninstall left $file"
+done <"$build/install_manifest.txt"
+[ ! -e "$usr/share/kerbloom" ] || fail "uninstall left share/kerbloom"
 
 [ "$failures" -eq 0 ] && echo "installed tree OK"
 [ "$failures" -eq 0 ]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line: build from a project file, info, extract, and the way it
 // takes passwords and reports failures.
 #include <gtest/gtest.h>
@@ -154,6 +158,15 @@ TEST(CommandLineHelp, ExplainsEveryCommand)
     EXPECT_EQ(runMaker({"frobnicate"}).code, 2);
 }
 
+TEST(CommandLineVersion, NamesTheProgramAndItsLicence)
+{
+    const Outcome version = runMaker({"--version"});
+    EXPECT_EQ(version.code, 0) << version.err;
+    EXPECT_TRUE(version.out.starts_with("kerbloom-maker ")) << version.out;
+    EXPECT_TRUE(contains(version.out, "GPL-3.0-or-later")) << version.out;
+    EXPECT_EQ(runMaker({"--version", "extra"}).code, 2);
+}
+
 namespace {
 
 // A file manager starts the maker with the one package to open; everything
@@ -178,6 +191,7 @@ TEST_F(CommandLine, OnlyAPackageAloneOpensTheDialogs)
         {{"help"}, false},
         {{"--help"}, false},
         {{"-h"}, false},
+        {{"--version"}, false},
         {{"--no-password"}, false},
         {{"-.ZUDA"}, false},
         {{"frobnicate"}, false},

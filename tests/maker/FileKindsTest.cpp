@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files that are not regular files (devices, FIFOs, sockets and links to
 // them) as targets and inputs, an extract that fails half-way, and info
 // against every refusal of a reopen.

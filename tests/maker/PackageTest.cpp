@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Building packages and reopening them: layout, texts, pictures, names,
 // passwords, refusals, and what crafted packages can and cannot do.
 #include <gtest/gtest.h>

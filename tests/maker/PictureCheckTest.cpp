@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures judged from their headers: every refusal says what the picture is
 // and what it must be, led by the field it fills and followed by the file.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application's run: the working folder lives exactly as long as the
 // main dialog, and a folder that cannot be made stops the maker with a message.
 #include <QDir>

@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks when the author chooses: a picture's thumbnail and verdict as soon as
 // it is named, the stage list's rows, and a build that selects the stage at
 // fault.
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
 
 #include "maker/StageListDelegate.h"
 #include "tests/images/ImageFixtures.h"
@@ -157,3 +162,37 @@ TEST_F(ChecksTest, ABuildThatFindsAFaultSelectsTheStageAtFault)
                                     "\n\n" + kGrey});
     EXPECT_EQ(selectedWhenShown, 1);
 }
+
+namespace {
+
+TEST_F(ChecksTest, ARefusedStageIsMarkedInTheListWithItsVerdict)
+{
+    maker::StageRecord refused = stage("b.png", 2);
+    refused.picturePath = grey();
+    addStages({stage("a.png", 1), refused});
+    EXPECT_EQ(list()->item(0)->toolTip().toStdString(), kSuits);
+    EXPECT_EQ(list()->item(1)->toolTip().toStdString(), "ステージ2の画像: " + kGrey);
+    EXPECT_EQ(list()->item(1)->icon().pixmap(16).toImage(),
+              dialog_->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16).toImage());
+}
+
+TEST_F(ChecksTest, TheLongestVerdictFitsTheEditorWhole)
+{
+    const std::string wide = path("wide.png");
+    fixtures::writeFile(wide, fixtures::makePng(6000, 480, {}));
+    ModalScript script;
+    script.then([&](QWidget* editor) {
+        auto* verdict = editor->findChild<QLabel*>("verdict");
+        ASSERT_FALSE(verdict->text().isEmpty());
+        const QRect needed =
+            verdict->fontMetrics().boundingRect(QRect(0, 0, verdict->width(), 0), Qt::TextWordWrap, verdict->text());
+        EXPECT_LE(needed.height(), verdict->height()) << verdict->text().toStdString();
+        EXPECT_EQ(verdict->toolTip(), verdict->text());
+        editor->findChild<QPushButton*>("cancel")->click();
+    });
+    // The editor as the main dialog opens it for a dropped picture.
+    drop(list(), {QString::fromStdString(wide)});
+    EXPECT_TRUE(script.finished());
+}
+
+} // namespace

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The maker on a desktop: Qt's own texts in Japanese, file dialogs that
 // remember their folder and propose where packages go, the stage list's keys,
 // drops and buttons, and dialogs that grow.

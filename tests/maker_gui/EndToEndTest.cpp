@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A package made through the dialogs, played by the game's add-on loader and
 // reopened in the maker.
 #include <QFile>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A scratch folder with pictures, a working folder for the maker and a main
 // dialog on screen (offscreen), with helpers to reach its controls. MakerGui

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dialogs' arrangement in dialog units, and offscreen screenshots with
 // Japanese content left in the build folder with a note on how the texts fit.
 #include <QDir>

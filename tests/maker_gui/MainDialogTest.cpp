@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main dialog: keys, confirmations, the stage list and building.
 #include <QProgressDialog>
 #include <QTest>

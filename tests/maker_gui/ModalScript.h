@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Answers the modal windows that a test's action opens, one step for each
 // window in the order they open. Every message box seen is recorded; a window

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stage editor's preview pages a message exactly as the game's message
 // window does: the game's paging code, page size and font.
 #include <QFontInfo>
@@ -5,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 
 #include "content/ArchiveText.h"
 #include "content/ReadPage.h"
@@ -39,6 +44,11 @@ protected:
     PreviewTest() : editor(dialog_.get(), {picture("p.png"), kLong, "クリア", "絵"}) { editor.show(); }
 
     maker::MessagePreview* preview() { return editor.findChild<maker::MessagePreview*>("preview"); }
+    // The preview pages once the typing pauses.
+    bool showsPages(const std::vector<std::string>& pages)
+    {
+        return QTest::qWaitFor([&] { return preview()->pages() == pages; });
+    }
     QString number() { return preview()->findChild<QLabel*>("pageNumber")->text(); }
     QPushButton* arrow(const char* name) { return preview()->findChild<QPushButton*>(name); }
 
@@ -67,14 +77,14 @@ TEST_F(PreviewTest, PagesAreTheGamesPagesTurnedWithTheArrows)
 TEST_F(PreviewTest, ThePreviewFollowsTheTabAndTheTyping)
 {
     editor.findChild<QTabBar*>("tabs")->setCurrentIndex(1);
-    EXPECT_EQ(preview()->pages(), std::vector<std::string>{"クリア"});
+    EXPECT_TRUE(showsPages({"クリア"}));
     editor.findChild<QPlainTextEdit*>("message")->setPlainText(QString::fromStdString(kLong + kLong));
-    EXPECT_EQ(preview()->pages(), gamePages(kLong + kLong));
+    EXPECT_TRUE(showsPages(gamePages(kLong + kLong)));
     EXPECT_EQ(number(), QStringLiteral("1 / %1").arg(gamePages(kLong + kLong).size()));
 
     // What a package cannot store has no pages; the preview says why.
     editor.findChild<QPlainTextEdit*>("message")->setPlainText(QStringLiteral("絵文字😀"));
-    EXPECT_TRUE(preview()->pages().empty());
+    EXPECT_TRUE(showsPages({}));
     EXPECT_TRUE(number().isEmpty());
     EXPECT_FALSE(arrow("nextPage")->isEnabled());
 }
@@ -85,3 +95,35 @@ TEST_F(PreviewTest, TheFontIsTheGamesFaceAtItsCellHeight)
     EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("IPAGothic"));
     EXPECT_NEAR(QFontMetrics(font).height(), 34, 1);
 }
+
+namespace {
+
+TEST_F(PreviewTest, TypingDoesNotWaitForThePaging)
+{
+    auto* field = editor.findChild<QPlainTextEdit*>("message");
+    field->setFocus();
+    const std::vector<std::string> before = preview()->pages();
+    // Keys typed in a row are taken at once; the pages follow the pause.
+    for (const QChar c : QStringLiteral("追加"))
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    EXPECT_EQ(preview()->pages(), before);
+    EXPECT_TRUE(showsPages(gamePages(field->toPlainText().toStdString())));
+}
+
+TEST_F(PreviewTest, AMessageOverTheLimitIsRefusedWithItsSizeAndTheLimit)
+{
+    const std::string tooLong(content::kLongestMessage + 1, 'a');
+    maker::StageEditor numbered(dialog_.get(), {picture("p.png"), "開始", tooLong, "絵"}, 2);
+    ModalScript script;
+    script.press(QMessageBox::Ok);
+    numbered.findChild<QPushButton*>("ok")->click();
+    ASSERT_TRUE(script.finished());
+    const std::string said = script.texts().at(0);
+    EXPECT_NE(said.find("ステージ2のクリア時のメッセージ"), std::string::npos) << said;
+    EXPECT_NE(said.find(std::to_string(content::kLongestMessage + 1)), std::string::npos) << said;
+    EXPECT_NE(said.find(std::to_string(content::kLongestMessage)), std::string::npos) << said;
+    EXPECT_EQ(numbered.findChild<QTabBar*>("tabs")->currentIndex(), 1);
+    EXPECT_EQ(numbered.result(), 0);
+}
+
+} // namespace

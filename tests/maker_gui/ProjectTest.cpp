@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Work that is not lost: the question before unsaved work is replaced, and
 // the project file of the command line saved and opened through the menu.
 #include <QAction>
@@ -35,7 +39,7 @@ protected:
     {
         ModalScript script;
         script.chooseFile(target).press(QMessageBox::Ok);
-        trigger(QStringLiteral("プロジェクトを保存(&S)..."));
+        trigger(QStringLiteral("名前を付けてプロジェクトを保存(&A)..."));
         EXPECT_TRUE(script.finished());
         EXPECT_EQ(script.texts(), Texts{"プロジェクトを保存しました。\n\n" + target});
     }
@@ -60,9 +64,11 @@ TEST_F(ProjectTest, TheMenuOffersProjectsBesidePackages)
     QStringList texts;
     for (QAction* action : dialog_->findChild<QMenuBar*>()->actions().first()->menu()->actions())
         texts << action->text();
-    EXPECT_EQ(texts,
-              (QStringList{QStringLiteral("データファイルロード(&L)"), QString(),
-                           QStringLiteral("プロジェクトを開く(&O)..."), QStringLiteral("プロジェクトを保存(&S)...")}));
+    EXPECT_EQ(
+        texts,
+        (QStringList{QStringLiteral("データファイルロード(&L)"), QString(), QStringLiteral("プロジェクトを開く(&O)..."),
+                     QStringLiteral("最近使ったプロジェクト(&R)"), QStringLiteral("プロジェクトを上書き保存(&S)"),
+                     QStringLiteral("名前を付けてプロジェクトを保存(&A)...")}));
 }
 
 TEST_F(ProjectTest, UnsavedWorkIsGivenUpOnlyAfterTheQuestion)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stage editor: Enter in the path field, the tabs over one field, the OK
 // checks, dropping and the message font.
 #include <QFontInfo>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt application every test of the dialogs needs; headless unless the
 // caller chose a display.
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "content/VersionText.h"
 #include "game/play/KeyLayout.h"
 #include "game/scenes/Game.h"
 #include "shell/VirtualKey.h"
@@ -42,7 +43,7 @@ int ScriptedPlayer::unevenFrame(std::mt19937& random)
 }
 
 ScriptedPlayer::ScriptedPlayer(Game& game, uint32_t seed, FrameLength frameLength)
-    : game_(game), recorder_(game, KERBLOOM_VERSION), random_(seed), frameLength_(std::move(frameLength))
+    : game_(game), recorder_(game, content::versionNumber()), random_(seed), frameLength_(std::move(frameLength))
 {
     game_.bulletTask.keyHeld = scriptedKeyHeld;
 }

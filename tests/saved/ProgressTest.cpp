@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The furthest stage per data set: kept across runs, raised only, forgotten
 // for one data set without touching the others; packages known by content.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's settings kept between runs: what is saved comes back, a
 // damaged file gives the defaults with one line on stderr, and a file is
 // replaced whole or not at all.
@@ -54,15 +58,18 @@ TEST_F(SettingsTest, WhatIsSavedComesBackAndAMissingFileGivesTheDefaults)
     EXPECT_EQ(Settings::load(path), chosen);
 }
 
-TEST_F(SettingsTest, ADamagedOrUnreadableFileIsIgnoredWithOneLine)
+TEST_F(SettingsTest, DamagedLinesAreSkippedAndAnUnreadableFileIsIgnoredWithOneLine)
 {
     fs::create_directories(fs::path(path).parent_path());
-    const std::string cases[] = {"[screen\nfull_screen=1\n", "[sound]\nmusic_volume=1\nmusic_volume=2\n",
-                                 std::string("\0\xff\xfe[", 4)};
-    for (const std::string& damaged : cases) {
+    Settings quiet;
+    quiet.musicVolume = 1;
+    const std::pair<std::string, Settings> cases[] = {{"[screen\nfull_screen=true\n", Settings{}},
+                                                      {"[sound]\nmusic_volume=1\nmusic_volume=2\n", quiet},
+                                                      {std::string("\0\xff\xfe[", 4), Settings{}}};
+    for (const auto& [damaged, kept] : cases) {
         write(damaged);
         testing::internal::CaptureStderr();
-        EXPECT_EQ(Settings::load(path), Settings{}) << damaged;
+        EXPECT_EQ(Settings::load(path), kept) << damaged;
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(linesOf(said), 1) << said;
         EXPECT_NE(said.find(path), std::string::npos) << said;
@@ -70,8 +77,12 @@ TEST_F(SettingsTest, ADamagedOrUnreadableFileIsIgnoredWithOneLine)
     fs::remove(path);
     fs::create_directory(path); // a folder where the file should be
     testing::internal::CaptureStderr();
-    EXPECT_EQ(Settings::load(path), Settings{});
+    IniFile file(path);
+    EXPECT_EQ(Settings::load(file), Settings{});
+    EXPECT_FALSE(quiet.save(file));
+    EXPECT_FALSE(quiet.save(file));
     EXPECT_EQ(linesOf(testing::internal::GetCapturedStderr()), 1);
+    EXPECT_TRUE(fs::is_directory(path));
 }
 
 TEST_F(SettingsTest, ValuesOutOfRangeOrOfTheWrongKindKeepTheirDefaultsAlone)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application base with SDL's offscreen video driver and the software
 // renderer: the loop, the clock, keys, menu commands, modal bracket, screen
 // modes and message boxes.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game area on outputs of every shape: as large as fits, 4:3, centred.
 #include <gtest/gtest.h>
 

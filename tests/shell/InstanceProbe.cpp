@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second program for the single-instance test: creates an application
 // with the title given and reports what happened, as the game's entry does.
 #include <iostream>

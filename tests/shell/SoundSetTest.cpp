@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound set on SDL2_mixer with the dummy audio driver (set by the test
 // environment), which plays in real time without a device.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pixel checks of the real sprite batch and font on the software renderer.
 #include <gtest/gtest.h>
 

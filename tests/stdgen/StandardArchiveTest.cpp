@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The standard archive as the build wrote it: layout, entry kinds, pictures,
 // texts, sounds, and that generating again gives the same bytes.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The labels of the 38 shot keys as the X server's keyboard layout names
 // them: QWERTY gives the US characters, AZERTY its own at the same places.
 // Runs on a virtual display of its own (run-under-x.sh), where setxkbmap

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kerbloom-maker-icons DIR SIZE...: the maker's icon as its dialogs draw it,
 // saved as DIR/<size>.png for the installed icon theme. The build runs it
 // without a screen (QT_QPA_PLATFORM=offscreen).

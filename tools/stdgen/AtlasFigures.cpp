@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The animated sheets: walkers and nurses seen from above at an angle, birds
 // from the side, and the mood marks shown above a walker's head.
 #include <cmath>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Frame records of the atlas: door leaf, message frame, advance cursor, gauge
 // panel and strip, staff panel.
 #include <cmath>

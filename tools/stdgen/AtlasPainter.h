@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Draws the 1024 x 1024 sprite atlas: every record of the atlas table at its
 // rectangle, each clipped to it so that nothing bleeds into a neighbour.

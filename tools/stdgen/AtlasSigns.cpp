@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lettering records of the atlas: title logo, subtitle, start prompt and the
 // ready, clear and failure signs.
 #include <cmath>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game's application icon, drawn from the game's own art: the first
 // stage's picture half uncovered under the white cover cells, with a shot

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Loops of music written as text: a melody line, one chord per bar, and an
 // accompaniment style that turns the chords into bass, arpeggio, pad and drums.

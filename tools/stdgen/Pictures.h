@@ -1,12 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The painted pictures of the standard data set: the title picture and one
 // scene per stage, each 640 x 480.
+#include "content/Screen.h"
 #include "tools/stdgen/Scenery.h"
 
 namespace stdgen {
 
-inline constexpr int kPictureWidth = 640;
-inline constexpr int kPictureHeight = 480;
+inline constexpr int kPictureWidth = content::kScreenWidth;
+inline constexpr int kPictureHeight = content::kScreenHeight;
 
 void paintTitlePicture(Scenery& s);
 void paintFlowerMeadow(Scenery& s);

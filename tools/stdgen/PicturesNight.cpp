@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Night and deep scenes: city, space, under the sea, snowy forest, desert.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Preview files for reviewers: the atlas, every picture and sound as
 // ordinary files, the texts in UTF-8, and a contact sheet of the atlas.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The brushes the stage pictures are painted with: skies, lights, clouds,
 // ridges, water, trees, flowers, and per-pixel noise for texture.

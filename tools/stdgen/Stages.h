@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The stages of the standard data set: a painter for each picture and its
 // three messages (UTF-8, lines separated by '\n').

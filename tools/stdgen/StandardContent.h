@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Everything the standard archive holds, generated from fixed seeds, and the
 // two ways it leaves the tool: the archive itself and the preview files.

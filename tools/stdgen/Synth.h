@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A small additive synthesiser: notes with envelopes, a few wave shapes,
 // pitch glides and a filter, mixed into one mono buffer. A looping buffer

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Lettering that reads over any picture: a soft glow, a dark outline, a
 // gradient fill and a glossy upper half, fitted into a box.

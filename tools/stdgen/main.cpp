@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kerbloom-stdgen: generates the standard archive PEXO_HR.AIR.
 //   kerbloom-stdgen [OUTPUT] [--preview DIR] [--icons DIR --icon-sizes N,N,...]
 #include <chrono>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A bird crossing the field on a wave; shot, it fades and drops an item.
 #include "game/play/enemies/Enemy.h"

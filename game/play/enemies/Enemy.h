@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Anything that moves over the play field: walkers, nurses, birds and items.
 // The EnemyTask owns them and keeps them sorted by layer, items in front.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/play/enemies/EnemyTask.h"
 
 #include <algorithm>
@@ -12,9 +16,6 @@
 namespace kerbloom {
 
 bool timeStopped = false;
-
-namespace {
-} // namespace
 
 EnemyTask::~EnemyTask() = default;
 

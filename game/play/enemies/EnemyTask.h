@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The walkers, nurses, birds and items over the play field: it owns them,
 // updates and draws them, brings in newcomers on timers and keeps them sorted

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A falling item, dropped by a shot bird: it sinks 50 pixels a second.
 #include "game/play/enemies/ItemEnemy.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An item box dropping through the field. Shot, it flies to the gauge panel
 // and adds one shot to the stock of its kind.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A nurse who walks to a key, tends it for 3 s and then restores the cover
 // cells under it. A shot sends her away.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A passer-by who stands a while, then walks to a point inside the field or
 // on its edge. Shooting one costs life, healing one gains it, and one who

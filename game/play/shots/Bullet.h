@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A shot launched by a key press. Where it lands, the first enemy hit calls
 // back the reaction for its kind; when nothing is hit, miss runs. Reactions

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/play/shots/BulletTask.h"
 
 #include "content/SoundSlot.h"
@@ -10,9 +14,6 @@
 #include "shell/VirtualKey.h"
 
 namespace kerbloom {
-namespace {
-
-} // namespace
 
 BulletTask::BulletTask(Game& game) : keyHeld(tovi::dx::isKeyHeld), game_(game) {}
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The player's shots: key presses during play launch them, and the task owns
 // those in flight. Shift chooses a health shot, Ctrl a rain shot (Shift wins

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A shot that flies from the bottom centre of the field to its key, shrinking
 // on the way, and lands there once. While it flies no key launches anything.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Shift shot: heals walkers and sends nurses away with five items; on an
 // empty key it restores the whole block. Items and birds absorb it.

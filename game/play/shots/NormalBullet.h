@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The ordinary shot: collects items, brings birds down, sends nurses away and
 // hurts walkers; on an empty key it wears away one cover cell.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Ctrl shot: rain on a key for a second, holding any walker there, then
 // the whole block under the key is worn away at once.

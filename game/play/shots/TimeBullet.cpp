@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/play/shots/TimeBullet.h"
 
 #include "content/SoundSlot.h"
@@ -6,9 +10,6 @@
 #include "game/scenes/Game.h"
 
 namespace kerbloom {
-
-namespace {
-} // namespace
 
 // It has no key: it never lands.
 TimeBullet::TimeBullet(Game& owner) : Bullet(owner, owner.sprites[clockSprite], -1)

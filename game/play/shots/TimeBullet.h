@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Enter shot: stops time for 3 s. The stage music falls silent and
 // walkers, nurses and birds freeze; shots still fly and land.

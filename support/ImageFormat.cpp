@@ -1,4 +1,8 @@
-#include "support/ImageType.h"
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "support/ImageFormat.h"
 
 #include <algorithm>
 #include <map>
@@ -8,11 +12,12 @@
 namespace tovi {
 namespace {
 
-const std::map<std::string, ImageType>& extensionTable()
+const std::map<std::string, ImageFormat>& extensionTable()
 {
-    static const std::map<std::string, ImageType> table = {
-        {".bmp", kBmpImage},  {".png", kPngImage},   {".jpg", kJpegImage}, {".jpeg", kJpegImage},
-        {".tif", kTiffImage}, {".tiff", kTiffImage}, {".gif", kGifImage},
+    static const std::map<std::string, ImageFormat> table = {
+        {".bmp", ImageFormat::Bmp},   {".png", ImageFormat::Png},  {".jpg", ImageFormat::Jpeg},
+        {".jpeg", ImageFormat::Jpeg}, {".tif", ImageFormat::Tiff}, {".tiff", ImageFormat::Tiff},
+        {".gif", ImageFormat::Gif},
     };
     return table;
 }
@@ -29,7 +34,7 @@ std::string extensionOf(const std::string& path)
 
 } // namespace
 
-ImageType imageTypeOf(const std::string& path)
+ImageFormat imageFormatByExtension(const std::string& path)
 {
     std::string extension = extensionOf(File(path).path());
     // Only ASCII letters change: the bytes of multibyte UTF-8 characters are all
@@ -38,7 +43,7 @@ ImageType imageTypeOf(const std::string& path)
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : static_cast<char>(c);
     });
     const auto found = extensionTable().find(extension);
-    return found == extensionTable().end() ? kUnknownImage : found->second;
+    return found == extensionTable().end() ? ImageFormat::Unknown : found->second;
 }
 
 } // namespace tovi

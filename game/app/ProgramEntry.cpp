@@ -4,6 +4,7 @@
 
 #include "game/app/ProgramEntry.h"
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -84,7 +85,8 @@ int runGame(int argc, char** argv)
         return app.run(tovi::dx::kGameAccelerators);
     } catch (const tovi::dx::StartError& error) {
         if (error.kind() == tovi::dx::StartError::Kind::NoDisplay) {
-            std::cerr << "kerbloom: " << error.message() << std::endl;
+            // Through stdio, whose checked variant the hardened build uses.
+            std::fprintf(stderr, "kerbloom: %s\n", error.message().c_str());
             return kStartFailed;
         }
         // The running copy has been asked to come forward: not a failure.

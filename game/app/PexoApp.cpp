@@ -4,10 +4,14 @@
 
 #include "game/app/PexoApp.h"
 
+#include <filesystem>
+#include <iostream>
 #include <utility>
 
 #include "content/MessageWindow.h"
+#include "content/VersionText.h"
 #include "game/addon/AddOnData.h"
+#include "game/replay/ReplayFile.h"
 #include "shell/MessageBox.h"
 #include "shell/VirtualKey.h"
 #include "support/Error.h"
@@ -20,7 +24,8 @@ using tovi::dx::Result;
 using tovi::dx::WindowMessage;
 
 PexoApp::PexoApp(LaunchOptions options)
-    : options_(std::move(options)), settingsFile_(Settings::defaultPath()), settings_(Settings::load(settingsFile_))
+    : recorder_(game_, content::versionNumber()), options_(std::move(options)), settingsFile_(Settings::defaultPath()),
+      settings_(Settings::load(settingsFile_))
 {
     game_.progress = Progress(Progress::defaultPath());
     game_.testPlayPassword = options_.testPlayPassword;
@@ -90,7 +95,7 @@ MessageResult PexoApp::windowProc(const WindowMessage& message)
         return 0;
     // While the player has paused, the field takes no keys.
     if (message.type == MessageType::KeyDown && !message.repeat && !playerPaused())
-        handleInput([&] { game_.key(message.key); });
+        handleInput([&] { recorder_.key(message.key); });
     if ((message.type == MessageType::KeyDown || message.type == MessageType::KeyUp) && message.key == tovi::dx::vk::F1)
         game_.keyHints.helpHeld = message.type == MessageType::KeyDown;
     if (message.type == MessageType::Activate && !message.active)
@@ -192,7 +197,22 @@ void PexoApp::update(uint32_t elapsedMs)
 {
     if (!startNotice_.empty())
         showError(std::exchange(startNotice_, {}));
-    guarded([&] { game_.update(static_cast<int>(elapsedMs)); });
+    guarded([&] { recorder_.update(static_cast<int>(elapsedMs)); });
+    keepFinishedReplay();
+}
+
+void PexoApp::keepFinishedReplay()
+{
+    const std::optional<Replay> replay = recorder_.takeFinished();
+    const std::string progressPath = Progress::defaultPath();
+    if (!replay || progressPath.empty())
+        return;
+    const std::string path = (std::filesystem::path(progressPath).parent_path() / kLastStageReplayName).string();
+    try {
+        writeReplay(path, *replay);
+    } catch (const tovi::Error& error) {
+        std::cerr << "kerbloom: " << error.message() << std::endl;
+    }
 }
 
 void PexoApp::guarded(const std::function<void()>& step)

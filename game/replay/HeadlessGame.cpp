@@ -1,0 +1,14 @@
+#include "game/replay/HeadlessGame.h"
+
+#include <cstdlib>
+
+namespace kerbloom {
+
+HeadlessGame::HeadlessGame(const std::string& archivePath)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    game.useSoundPlayer(silence);
+    game.start(device, archivePath);
+}
+
+} // namespace kerbloom

@@ -17,7 +17,6 @@
 #include "support/File.h"
 #include "support/FileStream.h"
 #include "support/ImageHeader.h"
-#include "support/ImageType.h"
 
 namespace maker {
 namespace {
@@ -55,13 +54,13 @@ std::string realFolder(const std::string& folder)
 std::string nameMatchingContent(const std::string& name, const std::vector<uint8_t>& bytes)
 {
     const tovi::ImageFormat format = tovi::probeImage(bytes.data(), bytes.size()).format;
-    const tovi::ImageType named = tovi::imageTypeOf(name);
+    const tovi::ImageFormat named = tovi::imageFormatByExtension(name);
     const char* extension = nullptr;
-    if (format == tovi::ImageFormat::Png && named != tovi::kPngImage)
+    if (format == tovi::ImageFormat::Png && named != tovi::ImageFormat::Png)
         extension = ".png";
-    else if (format == tovi::ImageFormat::Jpeg && named != tovi::kJpegImage)
+    else if (format == tovi::ImageFormat::Jpeg && named != tovi::ImageFormat::Jpeg)
         extension = ".jpg";
-    else if (format == tovi::ImageFormat::Bmp && named != tovi::kBmpImage)
+    else if (format == tovi::ImageFormat::Bmp && named != tovi::ImageFormat::Bmp)
         extension = ".bmp";
     return extension == nullptr ? name : fs::path(name).replace_extension(extension).string();
 }

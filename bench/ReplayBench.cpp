@@ -60,8 +60,9 @@ BENCHMARK(BM_PlayStage)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
-    return kerbloom::bench::runWithRatios(
-        argc, argv,
-        {{"verifying a stage (with the game's start) / playing it", "BM_VerifyStageWithStart", "BM_PlayStage", 0.1},
-         {"verifying a stage's frames / playing it", "BM_VerifyStageFrames", "BM_PlayStage", 0.1}});
+    return kerbloom::bench::runWithRatios(argc, argv,
+                                          {{"verifying a stage (with the game's start) / playing it",
+                                            "BM_VerifyStageWithStart", "BM_PlayStage/iterations:1/manual_time", 0.1},
+                                           {"verifying a stage's frames / playing it", "BM_VerifyStageFrames",
+                                            "BM_PlayStage/iterations:1/manual_time", 0.1}});
 }

@@ -26,8 +26,16 @@ std::string stageMessageName(size_t stageIndex, int message);
 void requireTextSize(const std::string& fieldName, uint64_t size, uint64_t limit = kLongestMessage);
 
 // The CP932 bytes of text; a character CP932 cannot hold is refused with an
-// Error naming the field.
+// Error naming the field and the character's line and column.
 std::string toCp932(const std::string& text, const std::string& fieldName);
+
+// A character's place in a text, line and column counted from 1.
+struct TextPosition {
+    int line;
+    int column;
+};
+// Where text first stops being UTF-8; nothing when all of it is.
+std::optional<TextPosition> firstNonUtf8(const std::string& text);
 
 // A stored text entry: CP932 with CR LF line breaks and its NUL.
 std::vector<uint8_t> encodeText(const std::string& text, const std::string& fieldName);

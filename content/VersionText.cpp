@@ -17,4 +17,9 @@ std::string versionText(const std::string& program)
            "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
+std::string versionNumber()
+{
+    return KERBLOOM_VERSION;
+}
+
 } // namespace content

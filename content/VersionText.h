@@ -9,5 +9,7 @@
 namespace content {
 
 std::string versionText(const std::string& program);
+// The project's version alone, as replays name the program that made them.
+std::string versionNumber();
 
 } // namespace content

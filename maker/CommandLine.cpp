@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <map>
@@ -21,11 +22,14 @@
 #include "maker/PackageBuilder.h"
 #include "maker/PackageReader.h"
 #include "maker/PasswordSource.h"
+#include "maker/PictureFit.h"
 #include "maker/PictureLoadError.h"
 #include "maker/Project.h"
 #include "maker/ProjectWriter.h"
+#include "maker/ReplacingFile.h"
 #include "support/Air.h"
 #include "support/Error.h"
+#include "support/FileStream.h"
 #include "support/Random.h"
 
 namespace maker {
@@ -59,6 +63,9 @@ Arguments parseArguments(const std::vector<std::string>& args, size_t from)
         {"--password-env", true},
         {"--no-password", false},
         {"--password-prompt", false},
+        {"--crop", true},
+        {"--quality", true},
+        {"--background", true},
     };
     Arguments parsed;
     for (size_t i = from; i < args.size(); ++i) {
@@ -213,19 +220,79 @@ int extract(const Arguments& a, std::ostream& out)
 {
     expectPositional(a, 2, "extract PACKAGE.ZUDA FOLDER");
     PackageReader reader(a.positional[0]);
-    const PasswordSource source =
-        passwordOption(a).value_or(content::passwordFormOf(reader.passwordField()) == content::PasswordForm::None
-                                       ? PasswordSource()
-                                       : PasswordSource(PasswordSource::Kind::Prompt, {}));
+    const PasswordSource source = passwordOption(a).value_or(
+        reader.hasPassword() ? PasswordSource(PasswordSource::Kind::Prompt, {}) : PasswordSource());
     if (!reader.unlock(source.obtain(false)))
         throw tovi::Error(PackageReader::kPasswordMismatch);
 
     ProjectWriter writer(a.positional[1]);
     PackageContents contents;
     reader.extractTo(writer.picturesFolder(), contents);
-    writer.write(contents,
-                 content::passwordFormOf(reader.passwordField()) == content::PasswordForm::None ? "none" : "prompt");
+    writer.write(contents, reader.hasPassword() ? "prompt" : "none");
     out << writer.commit() << ": " << contents.stages.size() << " ステージ\n";
+    return 0;
+}
+
+// "X,Y,W,H" as a frame of the source picture.
+QRect parseFrame(const std::string& text)
+{
+    int values[4] = {};
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d,%d,%d,%d%c", &values[0], &values[1], &values[2], &values[3], &rest) != 4)
+        throw UsageError{"--crop は X,Y,W,H の形で指定して下さい: " + text};
+    return {values[0], values[1], values[2], values[3]};
+}
+
+int parseQuality(const std::string& text)
+{
+    char rest = 0;
+    int quality = 0;
+    if (std::sscanf(text.c_str(), "%d%c", &quality, &rest) != 1 || quality < 1 || quality > 100)
+        throw UsageError{"--quality は 1 から 100 の数で指定して下さい: " + text};
+    return quality;
+}
+
+QColor parseBackground(const std::string& text)
+{
+    const QColor colour(QString::fromStdString(text));
+    if (!colour.isValid())
+        throw UsageError{"--background は #RRGGBB の形で指定して下さい: " + text};
+    return colour;
+}
+
+void writeWhole(const std::string& target, const std::vector<uint8_t>& bytes)
+{
+    ReplacingFile file(target);
+    file.writeWith([&] {
+        tovi::FileWriteStream out(file.workPath());
+        out.write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        out.flush();
+        out.close();
+    });
+    file.commit();
+}
+
+int fit(const Arguments& a, std::ostream& out)
+{
+    expectPositional(a, 1, "fit SOURCE -o OUT.png [--crop X,Y,W,H]");
+    const std::optional<std::string> target = a.option("--output");
+    if (!target)
+        throw UsageError{"出力先を -o で指定して下さい。"};
+    const std::string& source = a.positional[0];
+    std::error_code error;
+    if (std::filesystem::equivalent(source, *target, error))
+        throw UsageError{"元の画像とは別の出力先を指定して下さい。元の画像は変更しません。"};
+    const QImage picture = PictureFit::load(source);
+    const QRect frame = a.option("--crop") ? parseFrame(*a.option("--crop")) : PictureFit::centredFrame(picture.size());
+    if (!PictureFit::isFrame(frame, picture.size()))
+        throw tovi::Error("切り出す範囲は画像 (" + std::to_string(picture.width()) + " × " +
+                          std::to_string(picture.height()) + ") の内側の 4:3 の長方形にしてください。");
+    const QColor background = parseBackground(a.option("--background").value_or("#ffffff"));
+    const int quality = parseQuality(a.option("--quality").value_or(std::to_string(PictureFit::kDefaultJpegQuality)));
+    const QImage fitted = PictureFit::fit(picture, frame, background);
+    writeWhole(*target, PictureFit::encode(fitted, PictureFit::encodingFor(*target), quality));
+    out << *target << ": " << PictureFit::kWidth << " × " << PictureFit::kHeight << " (元の画像の " << frame.x() << ","
+        << frame.y() << "," << frame.width() << "," << frame.height() << " から)\n";
     return 0;
 }
 
@@ -236,7 +303,7 @@ bool isHelp(const std::string& arg)
 
 bool isCommand(const std::string& arg)
 {
-    return isHelp(arg) || arg == "build" || arg == "info" || arg == "extract";
+    return isHelp(arg) || arg == "build" || arg == "info" || arg == "extract" || arg == "fit";
 }
 
 bool endsWithPackageExtension(const std::string& name)
@@ -266,6 +333,8 @@ int dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return info(a, out);
     if (args[0] == "extract")
         return extract(a, out);
+    if (args[0] == "fit")
+        return fit(a, out);
     throw UsageError{"不明なコマンドです: " + args[0]};
 }
 
@@ -318,6 +387,12 @@ std::string commandLineHelp()
       パッケージを FOLDER に展開します: pictures/ に画像、messages/ に
       メッセージ、project.txt に build でそのまま使えるプロジェクトファイル。
       展開に失敗したとき、FOLDER はそのまま残ります。
+  kerbloom-maker fit SOURCE -o OUT.png [--crop X,Y,W,H] [--background #RRGGBB] [--quality N]
+      画像 (BMP、PNG、JPEG、GIF、TIFF、WebP) から 4:3 の範囲を切り出し、
+      640x480、24ビットの画像にして OUT に書きます。範囲の指定が無ければ
+      中央の最も大きい 4:3 の範囲を使います。透明な部分は --background の色
+      (既定は白) になります。OUT が .jpg か .jpeg で終わると JPEG (品質 N、
+      既定は 90)、それ以外は PNG です。元の画像は変更しません。
   kerbloom-maker --help
       この説明を表示します。
   kerbloom-maker --version

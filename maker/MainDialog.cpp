@@ -4,6 +4,7 @@
 
 #include "maker/MainDialog.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -189,7 +190,7 @@ void MainDialog::createControls()
     // The title picture is judged as soon as it is named.
     titleCheck_ = new PictureCheckView(client, "タイトル画像");
     du.place(titleCheck_, 60, 167, 117, 23);
-    connect(titleField_, &QLineEdit::textChanged, this, [this] { titleCheck_->check(text(titleField_)); });
+    connect(titleField_, &QLineEdit::textChanged, this, [this] { titleCheck_->check(titlePath()); });
     watchField(passwordField_, "編集パスワードの変更");
     watchField(titleField_, "タイトル画像の変更");
     watchField(authorField_, "作者名の変更");
@@ -424,8 +425,10 @@ void MainDialog::moveStage(int step)
 
 void MainDialog::build()
 {
-    if (passwordField_->text().isEmpty() &&
-        !askOkCancel(this, "編集パスワードが指定されていません。\nパスワード無しでデータを作成します。", true))
+    // A reopened package that had a password says so, lest it quietly lose it.
+    const std::string noPassword = std::string(reopenedWithPassword_ ? kHadPassword : "") +
+                                   "編集パスワードが指定されていません。\nパスワード無しでデータを作成します。";
+    if (passwordField_->text().isEmpty() && !askOkCancel(this, noPassword, true))
         return;
     if (titleField_->text().isEmpty()) {
         warn(this, "タイトル画像が指定されていません。");
@@ -439,7 +442,7 @@ void MainDialog::build()
         return;
     }
     // An empty author field stays empty; the package says "不明".
-    const PackagePlan plan{Password(text(passwordField_)), text(titleField_), text(authorField_), stages_};
+    const PackagePlan plan{Password(text(passwordField_)), titlePath(), text(authorField_), stages_};
     PackageBuilder builder(tovi::Random::global());
     // Every fault is found before the author is asked where the package goes.
     if (!attempt(builder, [&] { builder.check(plan); }))
@@ -535,7 +538,12 @@ void MainDialog::reopen(const QString& path)
             reader.extractTo(folder.path(), contents);
         }
         folder.keep();
-        projectPassword_.clear();
+        reopenedWithPassword_ = reader.hasPassword();
+        projectPassword_ = reopenedWithPassword_ ? "prompt" : "none";
+        // The title shows the name the package recorded; the folder it was
+        // extracted to is the maker's own.
+        pictureFolder_ = folder.path();
+        contents.titlePath = std::filesystem::path(contents.titlePath).filename().string();
         replaceContents(contents);
     });
 }
@@ -555,6 +563,8 @@ void MainDialog::openProject(const QString& path)
         const Project project = Project::load(path.toStdString());
         const PackageContents contents = project.contents(folderOf(path.toStdString()));
         projectPassword_ = project.password;
+        reopenedWithPassword_ = false;
+        pictureFolder_.clear();
         replaceContents(contents);
         projectPath_ = path;
         RecentProjects().add(path);
@@ -645,7 +655,15 @@ void MainDialog::offerRecovery()
 
 PackageContents MainDialog::contents() const
 {
-    return {text(titleField_), text(authorField_), stages_};
+    return {titlePath(), text(authorField_), stages_};
+}
+
+std::string MainDialog::titlePath() const
+{
+    const std::string shown = text(titleField_);
+    if (pictureFolder_.empty() || shown.empty() || shown.starts_with('/'))
+        return shown;
+    return pictureFolder_ + "/" + shown;
 }
 
 void MainDialog::replaceContents(const PackageContents& contents)
@@ -656,8 +674,9 @@ void MainDialog::replaceContents(const PackageContents& contents)
     setFieldText(passwordField_, {});
     setFieldText(titleField_, QString::fromStdString(contents.titlePath));
     setFieldText(authorField_, QString::fromStdString(contents.author));
-    saved_ = contents;
     showStages({contents.stages, -1});
+    // As the dialog gives it back: a title shown by name is the picture's path.
+    saved_ = this->contents();
 }
 
 } // namespace maker

@@ -114,11 +114,22 @@ private:
     // ↑ and ↓ only where the selected stage can move.
     void updateMoveButtons();
 
+    // The title picture's path: the field's text, or for a name shown after
+    // a reopen, that picture in the folder the package was extracted to.
+    std::string titlePath() const;
+
+    static constexpr const char* kHadPassword = "読み込んだデータには編集パスワードがありました。\n";
+
     std::string workFolder_;
     std::vector<StageRecord> stages_;
     PackageContents saved_;
     // The password line of the project last opened, kept when it is saved.
     std::string projectPassword_;
+    // Whether the package last reopened had an edit password.
+    bool reopenedWithPassword_ = false;
+    // Where the package last reopened was extracted; empty after a project
+    // was opened.
+    std::string pictureFolder_;
     // Where Ctrl+S saves; empty until a project was opened or saved.
     QString projectPath_;
     QUndoStack* undo_ = nullptr;

@@ -4,7 +4,10 @@
 
 #include "maker/PackageBuilder.h"
 
+#include <sodium.h>
+
 #include <cstdint>
+#include <cstring>
 
 #include "content/ArchiveText.h"
 #include "content/EntryLayout.h"
@@ -17,6 +20,7 @@
 #include "support/Cp932.h"
 #include "support/Error.h"
 #include "support/FileStream.h"
+#include "support/Random.h"
 
 namespace maker {
 namespace {
@@ -133,46 +137,91 @@ PreparedTexts prepare(const PackagePlan& plan, std::optional<size_t>& stage)
 
 const char* const kTitleField = "タイトル画像";
 
-void addPicture(tovi::AirWriter& writer, const std::string& path, const std::string& field)
+void addPicture(tovi::AirWriter& writer, const PictureData& picture)
 {
-    const PictureData picture = PictureData::fromFile(path, field);
     writer.addPicture(picture.bytes.data(), static_cast<uint32_t>(picture.bytes.size()), picture.subtype);
 }
 
+// Starts the generator from the package's content, so that the same project
+// gives the same scramble bytes and so the same package every time. The
+// password field is left out: its verifier has a salt of its own, the one
+// thing that differs between two builds with a password.
+void seedFromContent(tovi::Random& random, const PreparedTexts& texts, const std::vector<PictureData>& pictures)
+{
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES_MAX);
+    const auto add = [&](const uint8_t* bytes, uint64_t size) {
+        // Each part led by its length, so no two contents run together alike.
+        crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(&size), sizeof size);
+        crypto_generichash_update(&state, bytes, size);
+    };
+    content::Manifest names = texts.manifest;
+    names.passwordField.clear();
+    const Bytes manifest = names.encode();
+    add(manifest.data(), manifest.size());
+    add(texts.author.data(), texts.author.size());
+    for (const StageTexts& stage : texts.stages)
+        for (const Bytes& message : stage.messages)
+            add(message.data(), message.size());
+    for (const PictureData& picture : pictures) {
+        add(&picture.subtype, 1);
+        add(picture.bytes.data(), picture.bytes.size());
+    }
+    uint8_t hash[crypto_generichash_BYTES_MAX];
+    crypto_generichash_final(&state, hash, sizeof hash);
+    uint32_t time = 0;
+    std::memcpy(&time, hash, sizeof time);
+    size_t next = 0;
+    // The generator takes bits 1 to 8 of each value it is given.
+    random.seed(time, [&] { return static_cast<int>(hash[next++ % sizeof hash]) << 1; });
+}
+
 } // namespace
+
+std::vector<PictureData> PackageBuilder::loadPictures(const PackagePlan& plan, const Progress& progress)
+{
+    const size_t total = plan.stages.size() + 1;
+    std::vector<PictureData> pictures;
+    pictures.push_back(PictureData::fromFile(plan.titlePath, kTitleField));
+    if (progress)
+        progress(1, total);
+    for (size_t i = 0; i < plan.stages.size(); ++i) {
+        failedStage_ = i;
+        pictures.push_back(PictureData::fromFile(plan.stages[i].picturePath, stageField(i, "画像")));
+        if (progress)
+            progress(i + 2, total);
+    }
+    failedStage_.reset();
+    return pictures;
+}
 
 PackageBuilder::PackageBuilder(tovi::Random& random) : random_(random) {}
 
 void PackageBuilder::build(const PackagePlan& plan, const std::string& target, const Progress& progress)
 {
-    const size_t pictures = plan.stages.size() + 1;
-    const auto report = [&](size_t done) {
-        if (progress)
-            progress(done, pictures);
-    };
     PreparedTexts texts = prepare(plan, failedStage_);
+    const std::vector<PictureData> pictures = loadPictures(plan, progress);
+    seedFromContent(random_, texts, pictures);
     // Last, so that a mistake elsewhere does not cost the hashing time.
     texts.manifest.passwordField = passwordField(plan.password);
     ReplacingFile file(target);
-    tovi::FileWriteStream out(file.workPath());
-    const uint32_t count =
-        content::dataSetEntryCount(content::kAddOnBaseIndex, static_cast<uint32_t>(plan.stages.size()));
-    tovi::AirWriter writer(out, count, random_);
-    writer.addData(texts.manifest.encode());
-    addPicture(writer, plan.titlePath, kTitleField);
-    report(1);
-    writer.addData(texts.author);
-    for (size_t i = 0; i < plan.stages.size(); ++i) {
-        failedStage_ = i;
-        addPicture(writer, plan.stages[i].picturePath, stageField(i, "画像"));
-        report(i + 2);
-        for (const Bytes& message : texts.stages[i].messages)
-            writer.addData(message);
-    }
-    failedStage_.reset();
-    writer.finish();
-    out.flush();
-    out.close();
+    file.writeWith([&] {
+        tovi::FileWriteStream out(file.workPath());
+        const uint32_t count =
+            content::dataSetEntryCount(content::kAddOnBaseIndex, static_cast<uint32_t>(plan.stages.size()));
+        tovi::AirWriter writer(out, count, random_);
+        writer.addData(texts.manifest.encode());
+        addPicture(writer, pictures[0]);
+        writer.addData(texts.author);
+        for (size_t i = 0; i < plan.stages.size(); ++i) {
+            addPicture(writer, pictures[i + 1]);
+            for (const Bytes& message : texts.stages[i].messages)
+                writer.addData(message);
+        }
+        writer.finish();
+        out.flush();
+        out.close();
+    });
     file.commit();
 }
 
@@ -180,12 +229,7 @@ void PackageBuilder::check(const PackagePlan& plan)
 {
     prepare(plan, failedStage_);
     checkPassword(plan.password);
-    PictureData::fromFile(plan.titlePath, kTitleField);
-    for (size_t i = 0; i < plan.stages.size(); ++i) {
-        failedStage_ = i;
-        PictureData::fromFile(plan.stages[i].picturePath, stageField(i, "画像"));
-    }
-    failedStage_.reset();
+    loadPictures(plan, {});
 }
 
 } // namespace maker

@@ -7,7 +7,9 @@
 // password and a stage list. Every check that needs no picture runs before
 // anything is written; the package is written beside the target and put in
 // its place only when complete, so a failed build leaves an existing file of
-// that name as it was and no partial file behind.
+// that name as it was and no partial file behind. The scramble bytes come
+// from the generator seeded by the package's content, so a project builds
+// to the same bytes every time (but for a password verifier's salt).
 //
 // Confirmations (an empty password, an empty author) are the caller's: an
 // empty password builds a package without one, an empty author is stored as
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "maker/Password.h"
+#include "maker/PictureData.h"
 #include "maker/StageRecord.h"
 
 namespace tovi {
@@ -41,9 +44,9 @@ public:
 
     explicit PackageBuilder(tovi::Random& random);
 
-    // Told after each picture has gone in: pictures done and pictures in all
-    // (the title and one per stage). It may throw to abandon the build, which
-    // then leaves nothing behind, like any other failure.
+    // Told after each picture has been read and checked: pictures done and
+    // pictures in all (the title and one per stage). It may throw to abandon
+    // the build, which then leaves nothing behind, like any other failure.
     using Progress = std::function<void(size_t done, size_t total)>;
 
     // Throws the Error family with the message to show; see PictureData for the
@@ -57,6 +60,9 @@ public:
     std::optional<size_t> failedStage() const { return failedStage_; }
 
 private:
+    // Every picture, checked and ready, the title first.
+    std::vector<PictureData> loadPictures(const PackagePlan& plan, const Progress& progress);
+
     tovi::Random& random_;
     std::optional<size_t> failedStage_;
 };

@@ -14,6 +14,8 @@
 #include "content/PasswordVerifier.h"
 #include "maker/PackageBuilder.h"
 #include "maker/Password.h"
+#include "maker/PictureData.h"
+#include "maker/PictureLoadError.h"
 #include "maker/UniqueNameSet.h"
 #include "support/Cp932.h"
 #include "support/DataStream.h"
@@ -122,15 +124,16 @@ void PackageReader::load(const std::string* folder, PackageContents& contents)
         const auto entry = [](uint32_t stage, content::StageEntry part) {
             return static_cast<uint32_t>(content::stageEntry(base, static_cast<int>(stage), part));
         };
-        contents.titlePath = extractPicture(base + content::kTitlePictureOffset, "title", folder);
+        contents.titlePath = extractPicture(base + content::kTitlePictureOffset, "title", "タイトル画像", folder);
         contents.author = text(base + content::kCreditOffset, "作者名", PackageBuilder::kAuthorLimit);
         // One line of the staff roll and of the project file extract writes.
         if (contents.author.find_first_of("\r\n") != std::string::npos)
             throw tovi::AirError(tovi::AirError::Damaged);
         for (uint32_t s = 0; s < stageCount(); ++s) {
             StageRecord stage;
-            stage.picturePath =
-                extractPicture(entry(s, content::stagePicture), "stage_" + std::to_string(s + 1), folder);
+            const std::string number = std::to_string(s + 1);
+            stage.picturePath = extractPicture(entry(s, content::stagePicture), "stage_" + number,
+                                               "ステージ" + number + "の画像", folder);
             stage.startMessage = text(entry(s, content::startMessage), content::stageMessageName(s, 0));
             stage.clearMessage = text(entry(s, content::clearMessage), content::stageMessageName(s, 1));
             stage.pictureMessage = text(entry(s, content::pictureMessage), content::stageMessageName(s, 2));
@@ -139,7 +142,18 @@ void PackageReader::load(const std::string* folder, PackageContents& contents)
     });
 }
 
-std::string PackageReader::extractPicture(uint32_t index, const std::string& fallback, const std::string* folder)
+void PackageReader::checkPicture(uint32_t index, const std::vector<uint8_t>& data, const std::string& field) const
+{
+    try {
+        PictureData::checkStored(data, field);
+    } catch (const PictureLoadError& e) {
+        throw tovi::Error(damagedMessage() + "\n" + field + " (エントリ " + std::to_string(index) +
+                          ") が読み込めません: " + e.cause());
+    }
+}
+
+std::string PackageReader::extractPicture(uint32_t index, const std::string& fallback, const std::string& field,
+                                          const std::string* folder)
 {
     if (index >= archive_.count())
         throw tovi::AirError(tovi::AirError::BadIndex);
@@ -147,6 +161,7 @@ std::string PackageReader::extractPicture(uint32_t index, const std::string& fal
     if (record.type != tovi::kPictureEntry || record.subtype > 1)
         throw tovi::AirError(tovi::AirError::Damaged);
     const std::vector<uint8_t> data = archive_.read(index, true);
+    checkPicture(index, data, field);
     if (folder == nullptr)
         return {};
     const std::optional<std::string> recorded = plainFileName(trimmed(manifest_->nextName()));

@@ -14,16 +14,19 @@
 // only inside the folder and cannot make two stages share one file.
 //
 // Every archive error (and a text that is not CP932, an author with a line
-// break) is reported as "データが正しくありません。" with the package path; a
+// break) is reported as "データが正しくありません。" with the package path, and
+// so is a stored picture that does not decode cleanly, naming its entry; a
 // text longer than its limit is refused by its size before it is read, with
 // a message naming it; other errors pass through.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/ArchiveText.h"
 #include "content/EntryLayout.h"
 #include "content/Manifest.h"
+#include "content/PasswordVerifier.h"
 #include "maker/PackageContents.h"
 #include "maker/UniqueNameSet.h"
 #include "support/Air.h"
@@ -45,6 +48,8 @@ public:
     PackageReader(std::unique_ptr<tovi::DataReadStream> stream, const std::string& displayPath);
 
     const std::string& passwordField() const { return manifest_->passwordField(); }
+    // Whether the package has an edit password.
+    bool hasPassword() const { return content::passwordFormOf(passwordField()) != content::PasswordForm::None; }
     uint32_t stageCount() const { return content::stageCountOf(content::kAddOnBaseIndex, archive_.count()); }
     const tovi::Air& archive() const { return archive_; }
 
@@ -69,7 +74,13 @@ private:
     void open(std::unique_ptr<tovi::DataReadStream> stream);
     // Without a folder, entries are read and checked but nothing is written.
     void load(const std::string* folder, PackageContents& contents);
-    std::string extractPicture(uint32_t index, const std::string& fallback, const std::string* folder);
+    // field names the picture in messages ("ステージ2の画像").
+    std::string extractPicture(uint32_t index, const std::string& fallback, const std::string& field,
+                               const std::string* folder);
+    // Decodes a stored picture to its end as the game would; a picture the
+    // game could not show fails with the damaged-package message, the entry
+    // and what is wrong.
+    void checkPicture(uint32_t index, const std::vector<uint8_t>& data, const std::string& field) const;
     // The text of entry index, refused beyond limit bytes as field.
     std::string text(uint32_t index, const std::string& field, uint64_t limit = content::kLongestMessage) const;
 

@@ -17,6 +17,7 @@
 #include "support/ImageLoaderPNG.h"
 #include "support/ImageSaverPNG.h"
 #include "support/MemStream.h"
+#include "support/StoredPicture.h"
 
 namespace maker {
 namespace {
@@ -110,8 +111,32 @@ std::vector<uint8_t> encodePng(const tovi::Image& image)
     return std::vector<uint8_t>(out.data(), out.data() + out.size());
 }
 
-void decode(ImageFormat format, tovi::DataReadStream& in, tovi::Image& image)
+// What a decoder's warning means for the author, or nothing without one.
+std::optional<std::string> damageSentence(const tovi::ImageWarning& warning)
 {
+    const auto sentence = [&](const char* text) { return std::string(text) + " (" + warning.text + ")"; };
+    switch (warning.damage) {
+    case tovi::ImageDamage::Truncated:
+        return sentence("画像ファイルが途中で切れています。");
+    case tovi::ImageDamage::BadChecksum:
+        return sentence("画像ファイルのチェックサム (CRC) が一致しません。");
+    case tovi::ImageDamage::Corrupt:
+        return sentence("画像のデータが壊れています。");
+    case tovi::ImageDamage::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+// Decodes the whole picture. A warning refuses it as an error does, with
+// the damage in words when the decoder noticed any: pixels a decoder had to
+// guess are not the author's picture.
+void decode(ImageFormat format, const std::vector<uint8_t>& bytes, tovi::Image& image, const std::string& path,
+            const std::string& field)
+{
+    if (bytes.empty())
+        throw PictureLoadError(path, tovi::ImageError(tovi::ImageError::BadData).message(), field);
+    tovi::MemReadStream in(bytes.data(), static_cast<uint32_t>(bytes.size()));
     std::unique_ptr<tovi::ImageLoader> loader;
     if (format == ImageFormat::Bmp)
         loader = std::make_unique<tovi::ImageLoaderBMP>(in);
@@ -120,7 +145,13 @@ void decode(ImageFormat format, tovi::DataReadStream& in, tovi::Image& image)
     else
         loader = std::make_unique<tovi::ImageLoaderJPEG>(in);
     loader->limitSize(PictureData::kWidth, PictureData::kHeight);
-    loader->load(image);
+    try {
+        loader->load(image);
+    } catch (const tovi::Error& e) {
+        throw PictureLoadError(path, damageSentence(loader->warning()).value_or(e.message()), field);
+    }
+    if (const std::optional<std::string> damage = damageSentence(loader->warning()))
+        throw PictureLoadError(path, *damage, field);
 }
 
 ImageFormat loaderFor(ImageFormat format, ImageFormat byExtension)
@@ -176,6 +207,13 @@ PictureVerdict PictureData::judge(const std::string& path)
     }
 }
 
+void PictureData::checkStored(const std::vector<uint8_t>& bytes, const std::string& field)
+{
+    const tovi::StoredPictureCheck check = tovi::checkStoredPicture(bytes);
+    if (!check.clean())
+        throw PictureLoadError({}, damageSentence(check.warning).value_or(check.error), field);
+}
+
 PictureData PictureData::fromFile(const std::string& path, const std::string& field)
 {
     // The maker's sentence and the path, then what was found and is needed.
@@ -210,14 +248,7 @@ PictureData PictureData::fromFile(const std::string& path, const std::string& fi
 
     const ImageFormat format = loaderFor(picture.header.format, byExtension);
     tovi::Image image;
-    try {
-        if (picture.bytes.empty())
-            throw tovi::ImageError(tovi::ImageError::BadData);
-        tovi::MemReadStream in(picture.bytes.data(), static_cast<uint32_t>(picture.bytes.size()));
-        decode(format, in, image);
-    } catch (const tovi::Error& e) {
-        throw PictureLoadError(path, e.message(), field);
-    }
+    decode(format, picture.bytes, image, path, field);
     // The decoder has the last word on what the pixels are.
     picture.header = headerOf(image, picture.header.format);
     const PictureProblem decoded = problemOf(picture.header);

@@ -56,6 +56,10 @@ struct PictureData {
     // The picture's format, size and depth in words, for showing a verdict.
     static std::string describe(const tovi::ImageHeader& header);
 
+    // Decodes a picture as a package stores it to its end; PictureLoadError,
+    // whose cause says what is wrong, when the decoder fails or warns.
+    static void checkStored(const std::vector<uint8_t>& bytes, const std::string& field);
+
     // fromFile's verdict in one sentence, never throwing.
     static PictureVerdict judge(const std::string& path);
 };

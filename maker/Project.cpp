@@ -4,6 +4,10 @@
 
 #include "maker/Project.h"
 
+#include <map>
+#include <optional>
+#include <set>
+
 #include "content/ArchiveText.h"
 #include "support/DataStream.h"
 #include "support/Error.h"
@@ -105,6 +109,7 @@ std::string resolved(const std::string& path, const std::string& folder)
 Project Project::parse(const std::string& text, const std::string& fileName)
 {
     Project project;
+    std::set<std::string> keys; // of the part being read: the project, then each stage
     size_t start = 0;
     for (int number = 1; start <= text.size(); ++number) {
         const size_t end = std::min(text.find('\n', start), text.size());
@@ -115,6 +120,7 @@ Project Project::parse(const std::string& text, const std::string& fileName)
             continue;
         if (line == "[stage]") {
             project.stages.emplace_back();
+            keys.clear();
             continue;
         }
         const size_t equals = line.find('=');
@@ -125,6 +131,9 @@ Project Project::parse(const std::string& text, const std::string& fileName)
                                                     : fieldOf(project.stages.back(), kStageFields, key);
         if (field == nullptr)
             error.fail("不明なキーです: " + key);
+        // A second value would silently win over the first.
+        if (!keys.insert(key).second)
+            error.fail(key + " が2回指定されています。");
         *field = trimmed(line.substr(equals + 1));
     }
     for (size_t i = 0; i < project.stages.size(); ++i)
@@ -178,6 +187,9 @@ std::string readMessageFile(const std::string& path)
     std::string text = wholeFile(in);
     if (text.starts_with("\xEF\xBB\xBF"))
         text.erase(0, 3);
+    if (const std::optional<content::TextPosition> at = content::firstNonUtf8(text))
+        throw tovi::Error("メッセージファイルが UTF-8 ではありません(" + std::to_string(at->line) +
+                          " 行目)。UTF-8 で保存し直してください。\n" + path);
     if (text.ends_with("\r\n"))
         text.resize(text.size() - 2);
     else if (text.ends_with('\n'))

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "support/Error.h"
 #include "support/File.h"
 #include "support/FileStream.h"
+#include "support/ImageHeader.h"
 
 namespace maker {
 namespace {
@@ -45,10 +47,28 @@ std::string realFolder(const std::string& folder)
     return failure ? path : real.string();
 }
 
+// The file name with the extension its content calls for, when the content
+// is a picture whose format the name contradicts: a reopened package holds a
+// picture made from x.bmp as PNG data under that name, and a project must not
+// call it a BMP file.
+std::string nameMatchingContent(const std::string& name, const std::vector<uint8_t>& bytes)
+{
+    const tovi::ImageFormat format = tovi::probeImage(bytes.data(), bytes.size()).format;
+    const tovi::ImageFormat named = tovi::imageFormatByExtension(name);
+    const char* extension = nullptr;
+    if (format == tovi::ImageFormat::Png && named != tovi::ImageFormat::Png)
+        extension = ".png";
+    else if (format == tovi::ImageFormat::Jpeg && named != tovi::ImageFormat::Jpeg)
+        extension = ".jpg";
+    else if (format == tovi::ImageFormat::Bmp && named != tovi::ImageFormat::Bmp)
+        extension = ".bmp";
+    return extension == nullptr ? name : fs::path(name).replace_extension(extension).string();
+}
+
 void moveInto(const std::string& from, const std::string& to)
 {
     if (std::rename(from.c_str(), to.c_str()) != 0)
-        throw tovi::StreamError(tovi::StreamError::WriteFailed, to);
+        throw tovi::StreamError(tovi::StreamError::WriteFailed, to, errno);
 }
 
 } // namespace
@@ -71,7 +91,8 @@ std::string ProjectWriter::addPicture(const std::string& path)
     } catch (const tovi::Error&) {
         return path;
     }
-    const std::string copy = pictures_ + "/" + names_.add(fs::path(path).filename().string());
+    const std::string copy =
+        pictures_ + "/" + names_.add(nameMatchingContent(fs::path(path).filename().string(), bytes));
     tovi::FileWriteStream out(copy);
     out.write(bytes.data(), static_cast<uint32_t>(bytes.size()));
     return copy;

@@ -29,9 +29,10 @@ public:
     // Where the pictures are put before commit().
     const std::string& picturesFolder() const { return pictures_; }
 
-    // Copies a picture into picturesFolder() under a name of its own and
-    // returns the copy's path; a file that cannot be read keeps its path, so
-    // that unfinished work is kept as it is.
+    // Copies a picture into picturesFolder() under a name of its own, its
+    // extension made to match its content, and returns the copy's path; a
+    // file that cannot be read keeps its path, so that unfinished work is
+    // kept as it is.
     std::string addPicture(const std::string& path);
 
     // The whole of a save: contents' pictures copied, messages and the

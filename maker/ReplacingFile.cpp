@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "support/Error.h"
@@ -22,7 +23,7 @@ std::string checkedTarget(const std::string& target)
     tovi::requireRegularOrAbsent(path);
     // A file that could not be opened for writing is not replaced either.
     if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
-        throw tovi::StreamError(tovi::StreamError::OpenFailed, path);
+        throw tovi::StreamError(tovi::StreamError::OpenFailed, path, errno);
     return path;
 }
 
@@ -40,7 +41,7 @@ void ReplacingFile::commit()
     if (::stat(target_.c_str(), &old) == 0)
         ::chmod(workPath_.c_str(), old.st_mode & 07777);
     if (std::rename(workPath_.c_str(), target_.c_str()) != 0)
-        throw tovi::StreamError(tovi::StreamError::WriteFailed, target_);
+        throw tovi::StreamError(tovi::StreamError::WriteFailed, target_, errno);
 }
 
 } // namespace maker

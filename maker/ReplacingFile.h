@@ -10,6 +10,7 @@
 #include <string>
 
 #include "maker/StagingFolder.h"
+#include "support/Error.h"
 
 namespace maker {
 
@@ -17,13 +18,28 @@ class ReplacingFile {
 public:
     // FileError::NotFile + target when target exists and is not a regular file (a
     // device must never be renamed over); StreamError::OpenFailed + target when it may
-    // not be written, or when nothing can be made in its folder.
+    // not be written, or when nothing can be made in its folder (each with the
+    // system's reason).
     explicit ReplacingFile(const std::string& target);
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
     // Where to write the content.
     const std::string& workPath() const { return workPath_; }
+    // Runs step, which writes the content; a stream error of the work file
+    // is told of the target, with the system's reason, since the work file
+    // is the program's own and means nothing to the user.
+    template <typename Step>
+    void writeWith(Step step)
+    {
+        try {
+            step();
+        } catch (const tovi::StreamError& e) {
+            if (e.detail() != workPath_)
+                throw;
+            throw e.about(target_);
+        }
+    }
     // Puts the written file in the target's place, with the permissions of the
     // file it replaces (StreamError::WriteFailed on failure).
     void commit();

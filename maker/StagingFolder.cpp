@@ -6,6 +6,7 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -22,7 +23,7 @@ StagingFolder::StagingFolder(const std::string& target)
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (::mkdtemp(name.data()) == nullptr)
-        throw tovi::StreamError(tovi::StreamError::OpenFailed, target);
+        throw tovi::StreamError(tovi::StreamError::OpenFailed, target, errno);
     path_ = name.data();
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <boost/format.hpp>
+#include <cstring>
 
 namespace tovi {
 namespace {
@@ -116,6 +117,19 @@ StreamError::StreamError(Code code) : Error(code, kStreamCategory, streamErrorTe
 StreamError::StreamError(Code code, const std::string& name)
     : Error(code, kStreamCategory, streamErrorText(code) + name), detail_(name)
 {
+}
+
+StreamError::StreamError(Code code, const std::string& name, int systemError)
+    : Error(code, kStreamCategory,
+            streamErrorText(code) + name +
+                (systemError != 0 ? "\n(" + std::string(std::strerror(systemError)) + ")" : "")),
+      detail_(name), systemError_(systemError)
+{
+}
+
+StreamError StreamError::about(const std::string& name) const
+{
+    return StreamError(static_cast<Code>(code()), name, systemError_);
 }
 
 FileError::FileError(Code code) : Error(code, kFileCategory, fileErrorText(code)) {}

@@ -63,10 +63,17 @@ public:
 
     explicit StreamError(Code code);
     StreamError(Code code, const std::string& name);
+    // With the system's reason for errno systemError after the name.
+    StreamError(Code code, const std::string& name, int systemError);
     const std::string& detail() const { return detail_; }
+    int systemError() const { return systemError_; }
+    // The same failure told of another file (the one the user named, when
+    // the work went to a file of the program's own).
+    StreamError about(const std::string& name) const;
 
 private:
     std::string detail_;
+    int systemError_ = 0;
 };
 
 class FileError : public Error {

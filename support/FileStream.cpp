@@ -54,7 +54,7 @@ int openLocked(const std::string& name, bool forWriting)
             throw FileError(FileError::NotFile, name);
         if (errno == ENOENT && !forWriting)
             throw StreamError(StreamError::NotFound, name);
-        throw StreamError(StreamError::OpenFailed, name);
+        throw StreamError(StreamError::OpenFailed, name, errno);
     }
     refuseSpecialFile(fd, name);
     struct stat st {};
@@ -62,8 +62,9 @@ int openLocked(const std::string& name, bool forWriting)
     const bool usable = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode) && ::flock(fd, lock | LOCK_NB) == 0 &&
                         (!forWriting || ::ftruncate(fd, 0) == 0);
     if (!usable) {
+        const int reason = errno;
         ::close(fd);
-        throw StreamError(StreamError::OpenFailed, name);
+        throw StreamError(StreamError::OpenFailed, name, reason);
     }
     return fd;
 }
@@ -107,7 +108,7 @@ uint32_t FileStreamBase::readBytes(void* buffer, uint32_t count)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw StreamError(StreamError::ReadFailed, path_);
+            throw StreamError(StreamError::ReadFailed, path_, errno);
         if (n == 0)
             break;
         done += static_cast<uint32_t>(n);
@@ -125,7 +126,7 @@ void FileStreamBase::writeBytes(const void* buffer, uint32_t count)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            throw StreamError(StreamError::WriteFailed, path_);
+            throw StreamError(StreamError::WriteFailed, path_, n < 0 ? errno : ENOSPC);
         done += static_cast<uint32_t>(n);
     }
 }
@@ -134,7 +135,7 @@ void FileStreamBase::flushFile()
 {
     requireOpen();
     if (::fsync(fd_) != 0 && errno != EINVAL)
-        throw StreamError(StreamError::WriteFailed, path_);
+        throw StreamError(StreamError::WriteFailed, path_, errno);
 }
 
 void FileStreamBase::seekFile(int32_t offset, int origin)

@@ -26,6 +26,12 @@ void ImageLoader::checkDeclaredSize(int64_t width, int64_t height) const
         throw ImageError(ImageError::BadSize, static_cast<int32_t>(width), static_cast<int32_t>(height));
 }
 
+void ImageLoader::noteWarning(ImageDamage damage, const std::string& text)
+{
+    if (warning_.damage == ImageDamage::None && damage != ImageDamage::None)
+        warning_ = {damage, text};
+}
+
 DataReadStream& ImageLoader::stream()
 {
     if (!stream_.isOpen())

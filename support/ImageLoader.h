@@ -6,11 +6,21 @@
 // Base of the picture decoders: each reads one file from a stream positioned at
 // its first byte.
 #include <cstdint>
+#include <string>
 
 namespace tovi {
 
 class DataReadStream;
 class Image;
+
+// What a decoder noticed while it went on decoding: a picture with such a
+// warning loads, but its pixels are not what was written.
+enum class ImageDamage { None, Truncated, BadChecksum, Corrupt };
+
+struct ImageWarning {
+    ImageDamage damage = ImageDamage::None;
+    std::string text; // the decoder's own words
+};
 
 class ImageLoader {
 public:
@@ -26,7 +36,13 @@ public:
     // ImageError::BadSize before anything is allocated or decoded.
     void limitSize(int32_t maxWidth, int32_t maxHeight);
 
+    // The first warning of the last load (a failed PNG load keeps what led
+    // to the failure).
+    const ImageWarning& warning() const { return warning_; }
+
 protected:
+    // Keeps the first warning of a load.
+    void noteWarning(ImageDamage damage, const std::string& text);
     // ImageError::BadSize when a declared side is beyond the limit.
     void checkDeclaredSize(int64_t width, int64_t height) const;
     // The stream, or StreamError::NotOpen when it is closed.
@@ -36,6 +52,7 @@ private:
     DataReadStream& stream_;
     int32_t maxWidth_;
     int32_t maxHeight_;
+    ImageWarning warning_;
 };
 
 } // namespace tovi

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include <jpeglib.h>
 
@@ -32,6 +33,8 @@ struct JpegDecoder {
     std::jmp_buf jump{};
     DataReadStream* stream = nullptr;
     std::exception_ptr failure;
+    bool truncated = false;   // the data ended before the picture did
+    std::string firstWarning; // libjpeg's text of its first warning
     JOCTET buffer[kBlockSize];
 
     explicit JpegDecoder(DataReadStream& in);
@@ -47,7 +50,16 @@ void onFatal(j_common_ptr c)
 {
     std::longjmp(JpegDecoder::of(c).jump, 1);
 }
-void onOutput(j_common_ptr) {}
+// Called for warnings only (fatal errors jump first); the first one is kept.
+void onOutput(j_common_ptr c)
+{
+    JpegDecoder& d = JpegDecoder::of(c);
+    if (!d.firstWarning.empty())
+        return;
+    char text[JMSG_LENGTH_MAX];
+    c->err->format_message(c, text);
+    d.firstWarning = text;
+}
 
 void initSource(j_decompress_ptr) {}
 void termSource(j_decompress_ptr) {}
@@ -67,6 +79,7 @@ boolean fillBuffer(j_decompress_ptr c)
         c->err->error_exit(reinterpret_cast<j_common_ptr>(c));
     if (got == 0) {
         // The data has ended: finish it with an end marker.
+        d.truncated = true;
         d.source.next_input_byte = kEndOfImage;
         d.source.bytes_in_buffer = sizeof kEndOfImage;
         return TRUE;
@@ -160,6 +173,12 @@ void ImageLoaderJPEG::load(Image& image)
     image.create24(static_cast<int32_t>(d.cinfo.output_width), static_cast<int32_t>(d.cinfo.output_height));
     if (!decode(d, image))
         throwFailure(d);
+    // A picture decoded from data that ended early or that libjpeg had to
+    // guess at loads, but is marked; a failed load keeps its error alone.
+    if (d.truncated)
+        noteWarning(ImageDamage::Truncated, "Premature end of JPEG file");
+    if (!d.firstWarning.empty())
+        noteWarning(ImageDamage::Corrupt, d.firstWarning);
 }
 
 } // namespace tovi

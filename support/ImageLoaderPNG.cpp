@@ -72,6 +72,29 @@ std::vector<uint8_t> bitmapPaletteOf(const PngHeader& h)
     return entries;
 }
 
+bool mentions(const std::string& text, const char* word)
+{
+    return text.find(word) != std::string::npos;
+}
+
+// libpng's words as damage. Of its warnings only those about the pixels'
+// data or a checksum count: others (an odd colour profile, a long text chunk)
+// leave the picture intact.
+ImageWarning damageOf(const PngIo& io)
+{
+    if (io.shortRead)
+        return {ImageDamage::Truncated, "Premature end of PNG file"};
+    for (const std::string& text : {io.error, io.firstWarning}) {
+        if (mentions(text, "CRC"))
+            return {ImageDamage::BadChecksum, text};
+    }
+    if (!io.error.empty())
+        return {ImageDamage::Corrupt, io.error};
+    if (mentions(io.firstWarning, "image data") || mentions(io.firstWarning, "compressed data"))
+        return {ImageDamage::Corrupt, io.firstWarning};
+    return {};
+}
+
 } // namespace
 
 void ImageLoaderPNG::load(Image& image)
@@ -79,6 +102,20 @@ void ImageLoaderPNG::load(Image& image)
     DataReadStream& in = stream();
     PngIo io;
     io.in = &in;
+    try {
+        read(io, image);
+    } catch (...) {
+        const ImageWarning damage = damageOf(io);
+        noteWarning(damage.damage, damage.text);
+        throw;
+    }
+    const ImageWarning damage = damageOf(io);
+    noteWarning(damage.damage, damage.text);
+}
+
+void ImageLoaderPNG::read(PngIo& io, Image& image)
+{
+    DataReadStream& in = *io.in;
     PngReadStruct s(io);
     const PngHeader h = readHeader(in, io, s);
     checkDeclaredSize(h.width, h.height);

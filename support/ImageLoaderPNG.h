@@ -9,11 +9,16 @@
 
 namespace tovi {
 
+struct PngIo;
+
 class ImageLoaderPNG : public ImageLoader {
 public:
     using ImageLoader::ImageLoader;
 
     void load(Image& image) override;
+
+private:
+    void read(PngIo& io, Image& image);
 };
 
 } // namespace tovi

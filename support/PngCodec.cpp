@@ -10,15 +10,21 @@
 namespace tovi {
 namespace {
 
-void onError(png_structp png, png_const_charp)
-{
-    png_longjmp(png, 1);
-}
-void onWarning(png_structp, png_const_charp) {}
-
 PngIo& ioOf(png_structp png)
 {
-    return *static_cast<PngIo*>(png_get_io_ptr(png));
+    return *static_cast<PngIo*>(png_get_error_ptr(png));
+}
+
+void onError(png_structp png, png_const_charp text)
+{
+    ioOf(png).error = text;
+    png_longjmp(png, 1);
+}
+void onWarning(png_structp png, png_const_charp text)
+{
+    PngIo& io = ioOf(png);
+    if (io.firstWarning.empty())
+        io.firstWarning = text;
 }
 
 void readData(png_structp png, png_bytep data, size_t length)
@@ -56,7 +62,7 @@ void flushData(png_structp) {}
 
 PngReadStruct::PngReadStruct(PngIo& io)
 {
-    png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
+    png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &io, onError, onWarning);
     if (png != nullptr)
         info = png_create_info_struct(png);
     if (info == nullptr) {
@@ -73,7 +79,7 @@ PngReadStruct::~PngReadStruct()
 
 PngWriteStruct::PngWriteStruct(PngIo& io)
 {
-    png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
+    png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &io, onError, onWarning);
     if (png != nullptr)
         info = png_create_info_struct(png);
     if (info == nullptr) {

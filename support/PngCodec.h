@@ -9,6 +9,7 @@
 #include <png.h>
 
 #include <exception>
+#include <string>
 
 #include "support/Error.h"
 
@@ -23,6 +24,8 @@ struct PngIo {
     DataWriteStream* out = nullptr;
     bool shortRead = false;
     std::exception_ptr failure; // a stream error, rethrown as it was
+    std::string error;          // libpng's text of the error that stopped it
+    std::string firstWarning;   // and of its first warning
 };
 
 class PngReadStruct {

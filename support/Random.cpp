@@ -108,6 +108,14 @@ void Random::regenerate()
     state_[kN - 1] = twist(state_[kN - 1], state_[0], state_[kM - 1]);
 }
 
+void Random::restore(const State& state)
+{
+    state_ = state.words;
+    left_ = state.left;
+    // Each output after a regeneration uses up one of `left`.
+    next_ = state_.data() + (left_ > 0 ? kN - left_ : 0);
+}
+
 uint32_t Random::next()
 {
     if (left_ <= 0) {

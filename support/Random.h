@@ -29,6 +29,16 @@ public:
     // two bytes exchanged.
     static unsigned srandSeedOf(uint32_t ticks) { return ((ticks & 0xFFu) << 8) | ((ticks >> 8) & 0xFFu); }
 
+    // Everything the next outputs depend on: a replay keeps it to draw the
+    // same numbers again.
+    struct State {
+        std::array<uint32_t, 624> words{};
+        int32_t left = 0; // 0 to 623
+        bool operator==(const State&) const = default;
+    };
+    State state() const { return {state_, left_}; }
+    void restore(const State& state);
+
     uint32_t next();
     uint32_t below(uint32_t n) { return next() % n; }
     uint32_t range(uint32_t lo, uint32_t hi) { return lo + next() % (hi - lo); }

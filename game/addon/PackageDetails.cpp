@@ -11,8 +11,26 @@
 #include "support/Cp932.h"
 #include "support/Error.h"
 #include "support/FileStream.h"
+#include "support/StoredPicture.h"
 
 namespace kerbloom {
+namespace {
+
+// Whether the game could go through the whole package: every entry passes
+// its check byte and unpacks, and every picture decodes cleanly. A package
+// that would stop a stage half way is known before it is chosen.
+bool everyEntryReads(const tovi::Air& package)
+{
+    for (uint32_t i = content::kAddOnBaseIndex; i < package.count(); ++i) {
+        const bool picture = package.record(i).type == tovi::kPictureEntry;
+        const std::vector<uint8_t> bytes = package.read(i, picture);
+        if (picture && !tovi::checkStoredPicture(bytes).clean())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 PackageDetails PackageDetails::read(const std::string& path)
 {
@@ -30,7 +48,7 @@ PackageDetails PackageDetails::read(const std::string& path)
         details.author = tovi::cp932ToUtf8ForDisplay(cp932);
         while (content::stageEntry(content::kAddOnBaseIndex, details.stages, content::pictureMessage) < count)
             ++details.stages;
-        details.readable = true;
+        details.readable = everyEntryReads(package);
     } catch (const tovi::Error&) {
         details = PackageDetails{};
     }

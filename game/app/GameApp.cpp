@@ -4,10 +4,14 @@
 
 #include "game/app/GameApp.h"
 
+#include <filesystem>
+#include <iostream>
 #include <utility>
 
 #include "content/MessageWindow.h"
+#include "content/VersionText.h"
 #include "game/addon/AddOnData.h"
+#include "game/replay/ReplayFile.h"
 #include "shell/MessageBox.h"
 #include "shell/VirtualKey.h"
 #include "support/Error.h"
@@ -17,7 +21,8 @@ namespace kerbloom {
 using tovi::dx::Result;
 
 GameApp::GameApp(LaunchOptions options)
-    : options_(std::move(options)), settingsFile_(Settings::defaultPath()), settings_(Settings::load(settingsFile_))
+    : recorder_(game_, content::versionNumber()), options_(std::move(options)), settingsFile_(Settings::defaultPath()),
+      settings_(Settings::load(settingsFile_))
 {
     game_.progress = Progress(Progress::defaultPath());
     game_.testPlayPassword = options_.testPlayPassword;
@@ -89,7 +94,7 @@ void GameApp::onKey(const tovi::dx::KeyEvent& key)
         return;
     // While the player has paused, the field takes no keys.
     if (!playerPaused())
-        guarded([&] { game_.key(key.key, key.modifiers); });
+        guarded([&] { recorder_.key(key.key, key.modifiers); });
 }
 
 void GameApp::onActivate(bool active)
@@ -194,7 +199,22 @@ void GameApp::update(uint32_t elapsedMs)
 {
     if (!startNotice_.empty())
         showError(std::exchange(startNotice_, {}));
-    guarded([&] { game_.update(static_cast<int>(elapsedMs)); });
+    guarded([&] { recorder_.update(static_cast<int>(elapsedMs)); });
+    keepFinishedReplay();
+}
+
+void GameApp::keepFinishedReplay()
+{
+    const std::optional<Replay> replay = recorder_.takeFinished();
+    const std::string progressPath = Progress::defaultPath();
+    if (!replay || progressPath.empty())
+        return;
+    const std::string path = (std::filesystem::path(progressPath).parent_path() / kLastStageReplayName).string();
+    try {
+        writeReplay(path, *replay);
+    } catch (const tovi::Error& error) {
+        std::cerr << "kerbloom: " << error.message() << std::endl;
+    }
 }
 
 void GameApp::guarded(const std::function<void()>& step)

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "game/replay/ReplayRecorder.h"
 #include "game/saved/Settings.h"
 #include "game/scenes/Game.h"
 #include "shell/App.h"
@@ -60,10 +61,13 @@ private:
     bool onComfortCommand(tovi::dx::Command command);
     // Loudness and key labels as the settings say, ticked in the menu.
     void applyComfortSettings();
+    // Keeps the stage just played for `kerbloom --replay` to play again.
+    void keepFinishedReplay();
 
     std::unique_ptr<tovi::dx::SpriteBatch> spriteBatch_;
     std::unique_ptr<tovi::dx::Font> font_;
     Game game_;
+    ReplayRecorder recorder_;
     LaunchOptions options_;
     IniFile settingsFile_;
     Settings settings_;

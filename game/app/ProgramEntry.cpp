@@ -4,12 +4,14 @@
 
 #include "game/app/ProgramEntry.h"
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 
 #include "content/VersionText.h"
 #include "game/app/GameApp.h"
+#include "game/replay/ReplayVerification.h"
 #include "shell/MessageBox.h"
 #include "shell/StartError.h"
 #include "support/Error.h"
@@ -17,11 +19,14 @@
 namespace kerbloom {
 namespace {
 
-constexpr const char* kUsage = "使い方: kerbloom [@パスワード]\n"
-                               "\n"
-                               "  @パスワード   選んだ追加データの編集パスワードと一致すればテストプレイになります\n"
-                               "  --help        この説明を表示して終了します\n"
-                               "  --version     版を表示して終了します\n";
+constexpr const char* kUsage =
+    "使い方: kerbloom [@パスワード]\n"
+    "\n"
+    "  @パスワード   選んだ追加データの編集パスワードと一致すればテストプレイになります\n"
+    "  --replay ファイル --verify\n"
+    "                リプレイを画面なしで再生し、記録どおりなら 0 で、違えば最初の違いを示して終了します\n"
+    "  --help        この説明を表示して終了します\n"
+    "  --version     版を表示して終了します\n";
 
 // What launchers and scripts see when the game could not start.
 constexpr int kStartFailed = 1;
@@ -66,6 +71,8 @@ int runGame(int argc, char** argv)
         std::cout << content::versionText("kerbloom");
         return 0;
     }
+    if (arguments.size() == 3 && arguments[0] == "--replay" && arguments[2] == "--verify")
+        return verifyReplayFile(arguments[1], programDirectory(argc > 0 ? argv[0] : nullptr), std::cout, std::cerr);
     LaunchOptions options;
     options.programDir = programDirectory(argc > 0 ? argv[0] : nullptr);
     options.testPlayPassword = testPlayPasswordOf(arguments);
@@ -78,7 +85,8 @@ int runGame(int argc, char** argv)
         return app.run(tovi::dx::kGameAccelerators);
     } catch (const tovi::dx::StartError& error) {
         if (error.kind() == tovi::dx::StartError::Kind::NoDisplay) {
-            std::cerr << "kerbloom: " << error.message() << std::endl;
+            // Through stdio, whose checked variant the hardened build uses.
+            std::fprintf(stderr, "kerbloom: %s\n", error.message().c_str());
             return kStartFailed;
         }
         // The running copy has been asked to come forward: not a failure.

@@ -7,12 +7,15 @@
 #include <sodium.h>
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "content/EntryLayout.h"
 #include "content/XdgFolder.h"
+#include "support/Air.h"
+#include "support/Error.h"
+#include "support/FileStream.h"
 
 namespace kerbloom {
 namespace {
@@ -49,15 +52,21 @@ std::string Progress::defaultPath()
 
 std::string Progress::packageKey(const std::string& packagePath)
 {
-    std::ifstream in(packagePath, std::ios::binary);
-    if (!in)
-        return {};
+    // The data set's entries as read, not the file's bytes: a rebuild of the
+    // same content (new scramble bytes, a new password salt) keeps its key.
     crypto_generichash_state state;
     crypto_generichash_init(&state, nullptr, 0, kHashBytes);
-    std::vector<char> chunk(1 << 16);
-    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0)
-        crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(chunk.data()),
-                                  static_cast<unsigned long long>(in.gcount()));
+    try {
+        const tovi::Air package(std::make_unique<tovi::FileReadStream>(packagePath));
+        for (uint32_t i = content::kAddOnBaseIndex; i < package.count(); ++i) {
+            const std::vector<uint8_t> entry = package.read(i, true);
+            const uint64_t size = entry.size();
+            crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(&size), sizeof size);
+            crypto_generichash_update(&state, entry.data(), size);
+        }
+    } catch (const tovi::Error&) {
+        return {};
+    }
     unsigned char hash[kHashBytes];
     crypto_generichash_final(&state, hash, sizeof hash);
     char hex[2 * kHashBytes + 1];

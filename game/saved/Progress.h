@@ -24,8 +24,10 @@ public:
 
     // $XDG_STATE_HOME/kerbloom/progress.ini; empty when no folder is known.
     static std::string defaultPath();
-    // A package is known by its content, whatever its file is called: the
-    // BLAKE2b hash of the file's bytes. Empty when the file cannot be read.
+    // A package is known by its content, whatever its file is called and
+    // however it was scrambled: the BLAKE2b hash of its title picture, author,
+    // stage pictures and messages as read. Empty when the file is no readable
+    // package.
     static std::string packageKey(const std::string& packagePath);
 
     // The furthest stage (from 0) reached in the data set, 0 when none.

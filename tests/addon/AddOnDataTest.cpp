@@ -14,10 +14,12 @@
 #include "game/addon/AddOnData.h"
 #include "game/addon/DataSelectDialog.h"
 #include "game/app/ProgramEntry.h"
+#include "game/saved/Progress.h"
 #include "maker/CommandLine.h"
 #include "support/Error.h"
 #include "tests/addon/PackageFiles.h"
 #include "tests/game/GameFixture.h"
+#include "tests/images/ImageFixtures.h"
 
 namespace kerbloom::test {
 namespace {
@@ -346,6 +348,34 @@ TEST_F(AddOnDataTest, DetailsOfAPackageAreItsTitlePictureAuthorAndStageCount)
     std::ofstream(garbage) << "not an archive";
     EXPECT_FALSE(PackageDetails::read(garbage).readable);
     EXPECT_FALSE(PackageDetails::read(program.path() + "/gone.ZUDA").readable);
+}
+
+// A stage picture whose data is damaged behind an intact check byte would
+// stop the game at that stage; the selection says so before it is chosen.
+TEST_F(AddOnDataTest, DetailsOfAPackageWithADamagedStagePictureSayItCannotBeRead)
+{
+    const auto package = [&](const std::string& name, const std::vector<uint8_t>& stagePicture) {
+        const PackageFiles::Entry text = PackageFiles::text("t");
+        return files.raw(name, {PackageFiles::text(""), PackageFiles::picture(PackageFiles::pngPicture()), text,
+                                PackageFiles::picture(stagePicture), text, text, text});
+    };
+    EXPECT_TRUE(PackageDetails::read(package("intact.ZUDA", PackageFiles::pngPicture())).readable);
+    const std::vector<uint8_t> damaged = fixtures::withFlippedPixelByte(PackageFiles::pngPicture());
+    EXPECT_FALSE(PackageDetails::read(package("damaged.ZUDA", damaged)).readable);
+}
+
+// A re-release of the same content (here with a new password, so new bytes)
+// keeps what the players reached.
+TEST_F(AddOnDataTest, ProgressSurvivesARebuildOfTheSameContent)
+{
+    const std::string first = files.build("first.ZUDA", "one", 3, "作者名");
+    const std::string progressFile = program.path() + "/progress.ini";
+    Progress(progressFile).reach(Progress::packageKey(first), 2);
+    const std::string rebuilt = files.build("rebuilt.ZUDA", "two", 3, "作者名");
+    ASSERT_NE(fixtures::readFile(first), fixtures::readFile(rebuilt));
+    EXPECT_EQ(Progress(progressFile).furthest(Progress::packageKey(rebuilt)), 2);
+    const std::string other = files.build("other.ZUDA", "one", 3, "別の作者");
+    EXPECT_EQ(Progress(progressFile).furthest(Progress::packageKey(other)), 0);
 }
 
 TEST_F(AddOnDataTest, ARememberedPackageComesBackAndOneGoneSinceGivesTheStandardData)

@@ -242,6 +242,17 @@ Bytes withMetadata(const Bytes& png, size_t bytes)
     return out;
 }
 
+Bytes withFlippedPixelByte(Bytes png)
+{
+    constexpr uint8_t kIdat[] = {'I', 'D', 'A', 'T'};
+    const auto chunk = std::search(png.begin(), png.end(), std::begin(kIdat), std::end(kIdat));
+    if (chunk == png.end())
+        throw std::runtime_error("no pixel data");
+    const size_t length = (size_t{chunk[-4]} << 24) | (size_t{chunk[-3]} << 16) | (size_t{chunk[-2]} << 8) | chunk[-1];
+    chunk[4 + length / 2] ^= 0x10;
+    return png;
+}
+
 Bytes readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -56,6 +56,9 @@ Bytes makeGif(int width, int height);
 Bytes withJpegSize(Bytes jpeg, int width, int height);
 // A PNG file with a text chunk of this many bytes after its header.
 Bytes withMetadata(const Bytes& png, size_t bytes);
+// A PNG file with one byte of its pixel data flipped, so that the chunk's CRC
+// no longer matches.
+Bytes withFlippedPixelByte(Bytes png);
 
 Bytes readFile(const std::string& path);
 void writeFile(const std::string& path, const Bytes& bytes);

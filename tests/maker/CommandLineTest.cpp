@@ -14,6 +14,7 @@
 
 #include "maker/CommandLine.h"
 #include "maker/Project.h"
+#include "maker/ProjectWriter.h"
 #include "tests/maker/PackageFixture.h"
 
 namespace fs = std::filesystem;
@@ -137,6 +138,10 @@ TEST(ProjectFile, MistakesNameTheirLine)
         {"title a.png\n", "プロジェクトファイル p.txt の 1 行目: 「キー = 値」の形ではありません。"},
         {"[stage]\npicture = a.png\nstart = s\nclear = c\n",
          "プロジェクトファイル p.txt のステージ1に picture-message がありません。"},
+        {"title = a.png\n# again\ntitle = b.png\n",
+         "プロジェクトファイル p.txt の 3 行目: title が2回指定されています。"},
+        {"[stage]\npicture = a.png\n[stage]\npicture = b.png\npicture = c.png\n",
+         "プロジェクトファイル p.txt の 5 行目: picture が2回指定されています。"},
     };
     for (const auto& c : cases) {
         try {
@@ -152,7 +157,8 @@ TEST(CommandLineHelp, ExplainsEveryCommand)
 {
     const Outcome help = runMaker({"--help"});
     EXPECT_EQ(help.code, 0);
-    for (const char* word : {"build", "info", "extract", "--password-file", "--password-env", "[stage]"})
+    for (const char* word :
+         {"build", "info", "extract", "fit", "--crop", "--password-file", "--password-env", "[stage]"})
         EXPECT_TRUE(contains(help.out, word)) << word;
     EXPECT_EQ(runMaker({}).code, 2);
     EXPECT_EQ(runMaker({"frobnicate"}).code, 2);
@@ -209,3 +215,42 @@ TEST_F(CommandLine, OnlyAPackageAloneOpensTheDialogs)
 }
 
 } // namespace
+
+// A reopened package keeps a picture made from a BMP file as PNG data under
+// its .bmp name; a project saved from it names each picture by its content.
+TEST_F(CommandLine, ASavedProjectNamesPicturesByTheirContent)
+{
+    const std::string project = writeProject("none");
+    ASSERT_EQ(runMaker({"build", project, "-o", path("p.ZUDA")}).code, 0);
+    const maker::PackageContents reopened = reopen(path("p.ZUDA"));
+    ASSERT_TRUE(reopened.stages[0].picturePath.ends_with("/s1.bmp"));
+
+    maker::ProjectWriter::save(reopened, "none", path("saved/project.txt"));
+    const maker::Project saved = maker::Project::load(path("saved/project.txt"));
+    EXPECT_EQ(saved.title, "pictures/title.png");
+    EXPECT_EQ(saved.stages[0].picture, "pictures/s1.png");
+    EXPECT_EQ(saved.stages[1].picture, "pictures/s2.jpg");
+    EXPECT_EQ(runMaker({"build", path("saved/project.txt"), "-o", path("q.ZUDA")}).code, 0);
+}
+
+// A message file names where its text goes wrong: bytes that are not UTF-8
+// (a file saved as Shift_JIS), or a character CP932 cannot hold.
+TEST_F(CommandLine, MessageFileFaultsNameTheirPlace)
+{
+    const std::string project = writeProject("none");
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"はじめ\n\x82\xA0\n",
+         "メッセージファイルが UTF-8 ではありません(2 行目)。UTF-8 で保存し直してください。\n" + path("1s.txt")},
+        {"一行目\n二行目に🍣\n", "ステージ1のスタート時のメッセージにCP932(シフトJIS)で表せない文字が含まれています。"
+                                "(2 行目 5 文字目の「🍣」U+1F363)"},
+    };
+    for (const auto& c : cases) {
+        fixtures::writeFile(path("1s.txt"), fixtures::Bytes(c.text.begin(), c.text.end()));
+        const Outcome r = runMaker({"build", project, "-o", path("p.ZUDA")});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, c.message + "\n");
+    }
+}

@@ -346,7 +346,8 @@ TEST_F(PackageFixture, BuildRefusals)
         {plan(good, {stage(damaged)}), "ステージ1の画像: 画像ファイルがロードできません。\n\n" + damaged},
         {plan(good, {stage(good)}, std::string(21, 'x')), "編集パスワードが長すぎます(20バイトまで)。"},
         {plan(good, {stage(good)}, "", "とても長い作者名ですよ"), "作者名が長すぎます(18バイトまで)。"},
-        {plan(good, {stage(good)}, "", "作者😀"), "作者名にCP932(シフトJIS)で表せない文字が含まれています。"},
+        {plan(good, {stage(good)}, "", "作者😀"),
+         "作者名にCP932(シフトJIS)で表せない文字が含まれています。(1 行目 3 文字目の「😀」U+1F600)"},
         {plan(good, {{good, "a", "", "c"}}), "ステージ1のクリア時のメッセージが指定されていません。"},
     };
     for (const auto& c : cases) {
@@ -396,4 +397,33 @@ TEST_F(PackageFixture, BuildingAgainReplacesThePackage)
     build(plan(png("t.png"), {stage(png("s.png"))}), path("p.ZUDA"));
     build(plan(png("t.png"), {stage(png("s.png")), stage(jpeg("j.jpg"))}), path("p.ZUDA"));
     EXPECT_EQ(reopen(path("p.ZUDA")).stages.size(), 2u);
+}
+
+// The same project gives the same package: the scramble bytes come from the
+// content, whatever state the program's generator is in. With a password,
+// only the manifest (its verifier's random salt) and its record differ.
+TEST_F(PackageFixture, TheSameProjectBuildsToTheSameBytes)
+{
+    const std::vector<maker::StageRecord> stages = {stage(jpeg("a.jpg"), 1), stage(bmp("b.bmp"), 2)};
+    const maker::PackagePlan open = plan(png("t.png"), stages);
+    tovi::Random other(12345, [] { return 99; });
+    build(open, path("1.ZUDA"));
+    maker::PackageBuilder(other).build(open, path("2.ZUDA"));
+    EXPECT_EQ(fixtures::readFile(path("1.ZUDA")), fixtures::readFile(path("2.ZUDA")));
+
+    const maker::PackagePlan locked = plan(path("t.png"), stages, "secret");
+    build(locked, path("3.ZUDA"));
+    maker::PackageBuilder(other).build(locked, path("4.ZUDA"));
+    const fixtures::Bytes a = fixtures::readFile(path("3.ZUDA"));
+    const fixtures::Bytes b = fixtures::readFile(path("4.ZUDA"));
+    ASSERT_EQ(a.size(), b.size());
+    const tovi::AirRecord manifest = tovi::Air(std::make_unique<tovi::FileReadStream>(path("3.ZUDA"))).record(0);
+    const size_t firstRecord = tovi::kAirHeaderSize;
+    const size_t manifestEnd = manifest.offset + tovi::storedLength(manifest);
+    for (size_t i = 0; i < a.size(); ++i) {
+        const bool inManifest = (i >= manifest.offset && i < manifestEnd) || (i >= firstRecord && i < firstRecord + 16);
+        if (!inManifest)
+            ASSERT_EQ(a[i], b[i]) << "byte " << i;
+    }
+    EXPECT_NE(a, b);
 }

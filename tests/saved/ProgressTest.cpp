@@ -8,19 +8,32 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "game/saved/Progress.h"
+#include "support/AirWriter.h"
 #include "support/File.h"
+#include "support/FileStream.h"
+#include "support/Random.h"
 
 namespace kerbloom {
 namespace {
 
 class ProgressTest : public testing::Test {
 protected:
-    std::string package(const std::string& name, const std::string& bytes)
+    // A package of a manifest and one data entry holding text; seed picks
+    // the scramble bytes, manifest stands for a password verifier's salt.
+    std::string package(const std::string& name, const std::string& text, uint32_t seed = 1,
+                        const std::string& manifest = std::string(1, '\0'))
     {
         const std::string path = root.path() + "/" + name;
-        std::ofstream(path, std::ios::binary) << bytes;
+        tovi::FileWriteStream out(path);
+        tovi::Random random(seed, [] { return 7; });
+        tovi::AirWriter writer(out, 2, random);
+        writer.addData(std::vector<uint8_t>(manifest.begin(), manifest.end()));
+        writer.addData(std::vector<uint8_t>(text.begin(), text.end()));
+        writer.finish();
+        out.close();
         return path;
     }
 
@@ -55,6 +68,18 @@ TEST_F(ProgressTest, APackageIsKnownByItsContentNotItsName)
     EXPECT_NE(Progress::packageKey(package("b.ZUDA", "same byteS")), a);
     EXPECT_NE(a, Progress::kStandardKey);
     EXPECT_EQ(Progress::packageKey(root.path() + "/gone.ZUDA"), "");
+    std::ofstream(root.path() + "/text.ZUDA") << "same bytes";
+    EXPECT_EQ(Progress::packageKey(root.path() + "/text.ZUDA"), "");
+}
+
+TEST_F(ProgressTest, ARebuildOfTheSameContentKeepsItsKey)
+{
+    const std::string first = package("first.ZUDA", "same content", 1, "salt A");
+    const std::string rebuilt = package("rebuilt.ZUDA", "same content", 2, "salt B");
+    std::ifstream a(first, std::ios::binary), b(rebuilt, std::ios::binary);
+    ASSERT_NE(std::string(std::istreambuf_iterator<char>(a), {}), std::string(std::istreambuf_iterator<char>(b), {}));
+    EXPECT_EQ(Progress::packageKey(rebuilt), Progress::packageKey(first));
+    EXPECT_NE(Progress::packageKey(first), "");
 }
 
 TEST_F(ProgressTest, WithoutAFileNothingIsWrittenAndADamagedFileCountsAsNoProgress)

@@ -109,3 +109,19 @@ TEST(Random, BelowAndRange)
     EXPECT_TRUE(sawLow);
     EXPECT_TRUE(sawHigh);
 }
+
+// At every point of a regeneration's batch, including right after seeding and
+// on its last word, a restored state draws what the original draws next.
+TEST(Random, RestoredStateContinuesTheSameSequence)
+{
+    for (int drawn : {0, 1, 300, 622, 623, 624, 1000}) {
+        Random original(11, fakeRand(5));
+        for (int n = 0; n < drawn; ++n)
+            original.next();
+        Random copy(99, fakeRand(2));
+        copy.restore(original.state());
+        EXPECT_EQ(copy.state(), original.state());
+        for (int n = 0; n < 1300; ++n)
+            ASSERT_EQ(copy.next(), original.next()) << "after " << drawn << ", output " << n;
+    }
+}

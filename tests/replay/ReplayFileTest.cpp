@@ -75,7 +75,9 @@ TEST(ReplayFile, RefusesDamagedTruncatedAndForeignBytesWithOneMessage)
         flipped[at] = static_cast<char>(flipped[at] ^ 0x41);
         cases.push_back({"flipped", flipped});
     }
-    for (const auto& [what, bytes] : cases) {
+    for (const auto& [what, damaged] : cases) {
+        // clang does not let a lambda capture a structured binding.
+        const std::string& bytes = damaged;
         EXPECT_EQ(messageOf([&] { decodeReplay(bytes, "shared.kbreplay"); }),
                   std::string(kBadReplayText) + "\nshared.kbreplay")
             << what << ", " << bytes.size() << " bytes";

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Verifying a stage's replay headless against playing the stage: the longest
 // golden replay, verified as `kerbloom --replay FILE --verify` does (the game
 // started on the standard archive, then every frame played and compared), and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads arbitrary bytes as a shared replay: either they are refused with an
 // error, or they are a replay whose one encoding is exactly those bytes.
 #include <cstddef>

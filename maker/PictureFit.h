@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Makes any picture an author holds into one a package takes: a 4:3 frame cut
 // from it, scaled down smoothly to 640 x 480, transparency laid onto a colour,

@@ -55,7 +55,7 @@ insert_first() {
 c=() html=() python=() left=()
 while IFS= read -r file; do
   case $file in
-    *.cpp | *.h) c+=("$file") ;;
+    *.cpp | *.h | *.c) c+=("$file") ;;
     *.md) html+=("$file") ;;
     # AppStream asks for a permissive licence of the metadata itself.
     *.metainfo.xml.in) insert_after_first_line "$file" "<!-- " " -->" CC0-1.0 ;;

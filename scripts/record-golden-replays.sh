@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kerbloom developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Records the golden replays again, on purpose: run it after a change to the
 # rules of play has made them fail, and commit the new files with that change.
 # The scripted player clears stages 1 to 3 of the standard data and loses

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Whether a picture held in memory, as an archive stores it (PNG or JPEG,
 // told apart by signature), decodes to its end without the decoder having to

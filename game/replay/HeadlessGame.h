@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Game with nothing drawn and nothing heard, started at the title on a
 // standard archive: for playing replays as fast as they go. The pictures are

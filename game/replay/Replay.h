@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One stage as it was played: what the game held when play began, every key
 // and every frame's elapsed time after that, a few snapshots along the way

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Plays a replay on a started Game: the stage is set up as it began, then the
 // recorded keys and frames are fed in as they came, with the modifier keys

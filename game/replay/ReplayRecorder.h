@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Records every stage the player plays: it stands where the player's keys
 // reach the game and where each frame's elapsed time does, and passes both

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // `kerbloom --replay FILE --verify`: the replay played headless as fast as it
 // goes, on the data set it names (the standard data beside the program, or a

@@ -148,7 +148,7 @@ TEST_F(ComfortEndToEnd, TheScreenModeIsRememberedAndADamagedSettingsFileGivesThe
     ASSERT_TRUE(second.play("damaged_settings"));
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(windowedAfterDamage);
-    EXPECT_NE(said.find("settings.ini ignored"), std::string::npos) << said;
+    EXPECT_NE(said.find("settings.ini: line 1 skipped"), std::string::npos) << said;
 }
 
 TEST_F(ComfortEndToEnd, ARunThatReachedTheThirdStageContinuesThereAfterARestart)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loaded with LD_PRELOAD into a program under test: file operations in one
 // folder fail as a refused permission, a read-only file system or a full disk
 // would, whoever runs the test (root passes permission checks, and mounting a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures whose data is damaged: a decoder that goes on with a warning must
 // not let them through. The verdict, a build, info and extract each refuse
 // them with what is wrong.

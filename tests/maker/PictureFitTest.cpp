@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fitting authors' pictures to 640 x 480: the frame, the flattening, and the
 // fit command on the formats authors hold; the maker's own verdict and
 // ImageMagick both check the result.

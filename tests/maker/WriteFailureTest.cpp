@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A package that cannot be written says why, in the system's words, and
 // names the file the author asked for, never the hidden work file beside it.
 // The faults are injected into the real program (tests/faults), so they show

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Records the golden replays anew: the scripted player clears stages 1 to 3 of
 // the standard data in one game, and loses stage 1 in another.
 //   kerbloom-record-golden STANDARD_ARCHIVE OUT_FOLDER

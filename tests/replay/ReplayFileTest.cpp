@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The replay file: what is written reads back the same, and anything damaged,
 // cut short or foreign is refused with one message naming the file.
 #include <gtest/gtest.h>

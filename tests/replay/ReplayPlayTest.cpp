@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Replays played on the Game: a stage plays again the same whatever its frame
 // lengths, the golden replays of the standard data still play as recorded, and
 // a replay that no longer matches names the first difference.

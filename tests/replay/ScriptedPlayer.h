@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A player made of a few rules, for recording replays without a person: it
 // presses Space wherever the game waits for it and, in play, shoots either to

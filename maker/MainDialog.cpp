@@ -221,7 +221,7 @@ bool MainDialog::eventFilter(QObject* watched, QEvent* event)
 {
     // A field's own undo would bypass the dialog's; its keys go to the
     // dialog's actions.
-    if (event->type() == QEvent::ShortcutOverride && fieldTexts_.count(static_cast<QLineEdit*>(watched)) != 0) {
+    if (event->type() == QEvent::ShortcutOverride && fieldTexts_.count(qobject_cast<QLineEdit*>(watched)) != 0) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QKeyCombination combination = key->keyCombination();
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||

@@ -54,6 +54,9 @@ protected:
         game = startGame(*x);
         window = waitForWindow(*x, kGameTitle);
         ASSERT_FALSE(window.empty());
+        // Game time, and with it the title's opening, stands still while the
+        // window is inactive, and the pointer is parked away from it.
+        x->focus(window);
         const Rect client = x->geometry(window);
         ASSERT_EQ(client.width(), content::kScreenWidth);
         strip = client.height() - content::kScreenHeight;

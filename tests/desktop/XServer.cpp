@@ -153,6 +153,11 @@ tovi::dx::Rect XServer::geometry(const std::string& window) const
     return {left, top, left + width, top + height};
 }
 
+void XServer::focus(const std::string& window) const
+{
+    tool({"xdotool", "mousemove", "--window", window, "--sync", "320", "240"});
+}
+
 void XServer::pressKeys(const std::string& window, const std::vector<std::string>& keys) const
 {
     std::vector<std::string> argv{"xdotool", "windowfocus", "--sync", window, "key"};

@@ -38,6 +38,9 @@ public:
     int stackPosition(const std::string& window) const;
     // The window's client rectangle on the screen.
     tovi::dx::Rect geometry(const std::string& window) const;
+    // Moves the pointer over the window, which gives it the focus where the
+    // window manager's focus follows the pointer, as a player's hand would.
+    void focus(const std::string& window) const;
     // Sets the input focus on the window and presses the keys there.
     void pressKeys(const std::string& window, const std::vector<std::string>& keys) const;
     // Saves the whole screen as a PNG.

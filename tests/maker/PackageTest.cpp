@@ -422,8 +422,9 @@ TEST_F(PackageFixture, TheSameProjectBuildsToTheSameBytes)
     const size_t manifestEnd = manifest.offset + tovi::storedLength(manifest);
     for (size_t i = 0; i < a.size(); ++i) {
         const bool inManifest = (i >= manifest.offset && i < manifestEnd) || (i >= firstRecord && i < firstRecord + 16);
-        if (!inManifest)
+        if (!inManifest) {
             ASSERT_EQ(a[i], b[i]) << "byte " << i;
+        }
     }
     EXPECT_NE(a, b);
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QSettings>
 #include <QTest>
 #include <QUrl>
 
@@ -17,6 +18,9 @@
 
 MakerGui::MakerGui()
 {
+    // The recent list lives in the user's settings: the offscreen and the X
+    // runs of these tests go on side by side, so each test keeps its own.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(path("settings")));
     dialog_ = std::make_unique<maker::MainDialog>(work_.path());
     dialog_->show();
     // A window manager activates a new window when it gets to it: waiting

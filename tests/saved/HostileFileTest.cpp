@@ -18,6 +18,7 @@
 
 #include "game/saved/Progress.h"
 #include "support/File.h"
+#include "tests/saved/SavedText.h"
 
 namespace kerbloom {
 namespace {
@@ -28,18 +29,8 @@ constexpr const char* kGood = "[furthest_stage]\nstandard=3\npackage-aa=5\n";
 // Who the game runs as when the tests run as root: file modes bind it.
 constexpr uid_t kNormalUser = 65534;
 
-std::string contentOf(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-int linesOf(const std::string& text)
-{
-    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-}
+using test::contentOf;
+using test::linesOf;
 
 void write(const std::string& path, const std::string& text)
 {

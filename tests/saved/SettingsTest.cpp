@@ -14,24 +14,15 @@
 #include "game/saved/AtomicFile.h"
 #include "game/saved/Settings.h"
 #include "support/File.h"
+#include "tests/saved/SavedText.h"
 
 namespace kerbloom {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string contentOf(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-int linesOf(const std::string& text)
-{
-    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-}
+using test::contentOf;
+using test::linesOf;
 
 class SettingsTest : public testing::Test {
 protected:

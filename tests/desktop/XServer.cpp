@@ -155,6 +155,9 @@ tovi::dx::Rect XServer::geometry(const std::string& window) const
 
 void XServer::focus(const std::string& window) const
 {
+    // The window manager's focus follows the pointer as it enters a window:
+    // a pointer that already rests where the window appeared enters nothing.
+    tool({"xdotool", "mousemove", "--sync", "0", "0"});
     tool({"xdotool", "mousemove", "--window", window, "--sync", "320", "240"});
 }
 

@@ -23,6 +23,7 @@
 
 #include "bench/RatioReporter.h"
 #include "game/app/GameApp.h"
+#include "game/app/GameWindow.h"
 #include "shell/SdlHandles.h"
 
 namespace {
@@ -43,7 +44,7 @@ public:
     FirstFrameApp(kerbloom::LaunchOptions options, int fd) : GameApp(std::move(options)), fd_(fd) {}
 
 protected:
-    tovi::dx::Result render() override
+    bool render() override
     {
         // The shell presents right after the first render returns.
         if (++renders_ == 2) {
@@ -63,8 +64,8 @@ int runGameChild(int fd)
     kerbloom::LaunchOptions options;
     options.programDir = KERBLOOM_ARCHIVE_DIR;
     FirstFrameApp app(options, fd);
-    app.create(kerbloom::kTitle, 640, 480, true, false, tovi::dx::kGameMenu, tovi::dx::DeviceKind::Software);
-    return app.run(tovi::dx::kGameAccelerators);
+    app.create(kerbloom::gameWindow(kerbloom::kTitle, tovi::shell::DeviceKind::Software));
+    return app.run();
 }
 
 int runBareChild(int fd)
@@ -72,9 +73,9 @@ int runBareChild(int fd)
     SDL_Init(SDL_INIT_VIDEO);
     {
         // Declared in this order so that the renderer goes before its window.
-        const tovi::dx::WindowHandle window(
+        const tovi::shell::WindowHandle window(
             SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 640, 480, 0));
-        const tovi::dx::RendererHandle renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+        const tovi::shell::RendererHandle renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer.get());
         SDL_RenderPresent(renderer.get());

@@ -77,7 +77,7 @@ struct PlayingGame {
 
     void render()
     {
-        device->clear(tovi::dx::kOpaqueBlack);
+        device->clear(tovi::shell::kOpaqueBlack);
         device->beginScene();
         batch->begin();
         game.draw(*batch);
@@ -86,10 +86,10 @@ struct PlayingGame {
         device->present();
     }
 
-    std::unique_ptr<tovi::dx::SdlDevice> device = tovi::dx::SdlDevice::offscreen(640, 480);
-    std::unique_ptr<tovi::dx::SpriteBatch> batch = device->createSpriteBatch();
-    std::unique_ptr<tovi::dx::Font> font = device->createFont({});
-    tovi::dx::SoundRecorder sound;
+    std::unique_ptr<tovi::shell::SdlDevice> device = tovi::shell::SdlDevice::offscreen(640, 480);
+    std::unique_ptr<tovi::shell::SpriteBatch> batch = device->createSpriteBatch();
+    std::unique_ptr<tovi::shell::Font> font = device->createFont({});
+    tovi::shell::SoundRecorder sound;
     Game game;
 };
 
@@ -147,7 +147,7 @@ void BM_ClearAndPresent(benchmark::State& state)
 {
     PlayingGame& p = playing();
     for (auto _ : state) {
-        p.device->clear(tovi::dx::kOpaqueBlack);
+        p.device->clear(tovi::shell::kOpaqueBlack);
         p.device->beginScene();
         p.device->endScene();
         p.device->present();

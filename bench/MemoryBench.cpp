@@ -14,6 +14,7 @@
 
 #include "bench/RatioReporter.h"
 #include "game/app/GameApp.h"
+#include "game/app/GameWindow.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ void BM_HeapAtPlay(benchmark::State& state)
 {
     for (auto _ : state) {
         PlayingApp app;
-        app.create(kTitle, 640, 480, true, false, tovi::dx::kGameMenu, tovi::dx::DeviceKind::Software);
-        app.run(tovi::dx::kGameAccelerators);
+        app.create(kerbloom::gameWindow(kTitle, tovi::shell::DeviceKind::Software));
+        app.run();
         state.SetIterationTime(static_cast<double>(app.heapAtPlay) / kBytesPerMegabyte);
         state.counters["MB"] = static_cast<double>(app.heapAtPlay) / kBytesPerMegabyte;
     }

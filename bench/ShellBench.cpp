@@ -14,13 +14,14 @@
 #include <memory>
 
 #include "bench/RatioReporter.h"
+#include "game/app/GameWindow.h"
 #include "shell/App.h"
 #include "shell/SdlDevice.h"
 #include "shell/demo/DemoScene.h"
 
 namespace {
 
-using namespace tovi::dx;
+using namespace tovi::shell;
 
 struct Offscreen {
     std::unique_ptr<SdlDevice> device = SdlDevice::offscreen(640, 480);
@@ -98,8 +99,8 @@ void BM_PausedLoopCpu(benchmark::State& state)
 {
     for (auto _ : state) {
         PausedApp app;
-        app.create("KerbloomShellBench", 640, 480, true, false, kGameMenu, DeviceKind::Software);
-        app.run(kGameAccelerators);
+        app.create(kerbloom::gameWindow("KerbloomShellBench", DeviceKind::Software));
+        app.run();
         state.SetIterationTime(app.cpuAtEnd - app.cpuAtStart);
     }
 }

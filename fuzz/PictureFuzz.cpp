@@ -13,9 +13,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::unique_ptr<tovi::dx::SdlDevice> device = tovi::dx::SdlDevice::offscreen(64, 64);
+    static const std::unique_ptr<tovi::shell::SdlDevice> device = tovi::shell::SdlDevice::offscreen(64, 64);
     tovi::readImageHeader(data, size);
-    std::unique_ptr<tovi::dx::Texture> texture;
+    std::unique_ptr<tovi::shell::Texture> texture;
     device->createTextureFromMemory(data, size, texture);
     return 0;
 }

@@ -18,7 +18,7 @@
 #include "shell/VideoDriver.h"
 #include "support/Error.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 namespace {
 constexpr Colour kWindowBackground = 0xFFFFFFFF;
@@ -73,37 +73,39 @@ int App::stripHeight() const
     return menuBar_ ? menuBar_->height() : 0;
 }
 
-void App::create(const std::string& title, int width, int height, bool windowed, bool keepIme, int menuId,
-                 DeviceKind kind)
+void App::create(WindowSpec spec)
 {
     startVideo();
-    takeInstanceGuard(title);
-    width_ = width;
-    height_ = height;
-    startWindowed_ = windowed;
-    if (menuId != 0 && !(menu_ = Menu::load(menuId)))
-        throw Exception("メニューのロードに失敗", 0);
+    takeInstanceGuard(spec.title);
+    width_ = spec.width;
+    height_ = spec.height;
+    startWindowed_ = spec.windowed;
+    startupText_ = std::move(spec.startupText);
+    pauseText_ = std::move(spec.pauseText);
+    if (!spec.menu.empty())
+        menu_ = std::make_unique<Menu>(std::move(spec.menu));
     // Sized in the desktop's units, drawn at the display's own pixels.
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    window_.reset(SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_ == nullptr)
-        throw Exception("メインウィンドウの作成に失敗", kFail);
-    device_ = std::make_unique<SdlDevice>(window_.get(), kind == DeviceKind::Software);
+        throw Exception("メインウィンドウの作成に失敗");
+    device_ = std::make_unique<SdlDevice>(window_.get(), spec.device == DeviceKind::Software);
     painter_ = std::make_unique<UiPainter>(*device_);
     if (menu_)
         menuBar_ = std::make_unique<MenuBar>(*menu_, *painter_);
     router_.setMenuBar(menuBar_.get());
-    screen_ = std::make_unique<ScreenModes>(window_.get(), *device_, width, height, stripHeight());
+    router_.setAccelerators(std::move(spec.accelerators));
+    screen_ = std::make_unique<ScreenModes>(window_.get(), *device_, width_, height_, stripHeight());
     screen_->applyInitial();
     SDL_ShowWindow(window_.get());
     updateSizeItems();
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
         framePeriod_ = static_cast<uint32_t>(1000 / mode.refresh_rate);
-    screen_->show(windowed);
+    screen_->show(spec.windowed);
     repaint();
     onDeviceCreated();
-    if (!keepIme)
+    if (!spec.keepIme)
         SDL_StopTextInput();
 }
 
@@ -147,14 +149,8 @@ void App::bringToFront()
     SDL_RaiseWindow(window_.get());
 }
 
-int App::run(int acceleratorId)
+int App::run()
 {
-    if (acceleratorId != 0) {
-        std::optional<std::vector<Accelerator>> table = loadAccelerators(acceleratorId);
-        if (!table)
-            throw Exception("アクセラレータのロードに失敗", 0);
-        router_.setAccelerators(std::move(*table));
-    }
     onStart();
     clock_.reset();
     if (pause_.paused())
@@ -248,11 +244,11 @@ void App::paceFrame()
     lastPresent_ = SDL_GetTicks64();
 }
 
-Result App::render()
+bool App::render()
 {
     if (device_)
         device_->clear(kOpaqueBlack);
-    return kOk;
+    return true;
 }
 
 void App::present()
@@ -277,10 +273,9 @@ void App::paintStartupText()
 {
     device_->clear(kWindowBackground);
     device_->selectGameArea();
-    const std::string text = "初期化中・・・";
     painter_->setOrigin(0, 0);
-    painter_->drawText(text, (width_ - painter_->textWidth(text)) / 2, (height_ - painter_->lineHeight()) / 2,
-                       ui::kText);
+    painter_->drawText(startupText_, (width_ - painter_->textWidth(startupText_)) / 2,
+                       (height_ - painter_->lineHeight()) / 2, ui::kText);
 }
 
 void App::drawOverlays()
@@ -289,7 +284,7 @@ void App::drawOverlays()
     if (running_ && pause_.paused()) {
         // Made at the first pause: its font costs start-up time.
         if (!pauseSign_)
-            pauseSign_ = std::make_unique<PauseSign>(*device_);
+            pauseSign_ = std::make_unique<PauseSign>(*device_, pauseText_);
         pauseSign_->paint(width_, height_);
     }
     dialogs_.paint(*painter_, width_, height_);
@@ -303,4 +298,4 @@ void App::drawOverlays()
     }
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -28,8 +28,9 @@
 #include "shell/MenuBar.h"
 #include "shell/PauseOwner.h"
 #include "shell/SdlHandles.h"
+#include "shell/WindowSpec.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class InstanceBeacon;
 class InstanceLock;
@@ -37,12 +38,6 @@ class PauseSign;
 class ScreenModes;
 class SdlDevice;
 class UiPainter;
-
-// How the display device is made.
-enum class DeviceKind {
-    Automatic, // accelerated where available, software otherwise
-    Software,  // always the software renderer (tests, benchmarks)
-};
 
 // What became of the window, for App::onWindowState.
 enum class WindowState { Minimised, Restored, Maximised };
@@ -55,20 +50,18 @@ public:
     App& operator=(const App&) = delete;
 
     // Connects to the display, takes the single-instance guard named after
-    // the title, opens the window (a width x height game area, plus the menu
-    // strip when menuId is not 0), makes the device and calls
-    // onDeviceCreated. Throws tovi::dx::Exception with the Japanese messages
+    // the title, opens the window (the game area, plus the menu strip when
+    // there is a menu), makes the device and calls
+    // onDeviceCreated. Throws tovi::shell::Exception with the Japanese messages
     // of each step, and StartError when there is no display (headless
     // drivers only when SDL_VIDEODRIVER asks for them; the guard is not
     // taken) or when another copy runs: that copy is asked to bring its
     // window forward, and this one fails before any window appears.
-    // Without keepIme the window takes no text input: keys arrive as keys only.
-    void create(const std::string& title, int width, int height, bool windowed, bool keepIme, int menuId,
-                DeviceKind kind = DeviceKind::Automatic);
+    void create(WindowSpec spec);
 
     // Calls onStart, then runs the loop until the window is gone; returns the
-    // quit code. Throws "アクセラレータのロードに失敗" for an unknown table.
-    int run(int acceleratorId);
+    // quit code.
+    int run();
 
     // Puts a dialog over the game and returns at once; the main loop draws
     // it, the router feeds it, and `ending` runs with its result once it has
@@ -95,7 +88,7 @@ public:
     // back from full screen first. Refused when it would not fit.
     bool setWindowSize(int factor);
     // onLostDevice, reset, onResetDevice; the first failure's code.
-    Result resetDevice();
+    bool resetDevice();
     // Called every 100 ms while the device is lost. Throws
     // "ロストしたデバイスの復帰失敗" when it cannot be brought back.
     void restoreLostDevice();
@@ -128,12 +121,12 @@ public:
 protected:
     virtual void onDeviceCreated() {}
     virtual void onStart() {}
-    virtual Result onLostDevice() { return kOk; }
-    virtual Result onResetDevice() { return kOk; }
+    virtual bool onLostDevice() { return true; }
+    virtual bool onResetDevice() { return true; }
     // Only called when at least one millisecond has passed.
     virtual void update(uint32_t /*elapsedMs*/) {}
     // The base clears to opaque black. Presenting is done by the shell.
-    virtual Result render();
+    virtual bool render();
     // A key no dialog, menu or accelerator took (down and up).
     virtual void onKey(const KeyEvent& /*key*/) {}
     // A menu item or accelerator, after any menu has closed.
@@ -184,6 +177,8 @@ private:
     bool pollingDriver_ = false;
     int width_ = 0;
     int height_ = 0;
+    std::string startupText_;
+    std::string pauseText_;
     FrameClock clock_;
     PauseOwner pause_{clock_};
     DialogStack dialogs_;
@@ -206,4 +201,4 @@ private:
     uint32_t framePeriod_ = 16;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

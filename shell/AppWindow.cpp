@@ -13,7 +13,7 @@
 #include "shell/SdlDevice.h"
 #include "support/Error.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 // Activation follows the focus, and a minimised window counts as inactive;
 // only real changes reach the program, so every pause meets its resume.
@@ -50,7 +50,7 @@ void App::windowEvent(const SDL_WindowEvent& event)
         const bool restored = event.event == SDL_WINDOWEVENT_RESTORED;
         minimised_ = minimised_ && !restored;
         onWindowState(restored ? WindowState::Restored : WindowState::Maximised);
-        if (device_ && failed(resetDevice()))
+        if (device_ && !resetDevice())
             postClose();
         setActive();
         break;
@@ -138,7 +138,7 @@ void App::toggleScreenMode()
     if (menuShown())
         hideMenuBar();
     screen_->show(!screen_->windowed());
-    if (failed(resetDevice()))
+    if (!resetDevice())
         postClose();
     pause_.set(PauseOwner::Reason::Switching, false);
 }
@@ -172,10 +172,10 @@ void App::onResized()
         repaint();
 }
 
-Result App::resetDevice()
+bool App::resetDevice()
 {
-    if (const Result r = onLostDevice(); failed(r))
-        return r;
+    if (!onLostDevice())
+        return false;
     if (screen_)
         screen_->placeGameArea();
     return onResetDevice();
@@ -186,8 +186,8 @@ void App::restoreLostDevice()
     if (!device_)
         return;
     device_->restoreTextures();
-    if (const Result r = resetDevice(); failed(r))
-        throw Exception("ロストしたデバイスの復帰失敗", r);
+    if (!resetDevice())
+        throw Exception("ロストしたデバイスの復帰失敗");
     deviceLost_ = false;
 }
 
@@ -248,4 +248,4 @@ void App::closeRequested()
     closeWindow();
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -5,7 +5,7 @@
 #pragma once
 // What a menu item or an accelerator asks the program to do. The values are
 // the items' identifiers, which the menus and the tests name.
-namespace tovi::dx {
+namespace tovi::shell {
 
 enum class Command : int {
     Start = 40001,
@@ -19,4 +19,4 @@ enum class Command : int {
     KeyHints = 40130,
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -16,7 +16,7 @@
 #include "shell/VirtualKey.h"
 #include "support/Error.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 namespace {
 
 // The video subsystem for as long as the box is up.
@@ -113,4 +113,4 @@ std::optional<int> desktopMessageBox(const std::string& text, const std::string&
     }
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -12,10 +12,10 @@
 
 #include "shell/MessageBox.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 // The button chosen, or nullopt when no window can be shown (no display, or
 // a headless video driver).
 std::optional<int> desktopMessageBox(const std::string& text, const std::string& caption, MessageBoxButtons buttons);
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -14,7 +14,7 @@
 
 #include "shell/Matrix.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 // 32-bit ARGB: alpha in the top byte.
 using Colour = uint32_t;
@@ -29,15 +29,7 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-// Result codes follow the platform convention: 0 is success, negative failure.
-using Result = int32_t;
-inline constexpr Result kOk = 0;
-inline constexpr Result kFail = -1;
-inline bool failed(Result r)
-{
-    return r < 0;
-}
-
+// Operations that can fail say so by returning false.
 class Texture {
 public:
     virtual ~Texture() = default;
@@ -57,7 +49,7 @@ struct LockedRect {
 class LockableTexture : public Texture {
 public:
     // nullptr locks the whole texture. A second lock before unlock fails.
-    virtual Result lock(const Rect* rect, LockedRect& out) = 0;
+    virtual bool lock(const Rect* rect, LockedRect& out) = 0;
     virtual void unlock() = 0;
 };
 
@@ -69,13 +61,13 @@ public:
 class SpriteBatch {
 public:
     virtual ~SpriteBatch() = default;
-    virtual Result begin() = 0;
+    virtual bool begin() = 0;
     // source nullptr = the whole texture.
     virtual void draw(const Texture& texture, const Rect* source, const Vec3* centre, const Vec3* position,
                       Colour colour) = 0;
     virtual void setTransform(const Matrix& transform) = 0;
     virtual const Matrix& transform() const = 0;
-    virtual Result end() = 0;
+    virtual bool end() = 0;
     virtual void onLostDevice() {}
     virtual void onResetDevice() {}
 };
@@ -112,20 +104,20 @@ public:
     // The whole render target, ignoring viewport and transform.
     virtual void clear(Colour colour) = 0;
     // A failure means: skip this frame's drawing.
-    virtual Result beginScene() = 0;
-    virtual Result endScene() = 0;
+    virtual bool beginScene() = 0;
+    virtual bool endScene() = 0;
 
     // A texture from a complete PNG or JPEG file in memory, unscaled, sampled
     // without filtering; the bytes may be freed right after the call. On
     // failure the result is negative and `out` is left empty.
-    virtual Result createTextureFromMemory(const uint8_t* bytes, size_t size, std::unique_ptr<Texture>& out) = 0;
+    virtual bool createTextureFromMemory(const uint8_t* bytes, size_t size, std::unique_ptr<Texture>& out) = 0;
     // A lockable ARGB texture, initially transparent black. Throws
-    // tovi::dx::Exception when it cannot be made.
+    // tovi::shell::Exception when it cannot be made.
     virtual std::unique_ptr<LockableTexture> createLockableTexture(int width, int height) = 0;
-    // Throws tovi::dx::Exception "スプライトの作成に失敗".
+    // Throws tovi::shell::Exception "スプライトの作成に失敗".
     virtual std::unique_ptr<SpriteBatch> createSpriteBatch() = 0;
-    // Throws tovi::dx::Exception "フォントの作成に失敗" when no Japanese face is found.
+    // Throws tovi::shell::Exception "フォントの作成に失敗" when no Japanese face is found.
     virtual std::unique_ptr<Font> createFont(const FontDescription& description) = 0;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

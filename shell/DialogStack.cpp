@@ -6,7 +6,7 @@
 
 #include "shell/UiPainter.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 namespace {
 constexpr int kCaptionPadding = 10;
@@ -72,4 +72,4 @@ void DialogStack::paint(UiPainter& painter, int width, int height)
     }
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

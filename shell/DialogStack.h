@@ -14,7 +14,7 @@
 #include "shell/Device.h"
 #include "shell/ModalDialog.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class UiPainter;
 
@@ -48,4 +48,4 @@ private:
     std::vector<Entry> dialogs_;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 namespace {
 
@@ -58,4 +58,4 @@ std::string findFontFile(const std::string& family)
     return reinterpret_cast<const char*>(file);
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 namespace {
 uint32_t sdlTicks()
@@ -50,4 +50,4 @@ void FrameClock::reset()
     pauseCount_ = 0;
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class FrameClock {
 public:
@@ -36,4 +36,4 @@ private:
     int pauseCount_ = 0;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 GameArea GameArea::fit(int gameWidth, int gameHeight, int outputWidth, int outputHeight, int top)
 {
@@ -36,4 +36,4 @@ bool GameArea::wholeMultiple(int gameWidth, int gameHeight) const
     return factor >= 1 && rect.width() == factor * gameWidth && rect.height() == factor * gameHeight;
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -8,7 +8,7 @@
 // proportions, centred, with black bars on the sides left over.
 #include "shell/Device.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 struct GameArea {
     Rect rect; // in output pixels
@@ -23,4 +23,4 @@ struct GameArea {
     bool wholeMultiple(int gameWidth, int gameHeight) const;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -9,7 +9,7 @@
 #include "shell/DialogStack.h"
 #include "shell/VirtualKey.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 KeyModifiers KeyModifiers::fromSdl(uint16_t sdlModifiers)
 {
@@ -121,4 +121,4 @@ void InputRouter::routeToDialog(const SDL_Event& event, int x, int y)
     target_.dialogTookInput();
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

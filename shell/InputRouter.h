@@ -17,7 +17,7 @@
 union SDL_Event;
 struct SDL_WindowEvent;
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class DialogStack;
 
@@ -63,4 +63,4 @@ private:
     std::vector<Accelerator> accelerators_;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <optional>
 
-namespace tovi::dx {
+namespace tovi::shell {
 namespace {
 
 constexpr int kBacklog = 4;
@@ -88,4 +88,4 @@ bool InstanceBeacon::ring(const std::string& path)
     return answered;
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class InstanceBeacon {
 public:
@@ -35,4 +35,4 @@ private:
     std::thread listener_;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

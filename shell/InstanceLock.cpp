@@ -14,7 +14,7 @@
 
 #include "shell/StartError.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 namespace {
 
 constexpr const char* kLockFailed = "多重起動防止機能のエラー";
@@ -38,14 +38,14 @@ InstanceLock::InstanceLock(const std::string& name)
 {
     fd_ = ::open(pathFor(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd_ < 0)
-        throw Exception(kLockFailed, 0);
+        throw Exception(kLockFailed);
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd_);
         fd_ = -1;
         if (error == EWOULDBLOCK)
             throw StartError(StartError::Kind::AlreadyRunning, "同じアプリケーションが既に起動しています");
-        throw Exception(kLockFailed, 0);
+        throw Exception(kLockFailed);
     }
 }
 
@@ -57,4 +57,4 @@ InstanceLock::~InstanceLock()
     }
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -8,12 +8,12 @@
 // The system drops the lock when the process ends, even after a crash.
 #include <string>
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class InstanceLock {
 public:
     // Throws StartError (AlreadyRunning) "同じアプリケーションが既に起動しています"
-    // when another process holds the lock, tovi::dx::Exception
+    // when another process holds the lock, tovi::shell::Exception
     // "多重起動防止機能のエラー" when the lock file cannot be used.
     explicit InstanceLock(const std::string& name);
     ~InstanceLock();
@@ -27,4 +27,4 @@ private:
     int fd_ = -1;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

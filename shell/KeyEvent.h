@@ -8,7 +8,7 @@
 // after Q still makes Shift+Q.
 #include <cstdint>
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 struct KeyModifiers {
     bool shift = false;
@@ -34,4 +34,4 @@ struct KeyEvent {
     }
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 Matrix Matrix::identity()
 {
@@ -62,4 +62,4 @@ Matrix translation(float x, float y, float z)
     return r;
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -8,7 +8,7 @@
 // first, then rotates, then translates.
 #include <array>
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 struct Vec3 {
     float x = 0, y = 0, z = 0;
@@ -32,4 +32,4 @@ Matrix scaling(float sx, float sy, float sz);
 Matrix rotationZ(float radians);
 Matrix translation(float x, float y, float z);
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -4,17 +4,16 @@
 
 #pragma once
 // A window's menu bar: pop-ups of items with command identifiers. The texts
-// carry "&" before the mnemonic letter. The shell draws and works it; the
-// program enables and greys items.
-#include <memory>
-#include <optional>
+// carry "&" before the mnemonic letter. The program gives the items; the
+// shell draws and works the bar, greys the window sizes that do not fit, and
+// the program enables and greys the rest.
 #include <string>
 #include <vector>
 
 #include "shell/Command.h"
 #include "shell/KeyEvent.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 struct MenuItem {
     Command id{};
@@ -32,10 +31,6 @@ struct MenuPopup {
 class Menu {
 public:
     explicit Menu(std::vector<MenuPopup> popups);
-
-    // The program's menu resources by identifier (the game's is 101); null
-    // for an unknown identifier.
-    static std::unique_ptr<Menu> load(int resourceId);
 
     // Returns false when no item has that identifier.
     bool enableItem(Command id, bool enabled);
@@ -58,14 +53,6 @@ struct Accelerator {
     KeyModifiers modifiers;
     Command command{};
 };
-
-// The program's accelerator tables by identifier (the game's is 101);
-// nullopt for an unknown identifier.
-std::optional<std::vector<Accelerator>> loadAccelerators(int resourceId);
-
-// Menu identifiers of the game.
-inline constexpr int kGameMenu = 101;
-inline constexpr int kGameAccelerators = 101;
 
 // Window sizes: the game area at 1, 2 or 3 times its size, offered only
 // where they fit the desktop.
@@ -99,4 +86,4 @@ inline constexpr int volumeStep(Command command, Command first)
     return step >= 0 && step <= kVolumeSteps ? step : -1;
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -10,7 +10,7 @@
 #include "shell/UiPainter.h"
 #include "shell/VirtualKey.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 namespace {
 constexpr int kTitlePadding = 8;
@@ -308,4 +308,4 @@ void MenuBar::paint(UiPainter& p, int width)
     }
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

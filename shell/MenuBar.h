@@ -12,7 +12,7 @@
 #include "shell/Device.h"
 #include "shell/Menu.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class UiPainter;
 
@@ -45,6 +45,9 @@ public:
     void cancelAlt() { altAlone_ = false; }
     // Whether (x, y) is on the bar or on the open pop-up.
     bool contains(int x, int y) const;
+    // Where pop-up p's title lies, and item i of the open pop-up.
+    Rect titleRect(int p) const { return layout().titles.at(p); }
+    Rect itemRect(int i) const { return layout().items.at(i); }
 
     void paint(UiPainter& painter, int width);
 
@@ -72,4 +75,4 @@ private:
     bool altAlone_ = false;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -14,7 +14,7 @@
 #include "shell/UiPainter.h"
 #include "shell/VideoDriver.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 namespace {
 
@@ -78,4 +78,4 @@ void showMessageBox(App& owner, const std::string& text, const std::string& capt
                      });
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

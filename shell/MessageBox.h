@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class App;
 
@@ -34,4 +34,4 @@ void showMessageBox(App& owner, const std::string& text, const std::string& capt
 Answer desktopMessage(const std::string& text, const std::string& caption,
                       MessageBoxButtons buttons = MessageBoxButtons::Ok);
 
-} // namespace tovi::dx
+} // namespace tovi::shell

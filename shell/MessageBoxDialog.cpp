@@ -8,7 +8,7 @@
 
 #include "shell/VirtualKey.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 namespace {
 
@@ -153,4 +153,4 @@ void MessageBoxDialog::onMouseDown(int x, int y, int)
             end(b.id);
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -12,7 +12,7 @@
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class MessageBoxDialog : public ModalDialog {
 public:
@@ -41,4 +41,4 @@ private:
     int height_ = 0;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -4,7 +4,7 @@
 
 #include "shell/ModalDialog.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 void DialogButton::paint(DialogPainter& painter, bool focused) const
 {
@@ -22,4 +22,4 @@ bool DialogButton::hit(int x, int y) const
     return enabled && x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -18,7 +18,7 @@
 #include "shell/Device.h"
 #include "shell/KeyEvent.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 // Drawing operations for dialog contents, in client coordinates.
 class DialogPainter {
@@ -96,4 +96,4 @@ private:
     int result_ = 0;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -4,7 +4,7 @@
 
 #include "shell/PauseOwner.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 void PauseOwner::set(Reason reason, bool holds)
 {
@@ -20,4 +20,4 @@ void PauseOwner::set(Reason reason, bool holds)
         listener_(paused());
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

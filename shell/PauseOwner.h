@@ -13,7 +13,7 @@
 
 #include "shell/FrameClock.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class PauseOwner {
 public:
@@ -42,4 +42,4 @@ private:
     Listener listener_;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

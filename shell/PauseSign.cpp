@@ -11,7 +11,7 @@
 #include "shell/SdlFont.h"
 #include "support/Error.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 namespace {
 
 constexpr Uint8 kDimAlpha = 0x99;
@@ -22,8 +22,9 @@ constexpr int kShadowOffset = 2;
 
 } // namespace
 
-PauseSign::PauseSign(SdlDevice& device)
-    : device_(device), font_(proportionalFont(device, kSignHeight)), batch_(device.createSpriteBatch())
+PauseSign::PauseSign(SdlDevice& device, std::string text)
+    : device_(device), text_(std::move(text)), font_(proportionalFont(device, kSignHeight)),
+      batch_(device.createSpriteBatch())
 {
 }
 
@@ -38,12 +39,12 @@ void PauseSign::paint(int width, int height)
     SDL_RenderFillRect(renderer, &field);
     if (!font_)
         return;
-    const int x = (width - font_->textWidth(kText)) / 2;
+    const int x = (width - font_->textWidth(text_)) / 2;
     const int y = (height - font_->lineHeight()) / 2;
     batch_->begin();
-    font_->drawUtf8(*batch_, kText, x + kShadowOffset, y + kShadowOffset, kShadowColour);
-    font_->drawUtf8(*batch_, kText, x, y, kSignColour);
+    font_->drawUtf8(*batch_, text_, x + kShadowOffset, y + kShadowOffset, kShadowColour);
+    font_->drawUtf8(*batch_, text_, x, y, kSignColour);
     batch_->end();
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

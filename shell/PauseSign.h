@@ -5,22 +5,21 @@
 #pragma once
 // What the game area shows while game time stands still (the window in the
 // background, a menu, a dialog, the player's own pause): the field dimmed
-// and "一時停止中" over it. Drawn once per paint, so a paused game draws
+// and the program's text over it. Drawn once per paint, so a paused game draws
 // nothing more until something changes.
 #include <memory>
+#include <string>
 
 #include "shell/Device.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class SdlDevice;
 class SdlFont;
 
 class PauseSign {
 public:
-    static constexpr const char* kText = "一時停止中";
-
-    explicit PauseSign(SdlDevice& device);
+    PauseSign(SdlDevice& device, std::string text);
     ~PauseSign();
     PauseSign(const PauseSign&) = delete;
     PauseSign& operator=(const PauseSign&) = delete;
@@ -30,8 +29,9 @@ public:
 
 private:
     SdlDevice& device_;
+    std::string text_;
     std::unique_ptr<SdlFont> font_; // null where no face was found: the field is still dimmed
     std::unique_ptr<SpriteBatch> batch_;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -11,7 +11,7 @@
 #include "shell/SdlDevice.h"
 #include "shell/WindowGeometry.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 ScreenModes::ScreenModes(SDL_Window* window, SdlDevice& device, int width, int height, int stripHeight)
     : window_(window), device_(device), width_(width), height_(height), stripHeight_(stripHeight),
@@ -90,4 +90,4 @@ void ScreenModes::leaveFullScreen()
     placeGameArea();
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

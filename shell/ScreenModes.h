@@ -12,7 +12,7 @@
 #include "shell/Device.h"
 #include "shell/WindowSizes.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class Menu;
 class SdlDevice;
@@ -55,4 +55,4 @@ private:
     Rect windowRect_; // where the window was before full screen
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

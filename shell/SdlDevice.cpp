@@ -15,7 +15,7 @@
 #include "support/Error.h"
 #include "support/ImageHeader.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 namespace {
 
@@ -51,7 +51,7 @@ SdlDevice::SdlDevice(SDL_Window* window, bool softwareOnly) : window_(window)
         renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
     if (renderer_ == nullptr) {
         std::cerr << "SDL: " << SDL_GetError() << '\n';
-        throw Exception(kDeviceFailed, kFail);
+        throw Exception(kDeviceFailed);
     }
 }
 
@@ -62,7 +62,7 @@ std::unique_ptr<SdlDevice> SdlDevice::offscreen(int width, int height)
     if (device->surface_)
         device->renderer_.reset(SDL_CreateSoftwareRenderer(device->surface_.get()));
     if (device->renderer_ == nullptr)
-        throw Exception(kDeviceFailed, kFail);
+        throw Exception(kDeviceFailed);
     device->placeGameArea(width, height, 0);
     return device;
 }
@@ -77,31 +77,31 @@ void SdlDevice::clear(Colour colour)
     SDL_RenderClear(renderer());
 }
 
-Result SdlDevice::beginScene()
+bool SdlDevice::beginScene()
 {
     selectGameArea();
-    return kOk;
+    return true;
 }
 
-Result SdlDevice::endScene()
+bool SdlDevice::endScene()
 {
-    return SDL_RenderFlush(renderer()) == 0 ? kOk : kFail;
+    return SDL_RenderFlush(renderer()) == 0;
 }
 
-Result SdlDevice::createTextureFromMemory(const uint8_t* bytes, size_t size, std::unique_ptr<Texture>& out)
+bool SdlDevice::createTextureFromMemory(const uint8_t* bytes, size_t size, std::unique_ptr<Texture>& out)
 {
     out.reset();
     const SurfaceHandle image = decode(bytes, size);
     if (image == nullptr)
-        return kFail;
+        return false;
     try {
         auto texture = std::make_unique<SdlTexture>(*this, image->w, image->h);
         texture->assign(image->pixels, image->pitch);
         out = std::move(texture);
-    } catch (const Exception& e) {
-        return e.hresult();
+    } catch (const Exception&) {
+        return false;
     }
-    return kOk;
+    return true;
 }
 
 std::unique_ptr<LockableTexture> SdlDevice::createLockableTexture(int width, int height)
@@ -156,7 +156,7 @@ void SdlDevice::refreshLayout()
     backBuffer_.reset(
         SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, gameWidth_, gameHeight_));
     if (backBuffer_ == nullptr)
-        throw Exception(kDeviceFailed, kFail);
+        throw Exception(kDeviceFailed);
     SDL_SetTextureBlendMode(backBuffer_.get(), SDL_BLENDMODE_NONE);
 }
 
@@ -245,4 +245,4 @@ void SdlDevice::detach(SdlTexture* texture)
     textures_.erase(texture);
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -16,13 +16,13 @@
 #include "shell/GameArea.h"
 #include "shell/SdlHandles.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class SdlTexture;
 
 class SdlDevice : public Device {
 public:
-    // Throws tovi::dx::Exception "デバイスの作成に失敗" when no renderer can be made.
+    // Throws tovi::shell::Exception "デバイスの作成に失敗" when no renderer can be made.
     SdlDevice(SDL_Window* window, bool softwareOnly);
     // Headless: a software renderer drawing into a width x height surface.
     static std::unique_ptr<SdlDevice> offscreen(int width, int height);
@@ -31,9 +31,9 @@ public:
     SdlDevice& operator=(const SdlDevice&) = delete;
 
     void clear(Colour colour) override;
-    Result beginScene() override;
-    Result endScene() override;
-    Result createTextureFromMemory(const uint8_t* bytes, size_t size, std::unique_ptr<Texture>& out) override;
+    bool beginScene() override;
+    bool endScene() override;
+    bool createTextureFromMemory(const uint8_t* bytes, size_t size, std::unique_ptr<Texture>& out) override;
     std::unique_ptr<LockableTexture> createLockableTexture(int width, int height) override;
     std::unique_ptr<SpriteBatch> createSpriteBatch() override;
     std::unique_ptr<Font> createFont(const FontDescription& description) override;
@@ -102,4 +102,4 @@ private:
     TextureHandle backBuffer_;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

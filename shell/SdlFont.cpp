@@ -15,7 +15,7 @@
 #include "support/Cp932.h"
 #include "support/Error.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 namespace {
 
@@ -50,12 +50,12 @@ SdlFont::SdlFont(SdlDevice& device, const FontDescription& description) : device
 {
     const std::string file = fontFileFor(description);
     if (file.empty() || TTF_Init() != 0)
-        throw Exception(kFontFailed, kFail);
+        throw Exception(kFontFailed);
     font_.reset(TTF_OpenFont(file.c_str(), description.height));
     if (font_ == nullptr) {
         std::cerr << "SDL_ttf: " << TTF_GetError() << '\n';
         TTF_Quit();
-        throw Exception(kFontFailed, kFail);
+        throw Exception(kFontFailed);
     }
     // The height asked for is the whole character cell, ascent plus descent.
     const int cell = TTF_FontHeight(font_.get());
@@ -159,4 +159,4 @@ std::unique_ptr<SdlFont> proportionalFont(SdlDevice& device, int height)
     }
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -15,7 +15,7 @@
 #include "shell/Device.h"
 #include "shell/SdlHandles.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class SdlDevice;
 class SdlTexture;
@@ -28,7 +28,7 @@ std::unique_ptr<SdlFont> proportionalFont(SdlDevice& device, int height);
 
 class SdlFont : public Font {
 public:
-    // Throws tovi::dx::Exception "フォントの作成に失敗" when no face is found.
+    // Throws tovi::shell::Exception "フォントの作成に失敗" when no face is found.
     SdlFont(SdlDevice& device, const FontDescription& description);
     ~SdlFont() override;
     SdlFont(const SdlFont&) = delete;
@@ -60,4 +60,4 @@ private:
     std::list<std::string> recent_; // front: most recently drawn
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

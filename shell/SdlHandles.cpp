@@ -8,7 +8,7 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 void SdlRelease::operator()(SDL_Window* window) const
 {
@@ -39,4 +39,4 @@ void SdlRelease::operator()(Mix_Chunk* chunk) const
     Mix_FreeChunk(chunk);
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

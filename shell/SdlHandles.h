@@ -15,7 +15,7 @@ struct SDL_RWops;
 struct Mix_Chunk;
 typedef struct _TTF_Font TTF_Font;
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 struct SdlRelease {
     void operator()(SDL_Window* window) const;
@@ -37,4 +37,4 @@ using StreamHandle = std::unique_ptr<SDL_RWops, SdlRelease>;
 using FontHandle = std::unique_ptr<TTF_Font, SdlRelease>;
 using ChunkHandle = std::unique_ptr<Mix_Chunk, SdlRelease>;
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -6,16 +6,16 @@
 
 #include "shell/SdlTexture.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 SdlSpriteBatch::SdlSpriteBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-Result SdlSpriteBatch::begin()
+bool SdlSpriteBatch::begin()
 {
     vertices_.clear();
     indices_.clear();
     pending_ = nullptr;
-    return kOk;
+    return true;
 }
 
 namespace {
@@ -105,11 +105,11 @@ void SdlSpriteBatch::flush()
     indices_.clear();
 }
 
-Result SdlSpriteBatch::end()
+bool SdlSpriteBatch::end()
 {
     flush();
     pending_ = nullptr;
-    return kOk;
+    return true;
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

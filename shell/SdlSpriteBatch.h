@@ -12,18 +12,18 @@
 
 #include "shell/Device.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class SdlSpriteBatch : public SpriteBatch {
 public:
     explicit SdlSpriteBatch(SDL_Renderer* renderer);
 
-    Result begin() override;
+    bool begin() override;
     void draw(const Texture& texture, const Rect* source, const Vec3* centre, const Vec3* position,
               Colour colour) override;
     void setTransform(const Matrix& transform) override { transform_ = transform; }
     const Matrix& transform() const override { return transform_; }
-    Result end() override;
+    bool end() override;
 
 private:
     void flush();
@@ -35,4 +35,4 @@ private:
     std::vector<int> indices_;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -12,14 +12,14 @@
 #include "shell/SdlDevice.h"
 #include "support/Error.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 SdlTexture::SdlTexture(SdlDevice& device, int width, int height)
     : device_(device), width_(width), height_(height), texels_(static_cast<size_t>(width) * height, 0u)
 {
     restore();
     if (texture_ == nullptr)
-        throw Exception("テクスチャの作成に失敗", kFail);
+        throw Exception("テクスチャの作成に失敗");
     device_.attach(this);
 }
 
@@ -77,18 +77,18 @@ SDL_Texture* SdlTexture::magnified(int factor)
     return magnified_.get();
 }
 
-Result SdlTexture::lock(const Rect* rect, LockedRect& out)
+bool SdlTexture::lock(const Rect* rect, LockedRect& out)
 {
     const Rect whole{0, 0, width_, height_};
     const Rect r = rect ? *rect : whole;
     if (locked_ || r.left < 0 || r.top < 0 || r.right > width_ || r.bottom > height_ || r.left > r.right ||
         r.top > r.bottom)
-        return kFail;
+        return false;
     locked_ = true;
     opaque_ = false;
     out.bits = reinterpret_cast<uint8_t*>(texels_.data() + static_cast<size_t>(r.top) * width_ + r.left);
     out.pitch = width_ * 4;
-    return kOk;
+    return true;
 }
 
 void SdlTexture::unlock()
@@ -109,4 +109,4 @@ void SdlTexture::assign(const void* argb, int pitch)
     upload();
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

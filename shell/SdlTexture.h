@@ -11,13 +11,13 @@
 #include "shell/Device.h"
 #include "shell/SdlHandles.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class SdlDevice;
 
 class SdlTexture : public LockableTexture {
 public:
-    // Texels start as transparent black. Throws tovi::dx::Exception.
+    // Texels start as transparent black. Throws tovi::shell::Exception.
     SdlTexture(SdlDevice& device, int width, int height);
     ~SdlTexture() override;
     SdlTexture(const SdlTexture&) = delete;
@@ -25,7 +25,7 @@ public:
 
     int width() const override { return width_; }
     int height() const override { return height_; }
-    Result lock(const Rect* rect, LockedRect& out) override;
+    bool lock(const Rect* rect, LockedRect& out) override;
     void unlock() override;
 
     // Replaces all texels (ARGB rows of `pitch` bytes) and uploads them.
@@ -56,4 +56,4 @@ private:
     bool opaque_ = false;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

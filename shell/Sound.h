@@ -12,7 +12,7 @@
 
 #include "shell/Device.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 // A sound made from a sound file in memory (WAV or Ogg Vorbis).
 class Segment {
@@ -26,7 +26,7 @@ class SegmentLoader {
 public:
     virtual ~SegmentLoader() = default;
     // On failure the result is negative and `out` is left empty.
-    virtual Result loadSegment(const uint8_t* bytes, size_t size, std::unique_ptr<Segment>& out) = 0;
+    virtual bool loadSegment(const uint8_t* bytes, size_t size, std::unique_ptr<Segment>& out) = 0;
 };
 
 // The four operations the game's tasks use. Slots are numbered 0 .. count-1;
@@ -56,4 +56,4 @@ struct SoundSlot {
     std::vector<uint8_t> data;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <iostream>
 
-#include "shell/AirX.h"
+#include "shell/ArchiveMedia.h"
 #include "shell/SdlHandles.h"
 #include "support/Error.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 namespace {
 
@@ -56,7 +56,7 @@ public:
     {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             reportMixer("audio");
-            throw Exception(kNoSoundCard, kFail);
+            throw Exception(kNoSoundCard);
         }
         Mix_Init(MIX_INIT_OGG);
         // The standard sounds are 16-bit mono at 22050 Hz: a device in their
@@ -66,19 +66,19 @@ public:
         if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, kMixChannels, kMixBufferFrames, nullptr, 0) != 0) {
             reportMixer("open");
             close(false);
-            throw Exception(kNoSoundCard, kFail);
+            throw Exception(kNoSoundCard);
         }
         if (Mix_AllocateChannels(kChannels) != kChannels || Mix_ReserveChannels(1) != 1) {
             reportMixer("channels");
             close(true);
-            throw Exception("DirectMusicの初期化に失敗", kFail);
+            throw Exception("DirectMusicの初期化に失敗");
         }
     }
     ~Mixer() override { close(true); }
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    Result loadSegment(const uint8_t* bytes, size_t size, std::unique_ptr<Segment>& out) override
+    bool loadSegment(const uint8_t* bytes, size_t size, std::unique_ptr<Segment>& out) override
     {
         out.reset();
         // Closed here: the mixer does not free it when it refuses the data.
@@ -86,10 +86,10 @@ public:
         ChunkHandle chunk(rw ? Mix_LoadWAV_RW(rw.get(), 0) : nullptr);
         if (chunk == nullptr) {
             reportMixer("load");
-            return kFail;
+            return false;
         }
         out = std::make_unique<MixSegment>(std::move(chunk));
-        return kOk;
+        return true;
     }
 
 private:
@@ -154,19 +154,18 @@ bool SoundSet::started() const
 SegmentLoader& SoundSet::loader()
 {
     if (!mixer_)
-        throw Exception(kSoundLoadFailed, kFail);
+        throw Exception(kSoundLoadFailed);
     return *mixer_;
 }
 
-void SoundSet::load(const AirX& archive, uint32_t entry, int slot)
+void SoundSet::load(const ArchiveMedia& archive, uint32_t entry, int slot)
 {
     if (slot < 0 || slot >= count())
-        throw Exception(kSoundLoadFailed, kFail);
+        throw Exception(kSoundLoadFailed);
     // Load beside the slot first, so that a failure keeps the old sound.
     SoundSlot fresh;
-    const Result result = archive.segment(entry, loader(), fresh.segment, fresh.data);
-    if (failed(result))
-        throw Exception(kSoundLoadFailed, result);
+    if (!archive.segment(entry, loader(), fresh.segment, fresh.data))
+        throw Exception(kSoundLoadFailed);
     // A decoded chunk holds its own samples: the entry's bytes are not kept.
     std::vector<uint8_t>().swap(fresh.data);
     std::swap(slots_[static_cast<size_t>(slot)], fresh);
@@ -243,4 +242,4 @@ int SoundSet::playingInstances(int slot) const
     return n;
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

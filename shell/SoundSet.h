@@ -12,9 +12,9 @@
 
 #include "shell/Sound.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
-class AirX;
+class ArchiveMedia;
 
 class SoundSet : public SoundPlayer {
 public:
@@ -23,7 +23,7 @@ public:
     SoundSet(const SoundSet&) = delete;
     SoundSet& operator=(const SoundSet&) = delete;
 
-    // Opens the audio device and the mixer. Throws tovi::dx::Exception
+    // Opens the audio device and the mixer. Throws tovi::shell::Exception
     // "サウンドカードがありません" when there is no audio device and
     // "DirectMusicの初期化に失敗" for any other failure (detail on stderr).
     void startUp();
@@ -31,13 +31,13 @@ public:
 
     // Loads sound entry `entry` of `archive` into `slot`. Archive problems
     // throw AirError; a sound the mixer cannot read throws
-    // tovi::dx::Exception "サウンドロード失敗". A failure leaves the slot's
+    // tovi::shell::Exception "サウンドロード失敗". A failure leaves the slot's
     // previous sound in place.
-    void load(const AirX& archive, uint32_t entry, int slot);
+    void load(const ArchiveMedia& archive, uint32_t entry, int slot);
 
     int count() const { return static_cast<int>(slots_.size()); }
     bool loaded(int slot) const;
-    // The loader for AirX::segment (valid after startUp).
+    // The loader for ArchiveMedia::segment (valid after startUp).
     SegmentLoader& loader();
 
     void playEffect(int slot) override;
@@ -71,4 +71,4 @@ private:
     bool musicPaused_ = false;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

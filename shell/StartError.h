@@ -9,17 +9,17 @@
 
 #include "support/Error.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class StartError : public Exception {
 public:
     enum class Kind { NoDisplay, AlreadyRunning };
 
-    StartError(Kind kind, std::string text) : Exception(std::move(text), 0), kind_(kind) {}
+    StartError(Kind kind, std::string text) : Exception(std::move(text)), kind_(kind) {}
     Kind kind() const { return kind_; }
 
 private:
     Kind kind_;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

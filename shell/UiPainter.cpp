@@ -16,7 +16,7 @@
 #include "shell/SdlTexture.h"
 #include "support/Error.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 namespace {
 
@@ -91,7 +91,7 @@ void UiPainter::drawPicture(const std::vector<uint8_t>& encoded, const Rect& pla
         picture_.reset();
         pictureKey_ = key;
         // The device's loader: PNG and JPEG only, their size checked first.
-        if (failed(device_.createTextureFromMemory(encoded.data(), encoded.size(), picture_)))
+        if (!device_.createTextureFromMemory(encoded.data(), encoded.size(), picture_))
             return;
         // Made smaller, a picture reads better smoothed.
         SDL_SetTextureScaleMode(static_cast<SdlTexture&>(*picture_).handle(), SDL_ScaleModeLinear);
@@ -131,4 +131,4 @@ int UiPainter::labelWidth(std::string_view label)
     return textWidth(stripMnemonic(label));
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

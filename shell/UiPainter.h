@@ -11,7 +11,7 @@
 
 #include "shell/ModalDialog.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class SdlDevice;
 class SdlFont;
@@ -60,4 +60,4 @@ std::string stripMnemonic(std::string_view label, size_t* mnemonicAt = nullptr);
 // The mnemonic letter in upper case, 0 when none.
 int mnemonicKey(std::string_view label);
 
-} // namespace tovi::dx
+} // namespace tovi::shell

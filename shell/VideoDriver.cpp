@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 std::string requestedVideoDriver()
 {
@@ -19,4 +19,4 @@ bool isHeadlessDriver(const std::string& driver)
     return driver == "offscreen" || driver == "dummy";
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -8,10 +8,10 @@
 // then shows nothing on a desktop either.
 #include <string>
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 // SDL_VIDEODRIVER, or empty when it is not set.
 std::string requestedVideoDriver();
 bool isHeadlessDriver(const std::string& driver);
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 namespace {
 
@@ -107,4 +107,4 @@ std::string keyLabel(int virtualKey)
     return name[0] != '\0' ? std::string(name) : usLabel(virtualKey);
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

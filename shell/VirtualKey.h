@@ -7,7 +7,7 @@
 // are their upper-case character codes, the rest as below.
 #include <string>
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 namespace vk {
 inline constexpr int Back = 8;
@@ -52,4 +52,4 @@ int virtualKeyFromSdl(int sdlKeycode, int sdlScancode);
 // nothing there.
 std::string keyLabel(int virtualKey);
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -9,7 +9,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-namespace tovi::dx {
+namespace tovi::shell {
 namespace {
 
 // How long a window manager gets to carry out a change of size.
@@ -86,4 +86,4 @@ void settleGeometry(SDL_Window* window, const Rect& wanted)
     }
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

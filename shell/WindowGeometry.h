@@ -13,7 +13,7 @@
 
 struct SDL_Window;
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 // The window's client rectangle on the screen as the X server has it;
 // nullopt where the window is not an X11 window.
@@ -24,4 +24,4 @@ std::optional<Rect> actualGeometry(SDL_Window* window);
 // Does nothing where the window is not an X11 window.
 void settleGeometry(SDL_Window* window, const Rect& wanted);
 
-} // namespace tovi::dx
+} // namespace tovi::shell

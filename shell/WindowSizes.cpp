@@ -10,7 +10,7 @@
 
 #include "shell/WindowGeometry.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 namespace {
 
 // Small enough for any desktop, large enough to read the menu.
@@ -110,4 +110,4 @@ void WindowSizes::place(int clientWidth, int clientHeight)
     SDL_SetWindowPosition(window_, wanted.left, wanted.top);
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -11,7 +11,7 @@
 
 struct SDL_Window;
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class WindowSizes {
 public:
@@ -48,4 +48,4 @@ private:
     int stripUnits_;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -153,10 +153,8 @@ ImageError::ImageError(Code code, int32_t width, int32_t height)
 
 AirError::AirError(Code code) : Error(code, kAirCategory, airErrorText(code)) {}
 
-namespace dx {
-Exception::Exception(std::string text, int32_t hresult) : Error(kCode, kDxCategory, std::move(text)), hresult_(hresult)
-{
-}
-} // namespace dx
+namespace shell {
+Exception::Exception(std::string text) : Error(kCode, kShellCategory, std::move(text)) {}
+} // namespace shell
 
 } // namespace tovi

@@ -148,21 +148,16 @@ public:
     explicit AirError(Code code);
 };
 
-namespace dx {
-// A failure of the graphics or sound layer; hresult carries the layer's own
-// result code (SDL returns -1 or null, so callers pass what they have).
+namespace shell {
+// A failure of the graphics or sound layer.
 class Exception : public Error {
 public:
-    // The layer has no message table; its own result travels in hresult.
+    // The layer has no message table.
     static constexpr int32_t kCode = 0;
 
-    Exception(std::string text, int32_t hresult);
-    int32_t hresult() const { return hresult_; }
-
-private:
-    int32_t hresult_;
+    explicit Exception(std::string text);
 };
-} // namespace dx
+} // namespace shell
 
 // Category numbers carried by each member of the family.
 enum ErrorCategory : int32_t {
@@ -171,7 +166,7 @@ enum ErrorCategory : int32_t {
     kFileCategory = 2,
     kImageCategory = 4,
     kAirCategory = 6,
-    kDxCategory = 0x1000,
+    kShellCategory = 0x1000,
 };
 
 // The fixed message tables, exposed for tests and for code that needs a text

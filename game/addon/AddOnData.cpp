@@ -23,9 +23,9 @@ namespace kerbloom {
 
 AddOnData::AddOnData(Game& game, std::vector<std::string> folders) : game_(game), folders_(std::move(folders)) {}
 
-void AddOnData::changeData(tovi::dx::App& app, const Guard& guard)
+void AddOnData::changeData(tovi::shell::App& app, const Guard& guard)
 {
-    if (game_.menu != nullptr && !game_.menu->isEnabled(tovi::dx::Command::ChangeData))
+    if (game_.menu != nullptr && !game_.menu->isEnabled(tovi::shell::Command::ChangeData))
         return;
     const auto list = std::make_shared<const AddOnList>(folders_);
     auto dialog = std::make_unique<DataSelectDialog>(
@@ -40,7 +40,7 @@ void AddOnData::changeData(tovi::dx::App& app, const Guard& guard)
                                               ? nullptr
                                               : &list->packages()[static_cast<std::size_t>(shown->selected())];
             AddOnData(game, folders).apply(choice, package, [&app](const std::string& message) {
-                tovi::dx::showMessageBox(app, message, kErrorCaption);
+                tovi::shell::showMessageBox(app, message, kErrorCaption);
             });
             // The title still waits; whether there is progress to continue
             // depends on the data set now chosen.
@@ -69,7 +69,7 @@ void AddOnData::loadAddOn(const std::string& path)
     // The loaded package goes first: only one is held open, and the player
     // may choose the same package again.
     releaseAddOn();
-    game_.addOnArchive = std::make_unique<tovi::dx::AirX>(std::make_unique<tovi::FileReadStream>(path));
+    game_.addOnArchive = std::make_unique<tovi::shell::ArchiveMedia>(std::make_unique<tovi::FileReadStream>(path));
     game_.currentArchive = game_.addOnArchive.get();
     game_.baseIndex = content::kAddOnBaseIndex;
     game_.addOnPath = path;

@@ -11,7 +11,7 @@
 
 #include "game/addon/AddOnList.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 class App;
 }
 
@@ -37,7 +37,7 @@ public:
     // `guard`. Does nothing unless the command is enabled (the title screen
     // waits), so that a stray command cannot switch the data set under a
     // running stage.
-    void changeData(tovi::dx::App& app, const Guard& guard);
+    void changeData(tovi::shell::App& app, const Guard& guard);
 
     // Applies a result of the dialog (DataSelectDialog::Choice). A package
     // that fails to load is reported and the standard data is made current.

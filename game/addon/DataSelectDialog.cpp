@@ -12,11 +12,11 @@
 
 namespace kerbloom {
 
-using tovi::dx::DialogButton;
-using tovi::dx::DialogPainter;
-using tovi::dx::Rect;
-namespace ui = tovi::dx::ui;
-namespace vk = tovi::dx::vk;
+using tovi::shell::DialogButton;
+using tovi::shell::DialogPainter;
+using tovi::shell::Rect;
+namespace ui = tovi::shell::ui;
+namespace vk = tovi::shell::vk;
 
 namespace {
 
@@ -87,7 +87,7 @@ DataSelectDialog::DataSelectDialog(std::vector<std::string> names, Describe desc
         buttons_.push_back({kCreateFolder, kCreateLabel, {259, 286, 419, 322}, true});
 }
 
-void DataSelectDialog::onKey(const tovi::dx::KeyEvent& event)
+void DataSelectDialog::onKey(const tovi::shell::KeyEvent& event)
 {
     const int key = event.key;
     const bool repeat = event.repeat;
@@ -325,7 +325,7 @@ void DataSelectDialog::paintFolders(DialogPainter& painter)
     const int left = kDetailRect.left + kDetailInset;
     const int width = kDetailRect.right - left;
     int y = kListRect.top;
-    auto line = [&](const std::string& text, tovi::dx::Colour colour) {
+    auto line = [&](const std::string& text, tovi::shell::Colour colour) {
         painter.drawText(text, left, y, colour);
         y += painter.lineHeight();
     };

@@ -26,7 +26,7 @@
 
 namespace kerbloom {
 
-class DataSelectDialog : public tovi::dx::ModalDialog {
+class DataSelectDialog : public tovi::shell::ModalDialog {
 public:
     // How the dialog ended; the values are the buttons' control numbers.
     enum Choice { Decide = 1001, Cancel = 1002, Standard = 1003 };
@@ -42,8 +42,8 @@ public:
 
     int clientWidth() const override { return kWidth; }
     int clientHeight() const override { return kHeight; }
-    void paint(tovi::dx::DialogPainter& painter) override;
-    void onKey(const tovi::dx::KeyEvent& event) override;
+    void paint(tovi::shell::DialogPainter& painter) override;
+    void onKey(const tovi::shell::KeyEvent& event) override;
     void onMouseDown(int x, int y, int clicks) override;
     void onWheel(int steps) override;
     int cancelResult() const override { return Cancel; }
@@ -54,7 +54,7 @@ public:
     // 0 for the list, 1 to 3 for the buttons in their order.
     int focus() const { return focus_; }
     const std::vector<std::string>& names() const { return names_; }
-    const std::vector<tovi::dx::DialogButton>& buttons() const { return buttons_; }
+    const std::vector<tovi::shell::DialogButton>& buttons() const { return buttons_; }
     // The selected package's details; not readable when none is selected.
     const PackageDetails& details() const { return details_; }
 
@@ -64,10 +64,10 @@ public:
     static constexpr int kVisibleRows = 9;
     static constexpr int kScrollBarWidth = 16;
     // The resource's places in dialog units, doubled: room for the 16-pixel face.
-    static constexpr tovi::dx::Rect kListRect{30, 34, 216, 220};
+    static constexpr tovi::shell::Rect kListRect{30, 34, 216, 220};
     // The details beside the list; the title picture a quarter of its size.
-    static constexpr tovi::dx::Rect kDetailRect{246, 14, 432, 278};
-    static constexpr tovi::dx::Rect kPictureRect{259, 34, 419, 154};
+    static constexpr tovi::shell::Rect kDetailRect{246, 14, 432, 278};
+    static constexpr tovi::shell::Rect kPictureRect{259, 34, 419, 154};
 
 private:
     void select(int item);
@@ -75,21 +75,21 @@ private:
     bool scrollable() const { return itemCount() > kVisibleRows; }
     int itemCount() const { return static_cast<int>(names_.size()); }
     void decide();
-    void press(const tovi::dx::DialogButton& button);
+    void press(const tovi::shell::DialogButton& button);
     void moveFocus(int step);
     void listKey(int key);
     void listClick(int x, int y, int clicks);
     void scrollBarClick(int y);
-    tovi::dx::Rect thumbRect() const;
-    tovi::dx::Rect rowsRect() const;
-    void paintList(tovi::dx::DialogPainter& painter);
-    void paintScrollBar(tovi::dx::DialogPainter& painter);
-    void paintDetails(tovi::dx::DialogPainter& painter);
-    void paintFolders(tovi::dx::DialogPainter& painter);
+    tovi::shell::Rect thumbRect() const;
+    tovi::shell::Rect rowsRect() const;
+    void paintList(tovi::shell::DialogPainter& painter);
+    void paintScrollBar(tovi::shell::DialogPainter& painter);
+    void paintDetails(tovi::shell::DialogPainter& painter);
+    void paintFolders(tovi::shell::DialogPainter& painter);
     void createFolder();
 
     std::vector<std::string> names_;
-    std::vector<tovi::dx::DialogButton> buttons_;
+    std::vector<tovi::shell::DialogButton> buttons_;
     Describe describe_;
     std::vector<std::string> folders_;
     PackageDetails details_;

@@ -18,8 +18,6 @@
 
 namespace kerbloom {
 
-using tovi::dx::Result;
-
 GameApp::GameApp(LaunchOptions options)
     : recorder_(game_, content::versionNumber()), options_(std::move(options)), settingsFile_(Settings::defaultPath()),
       settings_(Settings::load(settingsFile_))
@@ -36,7 +34,7 @@ void GameApp::onDeviceCreated()
     spriteBatch_.reset();
     spriteBatch_ = device()->createSpriteBatch();
     font_.reset();
-    tovi::dx::FontDescription description;
+    tovi::shell::FontDescription description;
     description.height = content::kMessageFontHeight;
     description.width = 0;
     description.weight = 400;
@@ -72,23 +70,23 @@ void GameApp::saveSettings()
     settings_.save(settingsFile_);
 }
 
-Result GameApp::onLostDevice()
+bool GameApp::onLostDevice()
 {
     font_->onLostDevice();
     spriteBatch_->onLostDevice();
-    return tovi::dx::kOk;
+    return true;
 }
 
-Result GameApp::onResetDevice()
+bool GameApp::onResetDevice()
 {
     spriteBatch_->onResetDevice();
     font_->onResetDevice();
-    return tovi::dx::kOk;
+    return true;
 }
 
-void GameApp::onKey(const tovi::dx::KeyEvent& key)
+void GameApp::onKey(const tovi::shell::KeyEvent& key)
 {
-    if (key.key == tovi::dx::vk::F1)
+    if (key.key == tovi::shell::vk::F1)
         game_.keyHints.helpHeld = key.down;
     if (!key.down || key.repeat || pauseKey(key.key))
         return;
@@ -116,7 +114,7 @@ void GameApp::onPause(bool paused)
 // Escape and Pause pause play and resume it.
 bool GameApp::pauseKey(int key)
 {
-    if (key != tovi::dx::vk::Escape && key != tovi::dx::vk::Pause)
+    if (key != tovi::shell::vk::Escape && key != tovi::shell::vk::Pause)
         return false;
     if (!playerPaused() && currentScene != Task::Play)
         return false;
@@ -124,9 +122,9 @@ bool GameApp::pauseKey(int key)
     return true;
 }
 
-void GameApp::onCommand(tovi::dx::Command command)
+void GameApp::onCommand(tovi::shell::Command command)
 {
-    using tovi::dx::Command;
+    using tovi::shell::Command;
     switch (command) {
     case Command::Start:
         guarded([&] { game_.titleTask.start(); });
@@ -146,7 +144,7 @@ void GameApp::onCommand(tovi::dx::Command command)
             });
         return;
     default:
-        if (const int factor = tovi::dx::windowSizeFactor(command); factor != 0) {
+        if (const int factor = tovi::shell::windowSizeFactor(command); factor != 0) {
             // A size that does not fit the desktop is refused and not kept.
             if (setWindowSize(factor))
                 settings_.windowScale = factor;
@@ -157,9 +155,9 @@ void GameApp::onCommand(tovi::dx::Command command)
     }
 }
 
-bool GameApp::onComfortCommand(tovi::dx::Command command)
+bool GameApp::onComfortCommand(tovi::shell::Command command)
 {
-    using namespace tovi::dx;
+    using namespace tovi::shell;
     static_assert(Settings::kVolumeSteps == kVolumeSteps);
     if (command == Command::Continue) {
         guarded([&] { game_.continueGame(); });
@@ -180,7 +178,7 @@ bool GameApp::onComfortCommand(tovi::dx::Command command)
 
 void GameApp::applyComfortSettings()
 {
-    using namespace tovi::dx;
+    using namespace tovi::shell;
     // Loudness grows faster than the steps, as the ear hears it.
     static constexpr int kLoudness[kVolumeSteps + 1] = {0, 16, 40, 80, SoundSet::kFullVolume};
     game_.soundSet.setVolumes(kLoudness[settings_.musicVolume], kLoudness[settings_.effectVolume]);
@@ -223,31 +221,30 @@ void GameApp::guarded(const std::function<void()>& step)
         step();
     } catch (Task::SceneID) {
         // The standard data's title comes once the player has read why.
-        tovi::dx::showMessageBox(*this, kDataErrorText, kErrorCaption, tovi::dx::MessageBoxButtons::Ok,
-                                 [this](tovi::dx::Answer) {
-                                     guarded([&] { game_.revertToStandardData(); });
-                                     // A package that broke in play is not chosen again at the next start.
-                                     saveSettings();
-                                 });
+        tovi::shell::showMessageBox(*this, kDataErrorText, kErrorCaption, tovi::shell::MessageBoxButtons::Ok,
+                                    [this](tovi::shell::Answer) {
+                                        guarded([&] { game_.revertToStandardData(); });
+                                        // A package that broke in play is not chosen again at the next start.
+                                        saveSettings();
+                                    });
     } catch (const tovi::Error& error) {
         // The game cannot go on: the window closes once the player has read why.
-        tovi::dx::showMessageBox(*this, error.message(), kErrorCaption, tovi::dx::MessageBoxButtons::Ok,
-                                 [this](tovi::dx::Answer) { postClose(); });
+        tovi::shell::showMessageBox(*this, error.message(), kErrorCaption, tovi::shell::MessageBoxButtons::Ok,
+                                    [this](tovi::shell::Answer) { postClose(); });
     }
 }
 
 void GameApp::showError(const std::string& text)
 {
-    tovi::dx::showMessageBox(*this, text, kErrorCaption);
+    tovi::shell::showMessageBox(*this, text, kErrorCaption);
 }
 
-Result GameApp::render()
+bool GameApp::render()
 {
-    tovi::dx::Device& target = *device();
-    target.clear(tovi::dx::kOpaqueBlack);
-    const Result begun = target.beginScene();
-    if (tovi::dx::failed(begun))
-        return begun;
+    tovi::shell::Device& target = *device();
+    target.clear(tovi::shell::kOpaqueBlack);
+    if (!target.beginScene())
+        return false;
     spriteBatch_->begin();
     game_.draw(*spriteBatch_);
     spriteBatch_->end();

@@ -23,7 +23,7 @@ struct LaunchOptions {
 
 inline constexpr const char* kDataErrorText = "追加データのエラー";
 
-class GameApp : public tovi::dx::App {
+class GameApp : public tovi::shell::App {
 public:
     explicit GameApp(LaunchOptions options);
     ~GameApp() override;
@@ -35,12 +35,12 @@ public:
 protected:
     void onDeviceCreated() override;
     void onStart() override;
-    tovi::dx::Result onLostDevice() override;
-    tovi::dx::Result onResetDevice() override;
+    bool onLostDevice() override;
+    bool onResetDevice() override;
     void update(uint32_t elapsedMs) override;
-    tovi::dx::Result render() override;
-    void onKey(const tovi::dx::KeyEvent& key) override;
-    void onCommand(tovi::dx::Command command) override;
+    bool render() override;
+    void onKey(const tovi::shell::KeyEvent& key) override;
+    void onCommand(tovi::shell::Command command) override;
     void onActivate(bool active) override;
     void onPause(bool paused) override;
 
@@ -58,14 +58,14 @@ private:
     void saveSettings();
     // The menu's comforts: continuing, loudness and key labels. False for a
     // command that is none of them.
-    bool onComfortCommand(tovi::dx::Command command);
+    bool onComfortCommand(tovi::shell::Command command);
     // Loudness and key labels as the settings say, ticked in the menu.
     void applyComfortSettings();
     // Keeps the stage just played for `kerbloom --replay` to play again.
     void keepFinishedReplay();
 
-    std::unique_ptr<tovi::dx::SpriteBatch> spriteBatch_;
-    std::unique_ptr<tovi::dx::Font> font_;
+    std::unique_ptr<tovi::shell::SpriteBatch> spriteBatch_;
+    std::unique_ptr<tovi::shell::Font> font_;
     Game game_;
     ReplayRecorder recorder_;
     LaunchOptions options_;

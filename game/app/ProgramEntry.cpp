@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/app/ProgramEntry.h"
+#include "game/app/GameWindow.h"
 
 #include <cstdio>
 #include <cstring>
@@ -81,22 +82,22 @@ int runGame(int argc, char** argv)
     std::string failure;
     try {
         GameApp app(std::move(options));
-        app.create(kTitle, 640, 480, true, false, tovi::dx::kGameMenu);
-        return app.run(tovi::dx::kGameAccelerators);
-    } catch (const tovi::dx::StartError& error) {
-        if (error.kind() == tovi::dx::StartError::Kind::NoDisplay) {
+        app.create(kerbloom::gameWindow(kTitle));
+        return app.run();
+    } catch (const tovi::shell::StartError& error) {
+        if (error.kind() == tovi::shell::StartError::Kind::NoDisplay) {
             // Through stdio, whose checked variant the hardened build uses.
             std::fprintf(stderr, "kerbloom: %s\n", error.message().c_str());
             return kStartFailed;
         }
         // The running copy has been asked to come forward: not a failure.
-        tovi::dx::desktopMessage(error.message(), kErrorCaption);
+        tovi::shell::desktopMessage(error.message(), kErrorCaption);
         return 0;
     } catch (const tovi::Error& error) {
         failure = error.message();
     }
     // The game's window is gone by now, so the box stands on its own on the desktop.
-    tovi::dx::desktopMessage(failure, kErrorCaption);
+    tovi::shell::desktopMessage(failure, kErrorCaption);
     return kStartFailed;
 }
 

@@ -8,10 +8,10 @@
 
 namespace kerbloom {
 
-void drawShadowText(tovi::dx::SpriteBatch& batch, tovi::dx::Font& font, int x, int y, std::string_view cp932)
+void drawShadowText(tovi::shell::SpriteBatch& batch, tovi::shell::Font& font, int x, int y, std::string_view cp932)
 {
-    font.drawText(batch, cp932, x + 1, y + 1, tovi::dx::kOpaqueBlack);
-    font.drawText(batch, cp932, x, y, tovi::dx::kWhite);
+    font.drawText(batch, cp932, x + 1, y + 1, tovi::shell::kOpaqueBlack);
+    font.drawText(batch, cp932, x, y, tovi::shell::kWhite);
 }
 
 } // namespace kerbloom

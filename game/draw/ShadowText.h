@@ -6,14 +6,14 @@
 // Text with a one-pixel black shadow, as every text of the game is drawn.
 #include <string_view>
 
-namespace tovi::dx {
+namespace tovi::shell {
 class Font;
 class SpriteBatch;
-} // namespace tovi::dx
+} // namespace tovi::shell
 
 namespace kerbloom {
 
 // CP932 text from its top-left point; line feeds start new lines.
-void drawShadowText(tovi::dx::SpriteBatch& batch, tovi::dx::Font& font, int x, int y, std::string_view cp932);
+void drawShadowText(tovi::shell::SpriteBatch& batch, tovi::shell::Font& font, int x, int y, std::string_view cp932);
 
 } // namespace kerbloom

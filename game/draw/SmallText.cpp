@@ -14,14 +14,14 @@ constexpr int kShadowOffset = 2;
 
 } // namespace
 
-void drawSmallText(tovi::dx::SpriteBatch& batch, tovi::dx::Font& font, float x, float y, std::string_view utf8,
+void drawSmallText(tovi::shell::SpriteBatch& batch, tovi::shell::Font& font, float x, float y, std::string_view utf8,
                    const SmallTextStyle& style)
 {
-    batch.setTransform(tovi::dx::scaling(style.scale, style.scale, 1) * tovi::dx::translation(x, y, 0));
+    batch.setTransform(tovi::shell::scaling(style.scale, style.scale, 1) * tovi::shell::translation(x, y, 0));
     if ((style.shadow >> 24) != 0)
         font.drawUtf8(batch, utf8, kShadowOffset, kShadowOffset, style.shadow);
     font.drawUtf8(batch, utf8, 0, 0, style.colour);
-    batch.setTransform(tovi::dx::Matrix::identity());
+    batch.setTransform(tovi::shell::Matrix::identity());
 }
 
 } // namespace kerbloom

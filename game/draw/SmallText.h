@@ -13,13 +13,13 @@ namespace kerbloom {
 
 struct SmallTextStyle {
     float scale = 0.5f;
-    tovi::dx::Colour colour = tovi::dx::kWhite;
-    tovi::dx::Colour shadow = tovi::dx::kOpaqueBlack; // none when transparent
+    tovi::shell::Colour colour = tovi::shell::kWhite;
+    tovi::shell::Colour shadow = tovi::shell::kOpaqueBlack; // none when transparent
 };
 
 // The text's top-left corner at (x, y); the batch's transform is identity
 // again afterwards.
-void drawSmallText(tovi::dx::SpriteBatch& batch, tovi::dx::Font& font, float x, float y, std::string_view utf8,
+void drawSmallText(tovi::shell::SpriteBatch& batch, tovi::shell::Font& font, float x, float y, std::string_view utf8,
                    const SmallTextStyle& style);
 
 } // namespace kerbloom

@@ -6,14 +6,14 @@
 
 namespace kerbloom {
 
-using tovi::dx::Matrix;
-using tovi::dx::Rect;
-using tovi::dx::Vec3;
+using tovi::shell::Matrix;
+using tovi::shell::Rect;
+using tovi::shell::Vec3;
 
 namespace {
 
 void drawAt(SpriteBatch& batch, const SpriteRecord& record, const Rect& source, float x, float y,
-            tovi::dx::Colour colour)
+            tovi::shell::Colour colour)
 {
     const Vec3 position{x, y, 0.0f};
     batch.draw(*record.texture, &source, record.centreRef(), &position, colour);
@@ -24,31 +24,31 @@ void drawTransformed(SpriteBatch& batch, const SpriteRecord& record, const Rect&
                      bool resetAfter)
 {
     batch.setTransform(transform);
-    batch.draw(*record.texture, &source, &record.centre, nullptr, tovi::dx::kWhite);
+    batch.draw(*record.texture, &source, &record.centre, nullptr, tovi::shell::kWhite);
     if (resetAfter)
         resetSpriteTransform(batch);
 }
 
 Matrix rotateThenTranslate(float x, float y, float angle)
 {
-    return tovi::dx::rotationZ(angle) * tovi::dx::translation(x, y, 0.0f);
+    return tovi::shell::rotationZ(angle) * tovi::shell::translation(x, y, 0.0f);
 }
 
 } // namespace
 
 void drawSprite(SpriteBatch& batch, const SpriteRecord& record, float x, float y)
 {
-    drawAt(batch, record, record.rect, x, y, tovi::dx::kWhite);
+    drawAt(batch, record, record.rect, x, y, tovi::shell::kWhite);
 }
 
 void drawSpriteAlpha(SpriteBatch& batch, const SpriteRecord& record, int alpha, float x, float y)
 {
-    const auto colour = static_cast<tovi::dx::Colour>(alpha) * 0x1000000u + 0xFFFFFFu;
+    const auto colour = static_cast<tovi::shell::Colour>(alpha) * 0x1000000u + 0xFFFFFFu;
     drawAt(batch, record, record.rect, x, y, colour);
 }
 
 void drawSpriteFrame(SpriteBatch& batch, const SpriteRecord& record, int column, int row, float x, float y,
-                     tovi::dx::Colour colour)
+                     tovi::shell::Colour colour)
 {
     drawAt(batch, record, record.frame(column, row), x, y, colour);
 }
@@ -61,7 +61,7 @@ void drawSpriteRotated(SpriteBatch& batch, const SpriteRecord& record, float x, 
 void drawSpriteScaledRotated(SpriteBatch& batch, const SpriteRecord& record, float x, float y, float scale, float angle,
                              bool resetAfter)
 {
-    const Matrix transform = tovi::dx::scaling(scale, scale, 1.0f) * rotateThenTranslate(x, y, angle);
+    const Matrix transform = tovi::shell::scaling(scale, scale, 1.0f) * rotateThenTranslate(x, y, angle);
     drawTransformed(batch, record, record.rect, transform, resetAfter);
 }
 

@@ -12,12 +12,12 @@
 
 namespace kerbloom {
 
-using tovi::dx::SpriteBatch;
+using tovi::shell::SpriteBatch;
 
 void drawSprite(SpriteBatch& batch, const SpriteRecord& record, float x, float y);
 void drawSpriteAlpha(SpriteBatch& batch, const SpriteRecord& record, int alpha, float x, float y);
 void drawSpriteFrame(SpriteBatch& batch, const SpriteRecord& record, int column, int row, float x, float y,
-                     tovi::dx::Colour colour);
+                     tovi::shell::Colour colour);
 void drawSpriteRotated(SpriteBatch& batch, const SpriteRecord& record, float x, float y, float angle, bool resetAfter);
 void drawSpriteScaledRotated(SpriteBatch& batch, const SpriteRecord& record, float x, float y, float scale, float angle,
                              bool resetAfter);

@@ -6,7 +6,7 @@
 
 namespace kerbloom {
 
-tovi::dx::Rect SpriteRecord::frame(int column, int row) const
+tovi::shell::Rect SpriteRecord::frame(int column, int row) const
 {
     const int w = rect.width();
     const int h = rect.height();
@@ -15,7 +15,7 @@ tovi::dx::Rect SpriteRecord::frame(int column, int row) const
     return {left, top, left + w, top + h};
 }
 
-SpriteTable makeSpriteTable(const tovi::dx::Texture* atlas)
+SpriteTable makeSpriteTable(const tovi::shell::Texture* atlas)
 {
     SpriteTable table;
     for (std::size_t i = 0; i < table.size(); ++i) {

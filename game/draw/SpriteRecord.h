@@ -16,20 +16,20 @@ using content::SpriteName;
 using enum content::SpriteName;
 
 struct SpriteRecord {
-    const tovi::dx::Texture* texture = nullptr; // the atlas; owned by the Game
-    tovi::dx::Rect rect;                        // one frame of a sheet
-    tovi::dx::Vec3 centre;                      // half the rectangle's size
-    bool centred = true;                        // false: anchored at the top-left
-    int columns = 1;                            // frames to the right (declared only)
-    int rows = 1;                               // frames downward (declared only)
+    const tovi::shell::Texture* texture = nullptr; // the atlas; owned by the Game
+    tovi::shell::Rect rect;                        // one frame of a sheet
+    tovi::shell::Vec3 centre;                      // half the rectangle's size
+    bool centred = true;                           // false: anchored at the top-left
+    int columns = 1;                               // frames to the right (declared only)
+    int rows = 1;                                  // frames downward (declared only)
 
-    const tovi::dx::Vec3* centreRef() const { return centred ? &centre : nullptr; }
-    tovi::dx::Rect frame(int column, int row) const;
+    const tovi::shell::Vec3* centreRef() const { return centred ? &centre : nullptr; }
+    tovi::shell::Rect frame(int column, int row) const;
 };
 
 using SpriteTable = std::array<SpriteRecord, content::kSpriteCount>;
 
 // The records of the atlas table, all pointing at `atlas`.
-SpriteTable makeSpriteTable(const tovi::dx::Texture* atlas);
+SpriteTable makeSpriteTable(const tovi::shell::Texture* atlas);
 
 } // namespace kerbloom

@@ -24,10 +24,9 @@ class LockedCells {
 public:
     explicit LockedCells(CoverGrid& grid) : texture_(grid.lockable())
     {
-        const tovi::dx::Rect cells{0, 0, CoverGrid::kColumns, CoverGrid::kRows};
-        const tovi::dx::Result result = texture_.lock(&cells, locked_);
-        if (tovi::dx::failed(result))
-            throw tovi::dx::Exception("テクスチャのロックに失敗", result);
+        const tovi::shell::Rect cells{0, 0, CoverGrid::kColumns, CoverGrid::kRows};
+        if (!texture_.lock(&cells, locked_))
+            throw tovi::shell::Exception("テクスチャのロックに失敗");
     }
     ~LockedCells() { texture_.unlock(); }
     LockedCells(const LockedCells&) = delete;
@@ -36,8 +35,8 @@ public:
     uint8_t& alpha(int column, int row) { return locked_.bits[row * locked_.pitch + column * 4 + 3]; }
 
 private:
-    tovi::dx::LockableTexture& texture_;
-    tovi::dx::LockedRect locked_;
+    tovi::shell::LockableTexture& texture_;
+    tovi::shell::LockedRect locked_;
 };
 
 void wear(uint8_t& alpha, int& cellsLeft)

@@ -10,7 +10,7 @@
 
 namespace kerbloom {
 
-void CoverGrid::create(tovi::dx::Device& device)
+void CoverGrid::create(tovi::shell::Device& device)
 {
     texture_.reset();
     texture_ = device.createLockableTexture(kTextureWidth, kTextureHeight);
@@ -18,11 +18,10 @@ void CoverGrid::create(tovi::dx::Device& device)
 
 void CoverGrid::reset()
 {
-    const tovi::dx::Rect cells{0, 0, kColumns, kRows};
-    tovi::dx::LockedRect locked;
-    const tovi::dx::Result result = texture_->lock(&cells, locked);
-    if (tovi::dx::failed(result))
-        throw tovi::dx::Exception("テクスチャのロックに失敗", result);
+    const tovi::shell::Rect cells{0, 0, kColumns, kRows};
+    tovi::shell::LockedRect locked;
+    if (!texture_->lock(&cells, locked))
+        throw tovi::shell::Exception("テクスチャのロックに失敗");
     for (int row = 0; row < kRows; ++row)
         std::memset(locked.bits + row * locked.pitch, 0xFF, kColumns * 4);
     texture_->unlock();

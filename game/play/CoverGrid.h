@@ -21,17 +21,17 @@ public:
     static constexpr int kCellSize = 14;
 
     // Replaces any previous texture.
-    void create(tovi::dx::Device& device);
-    // Every cell opaque white. Throws tovi::dx::Exception when the texture
+    void create(tovi::shell::Device& device);
+    // Every cell opaque white. Throws tovi::shell::Exception when the texture
     // cannot be locked, rather than leave the previous stage's holes.
     void reset();
 
     bool exists() const { return texture_ != nullptr; }
-    const tovi::dx::Texture& texture() const { return *texture_; }
-    tovi::dx::LockableTexture& lockable() { return *texture_; }
+    const tovi::shell::Texture& texture() const { return *texture_; }
+    tovi::shell::LockableTexture& lockable() { return *texture_; }
 
 private:
-    std::unique_ptr<tovi::dx::LockableTexture> texture_;
+    std::unique_ptr<tovi::shell::LockableTexture> texture_;
 };
 
 } // namespace kerbloom

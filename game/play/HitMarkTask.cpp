@@ -21,7 +21,7 @@ void HitMarkTask::update(int elapsedMs)
     std::erase_if(marks, [](const HitMark& mark) { return mark.fade.done(); });
 }
 
-void HitMarkTask::draw(tovi::dx::SpriteBatch& batch)
+void HitMarkTask::draw(tovi::shell::SpriteBatch& batch)
 {
     if (currentScene != Play)
         return;

@@ -27,7 +27,7 @@ public:
     explicit HitMarkTask(Game& game) : game_(game) {}
 
     void update(int elapsedMs) override;
-    void draw(tovi::dx::SpriteBatch& batch) override;
+    void draw(tovi::shell::SpriteBatch& batch) override;
     void onScene(SceneID scene) override;
 
     // Fades over 100 ms at the key.

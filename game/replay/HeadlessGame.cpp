@@ -11,7 +11,7 @@
 namespace kerbloom {
 
 HeadlessGame::HeadlessGame(const std::string& archivePath)
-    : device(tovi::dx::SdlDevice::offscreen(content::kScreenWidth, content::kScreenHeight))
+    : device(tovi::shell::SdlDevice::offscreen(content::kScreenWidth, content::kScreenHeight))
 {
     // The game opens the mixer as it starts: SDL's silent driver needs no sound device.
     setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -19,7 +19,7 @@ struct HeadlessGame {
     explicit HeadlessGame(const std::string& archivePath);
 
     // Checking a replay makes no sound, whatever the machine has.
-    struct Silence : tovi::dx::SoundPlayer {
+    struct Silence : tovi::shell::SoundPlayer {
         void playEffect(int) override {}
         void playMusic(int) override {}
         void stopSound(int) override {}
@@ -30,7 +30,7 @@ struct HeadlessGame {
 
     // A drawing surface in memory: the game loads its pictures as in play,
     // and nothing is shown.
-    std::unique_ptr<tovi::dx::SdlDevice> device;
+    std::unique_ptr<tovi::shell::SdlDevice> device;
     Silence silence;
     Game game;
 };

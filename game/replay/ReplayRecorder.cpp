@@ -24,7 +24,7 @@ ReplayRecorder::ReplayRecorder(Game& game, std::string programVersion)
 {
 }
 
-void ReplayRecorder::key(int virtualKey, tovi::dx::KeyModifiers modifiers)
+void ReplayRecorder::key(int virtualKey, tovi::shell::KeyModifiers modifiers)
 {
     if (current_ && (virtualKey < 0 || virtualKey > kMaxKeyCode))
         current_.reset();

@@ -21,7 +21,7 @@ public:
     ReplayRecorder(Game& game, std::string programVersion);
 
     // A key that went down, on its way to the game.
-    void key(int virtualKey, tovi::dx::KeyModifiers modifiers = {});
+    void key(int virtualKey, tovi::shell::KeyModifiers modifiers = {});
     // One update of the game.
     void update(int elapsedMs);
 

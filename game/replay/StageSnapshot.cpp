@@ -13,12 +13,11 @@ namespace {
 // Any cell worn or restored differently changes it; 15 bits keep it short.
 int coverDigest(CoverGrid& grid)
 {
-    tovi::dx::LockableTexture& texture = grid.lockable();
-    const tovi::dx::Rect cells{0, 0, CoverGrid::kColumns, CoverGrid::kRows};
-    tovi::dx::LockedRect locked;
-    const tovi::dx::Result result = texture.lock(&cells, locked);
-    if (tovi::dx::failed(result))
-        throw tovi::dx::Exception("テクスチャのロックに失敗", result);
+    tovi::shell::LockableTexture& texture = grid.lockable();
+    const tovi::shell::Rect cells{0, 0, CoverGrid::kColumns, CoverGrid::kRows};
+    tovi::shell::LockedRect locked;
+    if (!texture.lock(&cells, locked))
+        throw tovi::shell::Exception("テクスチャのロックに失敗");
     uint32_t hash = 2166136261u;
     for (int row = 0; row < CoverGrid::kRows; ++row) {
         for (int column = 0; column < CoverGrid::kColumns; ++column)

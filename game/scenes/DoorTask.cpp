@@ -42,7 +42,7 @@ bool doorsClosed(int scene)
 
 } // namespace
 
-DoorTask::DoorTask(Game& game) : gridTransform(tovi::dx::scaling(kGridScale, kGridScale, 1)), game_(game) {}
+DoorTask::DoorTask(Game& game) : gridTransform(tovi::shell::scaling(kGridScale, kGridScale, 1)), game_(game) {}
 
 void DoorTask::onScene(SceneID scene)
 {
@@ -69,7 +69,7 @@ void DoorTask::update(int elapsedMs)
         game_.taskList.nextScene = targetScene;
 }
 
-void DoorTask::draw(tovi::dx::SpriteBatch& batch)
+void DoorTask::draw(tovi::shell::SpriteBatch& batch)
 {
     if (doorsMove(currentScene))
         drawMoving(batch, movement.current);
@@ -79,7 +79,7 @@ void DoorTask::draw(tovi::dx::SpriteBatch& batch)
         game_.keyHints.draw(batch);
 }
 
-void DoorTask::drawClosed(tovi::dx::SpriteBatch& batch)
+void DoorTask::drawClosed(tovi::shell::SpriteBatch& batch)
 {
     gridSource.left = 0;
     gridSource.right = CoverGrid::kColumns;
@@ -88,7 +88,7 @@ void DoorTask::drawClosed(tovi::dx::SpriteBatch& batch)
         drawSprite(batch, game_.sprites[doorPanel], x, 0);
 }
 
-void DoorTask::drawMoving(tovi::dx::SpriteBatch& batch, float x)
+void DoorTask::drawMoving(tovi::shell::SpriteBatch& batch, float x)
 {
     const float leftOuter = std::min(x, -70.0f);
     const float rightOuter = std::max(448 - x, 518.0f);
@@ -102,7 +102,7 @@ void DoorTask::drawMoving(tovi::dx::SpriteBatch& batch, float x)
         drawLeaf(batch, leaf);
 }
 
-void DoorTask::drawLeaf(tovi::dx::SpriteBatch& batch, const Leaf& leaf)
+void DoorTask::drawLeaf(tovi::shell::SpriteBatch& batch, const Leaf& leaf)
 {
     gridSource.left = leaf.firstColumn;
     gridSource.right = leaf.lastColumn;
@@ -110,11 +110,11 @@ void DoorTask::drawLeaf(tovi::dx::SpriteBatch& batch, const Leaf& leaf)
     drawSprite(batch, game_.sprites[doorPanel], leaf.panelX, 0);
 }
 
-void DoorTask::drawGrid(tovi::dx::SpriteBatch& batch, float x)
+void DoorTask::drawGrid(tovi::shell::SpriteBatch& batch, float x)
 {
     gridTransform.m[3][0] = x;
     batch.setTransform(gridTransform);
-    batch.draw(game_.coverGrid.texture(), &gridSource, nullptr, nullptr, tovi::dx::kWhite);
+    batch.draw(game_.coverGrid.texture(), &gridSource, nullptr, nullptr, tovi::shell::kWhite);
     resetSpriteTransform(batch);
 }
 

@@ -17,13 +17,13 @@ public:
     explicit DoorTask(Game& game);
 
     void update(int elapsedMs) override;
-    void draw(tovi::dx::SpriteBatch& batch) override;
+    void draw(tovi::shell::SpriteBatch& batch) override;
     void onScene(SceneID scene) override;
 
     // x of the left inner door: 126 closed, -196 open.
     Ramp movement;
-    tovi::dx::Matrix gridTransform;
-    tovi::dx::Rect gridSource{0, 0, 0, 20};
+    tovi::shell::Matrix gridTransform;
+    tovi::shell::Rect gridSource{0, 0, 0, 20};
     int targetScene = Title;
 
 private:
@@ -34,10 +34,10 @@ private:
         int lastColumn;
     };
 
-    void drawClosed(tovi::dx::SpriteBatch& batch);
-    void drawMoving(tovi::dx::SpriteBatch& batch, float x);
-    void drawLeaf(tovi::dx::SpriteBatch& batch, const Leaf& leaf);
-    void drawGrid(tovi::dx::SpriteBatch& batch, float x);
+    void drawClosed(tovi::shell::SpriteBatch& batch);
+    void drawMoving(tovi::shell::SpriteBatch& batch, float x);
+    void drawLeaf(tovi::shell::SpriteBatch& batch, const Leaf& leaf);
+    void drawGrid(tovi::shell::SpriteBatch& batch, float x);
 
     Game& game_;
 };

@@ -34,7 +34,7 @@ void FrameTask::onScene(SceneID scene)
     }
 }
 
-void FrameTask::draw(tovi::dx::SpriteBatch& batch)
+void FrameTask::draw(tovi::shell::SpriteBatch& batch)
 {
     if (visible)
         drawSprite(batch, game_.sprites[messageFrame], kFrameX, kFrameY);

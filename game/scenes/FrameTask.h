@@ -14,7 +14,7 @@ class FrameTask : public Task {
 public:
     explicit FrameTask(Game& game) : game_(game) {}
 
-    void draw(tovi::dx::SpriteBatch& batch) override;
+    void draw(tovi::shell::SpriteBatch& batch) override;
     void onScene(SceneID scene) override;
 
     bool visible = false;

@@ -21,7 +21,7 @@ Game::Game() : soundSet(content::kSoundSlotCount) {}
 
 Game::~Game() = default;
 
-void Game::start(tovi::dx::Device& gameDevice, const std::string& archivePath)
+void Game::start(tovi::shell::Device& gameDevice, const std::string& archivePath)
 {
     testPlay = false;
     loadResources(gameDevice, archivePath);
@@ -29,14 +29,13 @@ void Game::start(tovi::dx::Device& gameDevice, const std::string& archivePath)
     revertToStandardData();
 }
 
-void Game::loadResources(tovi::dx::Device& gameDevice, const std::string& archivePath)
+void Game::loadResources(tovi::shell::Device& gameDevice, const std::string& archivePath)
 {
     device = &gameDevice;
     standardArchive.open(std::make_unique<tovi::FileReadStream>(archivePath));
     atlas.reset();
-    const tovi::dx::Result result = standardArchive.texture(content::kAtlasEntry, gameDevice, atlas);
-    if (tovi::dx::failed(result))
-        throw tovi::dx::Exception(kPictureFailed, result);
+    if (!standardArchive.texture(content::kAtlasEntry, gameDevice, atlas))
+        throw tovi::shell::Exception(kPictureFailed);
     sprites = makeSpriteTable(atlas.get());
     coverGrid.create(gameDevice);
     soundSet.startUp();
@@ -52,14 +51,14 @@ void Game::fillTaskList()
         taskList.add(*task);
 }
 
-void Game::draw(tovi::dx::SpriteBatch& batch)
+void Game::draw(tovi::shell::SpriteBatch& batch)
 {
     taskList.draw(batch);
     // Small in the top right corner, where no sign or gauge of the game is.
     constexpr float kSignX = 530;
     constexpr float kSignY = 4;
     if (testPlay && font != nullptr)
-        drawSmallText(batch, *font, kSignX, kSignY, kTestPlaySign, {0.5f, 0xFFFFE040, tovi::dx::kOpaqueBlack});
+        drawSmallText(batch, *font, kSignX, kSignY, kTestPlaySign, {0.5f, 0xFFFFE040, tovi::shell::kOpaqueBlack});
 }
 
 void Game::update(int elapsedMs)
@@ -86,9 +85,8 @@ bool Game::stageExists(int stage) const
 
 void Game::loadPicture(uint32_t index)
 {
-    const tovi::dx::Result result = currentArchive->texture(index, *device, picture);
-    if (tovi::dx::failed(result))
-        throw tovi::dx::Exception(kPictureFailed, result);
+    if (!currentArchive->texture(index, *device, picture))
+        throw tovi::shell::Exception(kPictureFailed);
 }
 
 const unsigned char* Game::readText(uint32_t index)
@@ -111,8 +109,8 @@ void Game::enableTitleCommands(bool enabled)
 {
     if (menu == nullptr)
         return;
-    menu->enableItem(tovi::dx::Command::ChangeData, enabled);
-    menu->enableItem(tovi::dx::Command::Continue, enabled && continueStage() > 0);
+    menu->enableItem(tovi::shell::Command::ChangeData, enabled);
+    menu->enableItem(tovi::shell::Command::Continue, enabled && continueStage() > 0);
 }
 
 int Game::continueStage() const

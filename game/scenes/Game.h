@@ -29,14 +29,14 @@
 #include "game/scenes/TextTask.h"
 #include "game/scenes/TitleTask.h"
 #include "game/tasks/TaskList.h"
-#include "shell/AirX.h"
+#include "shell/ArchiveMedia.h"
 #include "shell/KeyEvent.h"
 #include "shell/SoundSet.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 class Font;
 class Menu;
-} // namespace tovi::dx
+} // namespace tovi::shell
 
 namespace kerbloom {
 
@@ -53,15 +53,15 @@ public:
 
     // The game start: resources from the standard archive at archivePath, the
     // task list, the standard data set and the Title scene.
-    void start(tovi::dx::Device& device, const std::string& archivePath);
-    void loadResources(tovi::dx::Device& device, const std::string& archivePath);
+    void start(tovi::shell::Device& device, const std::string& archivePath);
+    void loadResources(tovi::shell::Device& device, const std::string& archivePath);
 
     // One frame's scene delivery and update walk; errors pass to the caller.
     void update(int elapsedMs);
     // The draw walk, then the test-play sign over everything.
-    void draw(tovi::dx::SpriteBatch& batch);
+    void draw(tovi::shell::SpriteBatch& batch);
     // Every task's onKey in list order, the modifiers readable meanwhile.
-    void key(int virtualKey, tovi::dx::KeyModifiers modifiers = {})
+    void key(int virtualKey, tovi::shell::KeyModifiers modifiers = {})
     {
         keyModifiers = modifiers;
         taskList.key(virtualKey);
@@ -73,12 +73,12 @@ public:
     void revertToStandardData();
 
     // Active data set.
-    const tovi::dx::AirX& archive() const { return *currentArchive; }
+    const tovi::shell::ArchiveMedia& archive() const { return *currentArchive; }
     bool addOnInUse() const { return addOnArchive != nullptr; }
     // Whether stage n (from 0) has all four of its entries.
     bool stageExists(int stage) const;
     // Makes picture entry `index` of the current archive the picture texture.
-    // Throws tovi::dx::Exception "画像のロードに失敗" when no texture results.
+    // Throws tovi::shell::Exception "画像のロードに失敗" when no texture results.
     void loadPicture(uint32_t index);
     // Reads data entry `index` of the current archive into the text buffer and
     // returns it, always zero-terminated.
@@ -86,8 +86,8 @@ public:
 
     // What the tasks play through: the sound set unless a test puts a
     // recorder in its place.
-    tovi::dx::SoundPlayer& sound() { return *soundPlayer_; }
-    void useSoundPlayer(tovi::dx::SoundPlayer& player) { soundPlayer_ = &player; }
+    tovi::shell::SoundPlayer& sound() { return *soundPlayer_; }
+    void useSoundPlayer(tovi::shell::SoundPlayer& player) { soundPlayer_ = &player; }
     // Enables or greys the menu items of the waiting title screen: changing
     // the data set, and continuing where progress of this data set exists.
     void enableTitleCommands(bool enabled);
@@ -100,18 +100,18 @@ public:
     // stage reached, played as a new stage with a new game's stocks.
     void continueGame();
 
-    tovi::dx::SoundSet soundSet;
-    tovi::dx::AirX standardArchive;
-    std::unique_ptr<tovi::dx::AirX> addOnArchive;
+    tovi::shell::SoundSet soundSet;
+    tovi::shell::ArchiveMedia standardArchive;
+    std::unique_ptr<tovi::shell::ArchiveMedia> addOnArchive;
     std::string addOnPath; // the add-on archive's file, empty without one
     // The active data set as the progress knows it.
     std::string dataSetKey = Progress::kStandardKey;
     Progress progress;
-    std::unique_ptr<tovi::dx::Texture> atlas;
-    std::unique_ptr<tovi::dx::Texture> picture;
+    std::unique_ptr<tovi::shell::Texture> atlas;
+    std::unique_ptr<tovi::shell::Texture> picture;
     std::vector<uint8_t> textBuffer;
-    tovi::dx::Device* device = nullptr;
-    const tovi::dx::AirX* currentArchive = &standardArchive;
+    tovi::shell::Device* device = nullptr;
+    const tovi::shell::ArchiveMedia* currentArchive = &standardArchive;
     int baseIndex = content::kStandardBaseIndex;
     SpriteTable sprites;
     CoverGrid coverGrid;
@@ -137,16 +137,16 @@ public:
     std::optional<std::string> testPlayPassword;
 
     // The modifiers of the key the tasks are handling, as they were at it.
-    tovi::dx::KeyModifiers keyModifiers;
+    tovi::shell::KeyModifiers keyModifiers;
 
     // Set by the application once they exist.
-    tovi::dx::Font* font = nullptr;
-    tovi::dx::Menu* menu = nullptr;
+    tovi::shell::Font* font = nullptr;
+    tovi::shell::Menu* menu = nullptr;
 
 private:
     void fillTaskList();
 
-    tovi::dx::SoundPlayer* soundPlayer_ = &soundSet;
+    tovi::shell::SoundPlayer* soundPlayer_ = &soundSet;
 };
 
 // Where the standard archive is: beside the program, else in

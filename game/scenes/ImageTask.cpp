@@ -31,10 +31,10 @@ void ImageTask::load(int64_t index)
     }
 }
 
-void ImageTask::draw(tovi::dx::SpriteBatch& batch)
+void ImageTask::draw(tovi::shell::SpriteBatch& batch)
 {
     if (game_.picture)
-        batch.draw(*game_.picture, nullptr, nullptr, nullptr, tovi::dx::kWhite);
+        batch.draw(*game_.picture, nullptr, nullptr, nullptr, tovi::shell::kWhite);
 }
 
 } // namespace kerbloom

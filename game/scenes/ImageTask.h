@@ -16,7 +16,7 @@ class ImageTask : public Task {
 public:
     explicit ImageTask(Game& game) : game_(game) {}
 
-    void draw(tovi::dx::SpriteBatch& batch) override;
+    void draw(tovi::shell::SpriteBatch& batch) override;
     void onScene(SceneID scene) override;
 
 private:

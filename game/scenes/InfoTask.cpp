@@ -25,14 +25,14 @@ constexpr float kTimeRowY = 437;
 constexpr float kStockX = 57;
 constexpr float kStockSpacing = 34;
 
-tovi::dx::Colour argb(uint32_t r, uint32_t g, uint32_t b)
+tovi::shell::Colour argb(uint32_t r, uint32_t g, uint32_t b)
 {
     return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
 
 } // namespace
 
-tovi::dx::Colour InfoTask::lifeColour(int life)
+tovi::shell::Colour InfoTask::lifeColour(int life)
 {
     const int clamped = std::clamp(life, 0, StageProgress::kFullLife);
     const uint32_t m = static_cast<uint32_t>(clamped % 256);
@@ -60,28 +60,28 @@ void InfoTask::onScene(SceneID scene)
     visible = scene == Ready || scene == Play || scene == Cleared || scene == Failed || scene == FailedMessage;
 }
 
-void InfoTask::draw(tovi::dx::SpriteBatch& batch)
+void InfoTask::draw(tovi::shell::SpriteBatch& batch)
 {
     if (!visible)
         return;
     const StageProgress& data = game_.stageProgress;
     drawSprite(batch, game_.sprites[gaugePanel], kPanelX, kPanelY);
-    drawGauge(batch, gaugeWidth(data.cellsLeft, data.cellsTotal), kCellsGaugeY, tovi::dx::kWhite);
+    drawGauge(batch, gaugeWidth(data.cellsLeft, data.cellsTotal), kCellsGaugeY, tovi::shell::kWhite);
     drawGauge(batch, gaugeWidth(data.life, StageProgress::kFullLife), kLifeGaugeY, lifeColour(data.life));
     drawStock(batch, rainIcon, data.rainStock, kRainRowY);
     drawStock(batch, healthIcon, data.healthStock, kHealthRowY);
     drawStock(batch, timeIcon, data.timeStock, kTimeRowY);
 }
 
-void InfoTask::drawGauge(tovi::dx::SpriteBatch& batch, int width, float y, tovi::dx::Colour colour) const
+void InfoTask::drawGauge(tovi::shell::SpriteBatch& batch, int width, float y, tovi::shell::Colour colour) const
 {
     constexpr content::AtlasRect strip = content::kGaugeStrip;
-    const tovi::dx::Rect source{strip.left, strip.top, strip.left + width, strip.bottom};
-    const tovi::dx::Vec3 position{kGaugeX, y, 0};
+    const tovi::shell::Rect source{strip.left, strip.top, strip.left + width, strip.bottom};
+    const tovi::shell::Vec3 position{kGaugeX, y, 0};
     batch.draw(*game_.atlas, &source, nullptr, &position, colour);
 }
 
-void InfoTask::drawStock(tovi::dx::SpriteBatch& batch, int record, int count, float y) const
+void InfoTask::drawStock(tovi::shell::SpriteBatch& batch, int record, int count, float y) const
 {
     for (int i = 0; i < count; ++i)
         drawSprite(batch, game_.sprites[record], kStockX + kStockSpacing * static_cast<float>(i), y);

@@ -15,19 +15,19 @@ class InfoTask : public Task {
 public:
     explicit InfoTask(Game& game) : game_(game) {}
 
-    void draw(tovi::dx::SpriteBatch& batch) override;
+    void draw(tovi::shell::SpriteBatch& batch) override;
     void onScene(SceneID scene) override;
 
     // Red turning yellow, green, then cyan as life rises to 768.
-    static tovi::dx::Colour lifeColour(int life);
+    static tovi::shell::Colour lifeColour(int life);
     // Pixels of a 512-pixel gauge showing value out of total.
     static int gaugeWidth(int value, int total);
 
     bool visible = false;
 
 private:
-    void drawGauge(tovi::dx::SpriteBatch& batch, int width, float y, tovi::dx::Colour colour) const;
-    void drawStock(tovi::dx::SpriteBatch& batch, int record, int count, float y) const;
+    void drawGauge(tovi::shell::SpriteBatch& batch, int width, float y, tovi::shell::Colour colour) const;
+    void drawStock(tovi::shell::SpriteBatch& batch, int record, int count, float y) const;
 
     Game& game_;
 };

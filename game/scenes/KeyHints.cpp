@@ -31,7 +31,7 @@ void KeyHints::onScene(Task::SceneID scene)
     scene_ = scene;
     if (scene == Task::Ready)
         for (int key = 0; key < kKeyCount; ++key)
-            labels_[key] = tovi::dx::keyLabel(keyCodes[key]);
+            labels_[key] = tovi::shell::keyLabel(keyCodes[key]);
     else if (scene == Task::Play)
         playMs_ = 0;
 }
@@ -57,7 +57,7 @@ std::array<bool, kKeyCount> KeyHints::shownKeys()
     return shown;
 }
 
-void KeyHints::draw(tovi::dx::SpriteBatch& batch)
+void KeyHints::draw(tovi::shell::SpriteBatch& batch)
 {
     if (game_.font == nullptr)
         return;

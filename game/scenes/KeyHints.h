@@ -14,7 +14,7 @@
 #include "game/play/KeyLayout.h"
 #include "game/tasks/Task.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 class SpriteBatch;
 }
 
@@ -34,7 +34,7 @@ public:
     void onScene(Task::SceneID scene);
     void update(int elapsedMs);
     // Over the closed doors' cover.
-    void draw(tovi::dx::SpriteBatch& batch);
+    void draw(tovi::shell::SpriteBatch& batch);
 
     bool visible() const;
     // The keys whose labels are drawn now.

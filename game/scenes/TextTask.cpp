@@ -83,13 +83,13 @@ void TextTask::update(int elapsedMs)
     }
 }
 
-void TextTask::draw(tovi::dx::SpriteBatch& batch)
+void TextTask::draw(tovi::shell::SpriteBatch& batch)
 {
     if (!active())
         return;
     if (!page_.empty() && game_.font != nullptr)
         drawShadowText(batch, *game_.font, kMessageTextX, kMessageTextY, page_);
-    drawSpriteFrame(batch, game_.sprites[advanceCursor], phase_, 0, kCursorX, kCursorY, tovi::dx::kWhite);
+    drawSpriteFrame(batch, game_.sprites[advanceCursor], phase_, 0, kCursorX, kCursorY, tovi::shell::kWhite);
 }
 
 void TextTask::onKey(int key)

@@ -18,7 +18,7 @@ public:
     explicit TextTask(Game& game) : game_(game) {}
 
     void update(int elapsedMs) override;
-    void draw(tovi::dx::SpriteBatch& batch) override;
+    void draw(tovi::shell::SpriteBatch& batch) override;
     void onScene(SceneID scene) override;
     void onKey(int key) override;
 

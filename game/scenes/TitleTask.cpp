@@ -203,7 +203,7 @@ void TitleTask::update(int elapsedMs)
     }
 }
 
-void TitleTask::draw(tovi::dx::SpriteBatch& batch)
+void TitleTask::draw(tovi::shell::SpriteBatch& batch)
 {
     const SpriteTable& sprites = game_.sprites;
     switch (state_) {
@@ -245,7 +245,7 @@ void TitleTask::draw(tovi::dx::SpriteBatch& batch)
 }
 
 // Rows below `rows` stand in place; row `rows` (if any) is sliding in by `slide`.
-void TitleTask::drawStaff(tovi::dx::SpriteBatch& batch, int rows, int slide)
+void TitleTask::drawStaff(tovi::shell::SpriteBatch& batch, int rows, int slide)
 {
     drawSprite(batch, game_.sprites[staffPanel], 320, 240);
     const int last = rows < kStaffRows ? rows : kStaffRows - 1;
@@ -258,7 +258,7 @@ void TitleTask::drawStaff(tovi::dx::SpriteBatch& batch, int rows, int slide)
     }
 }
 
-void TitleTask::drawText(tovi::dx::SpriteBatch& batch, int x, int y, const std::string& cp932)
+void TitleTask::drawText(tovi::shell::SpriteBatch& batch, int x, int y, const std::string& cp932)
 {
     if (game_.font != nullptr)
         drawShadowText(batch, *game_.font, x, y, cp932);

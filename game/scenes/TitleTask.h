@@ -39,7 +39,7 @@ public:
     explicit TitleTask(Game& game) : game_(game) {}
 
     void update(int elapsedMs) override;
-    void draw(tovi::dx::SpriteBatch& batch) override;
+    void draw(tovi::shell::SpriteBatch& batch) override;
     void onScene(SceneID scene) override;
     void onKey(int key) override;
     // What Space does: leaves the waiting title screen for the first stage.
@@ -59,8 +59,8 @@ private:
     bool blinkPeriodPassed(int elapsedMs);
     void advanceMove(int elapsedMs);
     void advanceStaffRoll(int elapsedMs);
-    void drawStaff(tovi::dx::SpriteBatch& batch, int rows, int slide);
-    void drawText(tovi::dx::SpriteBatch& batch, int x, int y, const std::string& cp932);
+    void drawStaff(tovi::shell::SpriteBatch& batch, int rows, int slide);
+    void drawText(tovi::shell::SpriteBatch& batch, int x, int y, const std::string& cp932);
 
     Game& game_;
     State state_ = Hidden;

@@ -6,7 +6,7 @@
 // The base of the game's ten tasks. Tasks move the game on only by asking for
 // a scene (Game::nextScene); the Game delivers it to every task in list order.
 
-namespace tovi::dx {
+namespace tovi::shell {
 class SpriteBatch;
 }
 
@@ -39,7 +39,7 @@ public:
     Task& operator=(const Task&) = delete;
 
     virtual void update(int /*elapsedMs*/) {}
-    virtual void draw(tovi::dx::SpriteBatch& /*batch*/) {}
+    virtual void draw(tovi::shell::SpriteBatch& /*batch*/) {}
     virtual void onScene(SceneID /*scene*/) {}
     virtual void onKey(int /*key*/) {}
 };

@@ -27,7 +27,7 @@ void TaskList::update(int elapsedMs)
         task->update(elapsedMs);
 }
 
-void TaskList::draw(tovi::dx::SpriteBatch& batch)
+void TaskList::draw(tovi::shell::SpriteBatch& batch)
 {
     for (Task* task : tasks_)
         task->draw(batch);

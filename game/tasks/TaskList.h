@@ -24,7 +24,7 @@ public:
     void applySceneRequest();
 
     void update(int elapsedMs);
-    void draw(tovi::dx::SpriteBatch& batch);
+    void draw(tovi::shell::SpriteBatch& batch);
     void key(int virtualKey);
 
     // The scene some task has asked for; the last write before an update wins.

@@ -16,7 +16,7 @@
 #include "support/Cp932.h"
 #include "support/Error.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 namespace {
 
@@ -88,13 +88,13 @@ DemoScene::DemoScene(Device& device) : device_(device)
 {
     const auto atlas = atlasPng();
     const auto picture = pictureJpeg();
-    if (failed(device.createTextureFromMemory(atlas.data(), atlas.size(), atlas_)) ||
-        failed(device.createTextureFromMemory(picture.data(), picture.size(), picture_)))
-        throw Exception("画像のロードに失敗", kFail);
+    if (!device.createTextureFromMemory(atlas.data(), atlas.size(), atlas_) ||
+        !device.createTextureFromMemory(picture.data(), picture.size(), picture_))
+        throw Exception("画像のロードに失敗");
     grid_ = device.createLockableTexture(64, 32);
     LockedRect locked;
     const Rect cells{0, 0, 46, 20};
-    if (grid_->lock(&cells, locked) == kOk) {
+    if (grid_->lock(&cells, locked)) {
         // A white cover with some cells worn away and some half worn.
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 46; ++x) {
@@ -123,7 +123,7 @@ void DemoScene::drawEmpty()
 void DemoScene::draw(uint32_t timeMs)
 {
     device_.clear(kOpaqueBlack);
-    if (failed(device_.beginScene()))
+    if (!device_.beginScene())
         return;
     batch_->begin();
     batch_->draw(*picture_, nullptr, nullptr, nullptr, kWhite);
@@ -184,4 +184,4 @@ void DemoScene::drawText()
     font_->drawText(*batch_, pages[1], 40, 20, 0xFFFFE080);
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

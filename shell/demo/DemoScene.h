@@ -12,7 +12,7 @@
 
 #include "shell/Device.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class DemoScene {
 public:
@@ -38,4 +38,4 @@ private:
     std::unique_ptr<Font> font_;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "game/app/GameWindow.h"
 #include "shell/App.h"
 #include "shell/MessageBox.h"
 #include "shell/demo/DemoScene.h"
@@ -29,7 +30,7 @@ extern char** environ;
 
 namespace {
 
-using namespace tovi::dx;
+using namespace tovi::shell;
 
 class DemoApp : public App {
 public:
@@ -38,10 +39,10 @@ public:
 protected:
     void onDeviceCreated() override { scene_ = std::make_unique<DemoScene>(*device()); }
     void update(uint32_t elapsedMs) override { time_ += elapsedMs; }
-    Result render() override
+    bool render() override
     {
         scene_->draw(time_);
-        return kOk;
+        return true;
     }
     void onCommand(Command command) override
     {
@@ -151,10 +152,10 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(folder);
     DemoApp app;
     try {
-        app.create("Kerbloom shell demo", 640, 480, true, false, kGameMenu);
+        app.create(kerbloom::gameWindow("Kerbloom shell demo"));
         Script script(app, folder);
         std::thread thread([&script] { script.run(); });
-        const int code = app.run(kGameAccelerators);
+        const int code = app.run();
         thread.join();
         return code;
     } catch (const tovi::Error& e) {

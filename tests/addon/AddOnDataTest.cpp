@@ -91,8 +91,8 @@ TEST_F(AddOnDataTest, CancelKeepsPackagePictureAndFlag)
     game.testPlayPassword = "";
     choose(Dialog::Decide, "kept");
     ASSERT_TRUE(game.testPlay);
-    const tovi::dx::AirX* archive = game.addOnArchive.get();
-    const tovi::dx::Texture* picture = game.picture.get();
+    const tovi::shell::ArchiveMedia* archive = game.addOnArchive.get();
+    const tovi::shell::Texture* picture = game.picture.get();
     choose(Dialog::Cancel, "kept");
     choose(Dialog::Cancel);
     EXPECT_EQ(game.addOnArchive.get(), archive);

@@ -20,6 +20,7 @@
 #include "game/addon/AddOnList.h"
 #include "game/addon/DataSelectDialog.h"
 #include "game/app/GameApp.h"
+#include "game/app/GameWindow.h"
 #include "game/app/ProgramEntry.h"
 #include "shell/SdlDevice.h"
 #include "shell/SdlHandles.h"
@@ -37,14 +38,14 @@
 namespace kerbloom {
 namespace {
 
-using Pixels = tovi::dx::SdlDevice::Pixels;
-namespace vk = tovi::dx::vk;
+using Pixels = tovi::shell::SdlDevice::Pixels;
+namespace vk = tovi::shell::vk;
 
 Pixels decodePicture(const std::vector<uint8_t>& bytes)
 {
-    const tovi::dx::SurfaceHandle loaded(
+    const tovi::shell::SurfaceHandle loaded(
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    const tovi::dx::SurfaceHandle surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    const tovi::shell::SurfaceHandle surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     Pixels pixels{surface->w, surface->h, {}};
     for (int y = 0; y < surface->h; ++y) {
         const auto* row =
@@ -57,7 +58,7 @@ Pixels decodePicture(const std::vector<uint8_t>& bytes)
 void savePng(const Pixels& pixels, const std::string& path)
 {
     std::vector<uint32_t> copy = pixels.argb;
-    const tovi::dx::SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(
+    const tovi::shell::SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(
         copy.data(), pixels.width, pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_ARGB8888));
     IMG_SavePNG(surface.get(), path.c_str());
 }
@@ -136,9 +137,9 @@ public:
     bool timedOut = false;
 
 protected:
-    void onCommand(tovi::dx::Command command) override
+    void onCommand(tovi::shell::Command command) override
     {
-        if (command == tovi::dx::Command::ChangeData)
+        if (command == tovi::shell::Command::ChangeData)
             dialogComing_ = true;
         GameApp::onCommand(command);
     }
@@ -154,13 +155,13 @@ protected:
         }
     }
 
-    tovi::dx::Result render() override
+    bool render() override
     {
         // The software renderer keeps the last presented frame (dialogs
         // included) until this frame clears it.
         if (dialogUp())
             modalFrames.push_back(sdlDevice()->readPixels());
-        const tovi::dx::Result result = GameApp::render();
+        const bool result = GameApp::render();
         play();
         return result;
     }
@@ -325,7 +326,7 @@ std::vector<const Pixels*> dialogFrames(const AddOnPlayer& app, int lineHeight)
     const int top = (content::kScreenHeight - DataSelectDialog::kHeight - caption) / 2 + caption;
     std::vector<const Pixels*> frames;
     for (const Pixels& frame : app.modalFrames)
-        if (frame.at(left + DataSelectDialog::kWidth - 4, top - caption / 2) == tovi::dx::ui::kHighlight)
+        if (frame.at(left + DataSelectDialog::kWidth - 4, top - caption / 2) == tovi::shell::ui::kHighlight)
             frames.push_back(&frame);
     return frames;
 }
@@ -344,10 +345,10 @@ TEST_F(AddOnEndToEnd, ChoosePackageFromTheMenuAndTestPlayIt)
     options.testPlayPassword = testPlayPasswordOf({"@"});
     AddOnPlayer app(options);
     app.packageRow = static_cast<int>(at - names.begin());
-    app.create(kTitle, 640, 480, true, false, tovi::dx::kGameMenu, tovi::dx::DeviceKind::Software);
+    app.create(kerbloom::gameWindow(kTitle, tovi::shell::DeviceKind::Software));
     const int lineHeight = app.painter()->lineHeight();
     const Watchdog watchdog;
-    EXPECT_EQ(app.run(tovi::dx::kGameAccelerators), 0);
+    EXPECT_EQ(app.run(), 0);
     ASSERT_FALSE(app.timedOut);
     ASSERT_FALSE(watchdog.fired());
     for (const char* name : {"standard_title", "addon_title", "addon_play", "addon_staff"}) {
@@ -365,8 +366,8 @@ TEST_F(AddOnEndToEnd, ChoosePackageFromTheMenuAndTestPlayIt)
     ASSERT_GE(dialogFrames.size(), 2u);
     savePng(*dialogFrames.front(), shotDir + "/addon_dialog.png");
     savePng(*dialogFrames.back(), shotDir + "/addon_dialog_selected.png");
-    EXPECT_EQ(dialogFrames.front()->at(rowX, rowY), tovi::dx::ui::kWindow);
-    EXPECT_EQ(dialogFrames.back()->at(rowX, rowY), tovi::dx::ui::kHighlight);
+    EXPECT_EQ(dialogFrames.front()->at(rowX, rowY), tovi::shell::ui::kWindow);
+    EXPECT_EQ(dialogFrames.back()->at(rowX, rowY), tovi::shell::ui::kHighlight);
 
     const Pixels packageTitle = decodePicture(test::PackageFiles::pngPicture());
     EXPECT_LT(bottomBandMatch(app.shots["standard_title"], packageTitle), 0.5);
@@ -392,10 +393,10 @@ TEST_F(AddOnEndToEnd, BrokenPackageShowsItsErrorAndKeepsTheStandardData)
     options.testPlayPassword = testPlayPasswordOf({"@"});
     AddOnPlayer app(options);
     app.packageBroken = true;
-    app.create(kTitle, 640, 480, true, false, tovi::dx::kGameMenu, tovi::dx::DeviceKind::Software);
+    app.create(kerbloom::gameWindow(kTitle, tovi::shell::DeviceKind::Software));
     testing::internal::CaptureStderr();
     const Watchdog watchdog;
-    EXPECT_EQ(app.run(tovi::dx::kGameAccelerators), 0);
+    EXPECT_EQ(app.run(), 0);
     const std::string errors = testing::internal::GetCapturedStderr();
     ASSERT_FALSE(app.timedOut);
     ASSERT_FALSE(watchdog.fired());
@@ -426,10 +427,10 @@ TEST_F(AddOnEndToEnd, DamagedStageDataFallsBackToTheStandardData)
         options.programDir = program.path();
         options.testPlayPassword = testPlayPasswordOf({"@"});
         AddOnPlayer app(options);
-        app.create(kTitle, 640, 480, true, false, tovi::dx::kGameMenu, tovi::dx::DeviceKind::Software);
+        app.create(kerbloom::gameWindow(kTitle, tovi::shell::DeviceKind::Software));
         testing::internal::CaptureStderr();
         const Watchdog watchdog;
-        EXPECT_EQ(app.run(tovi::dx::kGameAccelerators), 0);
+        EXPECT_EQ(app.run(), 0);
         const std::string errors = testing::internal::GetCapturedStderr();
         ASSERT_FALSE(app.timedOut);
         ASSERT_FALSE(watchdog.fired());

@@ -15,16 +15,16 @@
 namespace kerbloom {
 namespace {
 
-namespace vk = tovi::dx::vk;
-using tovi::dx::KeyEvent;
+namespace vk = tovi::shell::vk;
+using tovi::shell::KeyEvent;
 using Dialog = DataSelectDialog;
 
 // Counts characters as 8 pixels wide and remembers the texts drawn.
-class TextPainter : public tovi::dx::DialogPainter {
+class TextPainter : public tovi::shell::DialogPainter {
 public:
-    void fillRect(const tovi::dx::Rect&, tovi::dx::Colour) override {}
-    void frameRect(const tovi::dx::Rect&, tovi::dx::Colour) override {}
-    void drawText(std::string_view utf8, int x, int, tovi::dx::Colour) override
+    void fillRect(const tovi::shell::Rect&, tovi::shell::Colour) override {}
+    void frameRect(const tovi::shell::Rect&, tovi::shell::Colour) override {}
+    void drawText(std::string_view utf8, int x, int, tovi::shell::Colour) override
     {
         texts.emplace_back(utf8);
         rightmost = std::max(rightmost, x + textWidth(utf8));
@@ -37,7 +37,7 @@ public:
         return 8 * characters;
     }
     int lineHeight() override { return 16; }
-    void drawPicture(const std::vector<uint8_t>& encoded, const tovi::dx::Rect& place) override
+    void drawPicture(const std::vector<uint8_t>& encoded, const tovi::shell::Rect& place) override
     {
         pictures.push_back(encoded);
         picturePlace = place;
@@ -45,7 +45,7 @@ public:
 
     std::vector<std::string> texts;
     std::vector<std::vector<uint8_t>> pictures;
-    tovi::dx::Rect picturePlace;
+    tovi::shell::Rect picturePlace;
     int rightmost = 0;
 };
 
@@ -169,7 +169,7 @@ TEST(DataSelectDialog, TabSkipsTheDisabledDecideButton)
         stops.push_back(dialog.focus());
     }
     EXPECT_EQ(stops, (std::vector<int>{1, 2, 3, 0}));
-    tovi::dx::KeyModifiers shift;
+    tovi::shell::KeyModifiers shift;
     shift.shift = true;
     dialog.onKey(KeyEvent::press(vk::Tab, false, shift));
     EXPECT_EQ(dialog.focus(), 3) << "Shift+Tab goes back, read from the key itself";

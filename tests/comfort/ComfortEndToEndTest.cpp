@@ -34,7 +34,7 @@ namespace kerbloom {
 namespace {
 
 using test::ComfortPlayer;
-using tovi::dx::MenuBar;
+using tovi::shell::MenuBar;
 
 bool titleWaits(ComfortPlayer& player)
 {
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(ComfortEndToEnd, VolumeItemsSetTheMixerAtOnceAndAreRemembered)
 {
-    using namespace tovi::dx;
+    using namespace tovi::shell;
     std::vector<std::pair<int, int>> volumes; // music, effects as the mixer has them
     int step = 0;
     // One run at a time: the game holds its archive exclusively.
@@ -130,7 +130,7 @@ TEST_F(ComfortEndToEnd, TheScreenModeIsRememberedAndADamagedSettingsFileGivesThe
     bool windowedAtStart = true;
     auto first = std::make_unique<ComfortPlayer>(options(), [&](ComfortPlayer& self) {
         windowedAtStart = self.windowed();
-        self.postCommand(tovi::dx::Command::ScreenMode); // back to the window
+        self.postCommand(tovi::shell::Command::ScreenMode); // back to the window
         self.postClose();
     });
     ASSERT_TRUE(first->play("screen_mode"));
@@ -157,7 +157,7 @@ TEST_F(ComfortEndToEnd, ARunThatReachedTheThirdStageContinuesThereAfterARestart)
     auto first = std::make_unique<ComfortPlayer>(options(), [&](ComfortPlayer& self) {
         Game& g = self.game();
         if (titleWaits(self)) {
-            continueEnabledAtFirst = self.menu()->isEnabled(tovi::dx::Command::Continue);
+            continueEnabledAtFirst = self.menu()->isEnabled(tovi::shell::Command::Continue);
             self.pressSpace();
         } else if (currentScene == Task::Play && self.sceneMs > 100 && g.stageProgress.cellsLeft > 0) {
             self.clearEverything();
@@ -186,7 +186,7 @@ TEST_F(ComfortEndToEnd, ARunThatReachedTheThirdStageContinuesThereAfterARestart)
             self.openMenu(SDLK_g, SDL_SCANCODE_G);
             menuStep = 1;
         } else if (menuStep == 1 && self.menuBar()->state() == MenuBar::State::Open) {
-            EXPECT_TRUE(self.menu()->isEnabled(tovi::dx::Command::Continue));
+            EXPECT_TRUE(self.menu()->isEnabled(tovi::shell::Command::Continue));
             self.shootPresented("continue_menu");
             self.pressKey(SDLK_c, SDL_SCANCODE_C); // the item's letter chooses it
             menuStep = 2;
@@ -361,7 +361,7 @@ ComfortPlayer::Script openDataSelection()
         if (opened)
             self.postClose();
         opened = true;
-        self.postCommand(tovi::dx::Command::ChangeData);
+        self.postCommand(tovi::shell::Command::ChangeData);
     };
 }
 
@@ -391,7 +391,7 @@ TEST_F(ComfortEndToEnd, TheDataSelectionShowsAPackagesPictureAuthorAndStages)
     const test::Pixels& screen = player.shots["data_selection_details"];
     const int left = (content::kScreenWidth - DataSelectDialog::kWidth) / 2;
     int colourful = 0;
-    const tovi::dx::Rect place = DataSelectDialog::kPictureRect;
+    const tovi::shell::Rect place = DataSelectDialog::kPictureRect;
     for (int y = clientTop + place.top + 1; y < clientTop + place.bottom - 1; y += 3)
         for (int x = left + place.left + 1; x < left + place.right - 1; x += 3) {
             const uint32_t p = screen.at(x, y);

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tests/comfort/ComfortPlayer.h"
+#include "game/app/GameWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +33,8 @@ bool ComfortPlayer::play(const std::string& name)
     std::filesystem::create_directories(KERBLOOM_SCREENSHOT_DIR);
     name_ = name;
     try {
-        create(std::string(kTitle) + " comfort " + name, 640, 480, true, false, tovi::dx::kGameMenu,
-               tovi::dx::DeviceKind::Software);
-        EXPECT_EQ(run(tovi::dx::kGameAccelerators), 0);
+        create(kerbloom::gameWindow(std::string(kTitle) + " comfort " + name, tovi::shell::DeviceKind::Software));
+        EXPECT_EQ(run(), 0);
     } catch (const tovi::Error& error) {
         ADD_FAILURE() << error.message();
     }
@@ -53,7 +53,7 @@ void ComfortPlayer::update(uint32_t elapsedMs)
     }
 }
 
-tovi::dx::Result ComfortPlayer::render()
+bool ComfortPlayer::render()
 {
     // The software renderer still holds the frame last presented, with
     // the box that was over it.
@@ -63,7 +63,7 @@ tovi::dx::Result ComfortPlayer::render()
         shoot(presentedShot_);
         presentedShot_.clear();
     }
-    const tovi::dx::Result result = GameApp::render();
+    const bool result = GameApp::render();
     if (dialogUp() && modalScript_) {
         modalScript_(*this, modalFrame_++);
         return result;

@@ -18,7 +18,7 @@
 
 namespace kerbloom::test {
 
-using Pixels = tovi::dx::SdlDevice::Pixels;
+using Pixels = tovi::shell::SdlDevice::Pixels;
 
 class ComfortPlayer : public GameApp {
 public:
@@ -57,7 +57,7 @@ public:
 
 protected:
     void update(uint32_t elapsedMs) override;
-    tovi::dx::Result render() override;
+    bool render() override;
 
 private:
     Script script_;

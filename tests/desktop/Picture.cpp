@@ -68,16 +68,16 @@ bool Picture::blackColumn(int x, int top, int bottom) const
     return true;
 }
 
-tovi::dx::Rect Picture::clipped(const tovi::dx::Rect& r) const
+tovi::shell::Rect Picture::clipped(const tovi::shell::Rect& r) const
 {
     const int left = std::clamp(r.left, 0, width_), top = std::clamp(r.top, 0, height_);
     return {left, top, std::clamp(r.right, left, width_), std::clamp(r.bottom, top, height_)};
 }
 
-tovi::dx::Rect Picture::contentIn(const tovi::dx::Rect& region) const
+tovi::shell::Rect Picture::contentIn(const tovi::shell::Rect& region) const
 {
     // Only what the screen shows of the region.
-    tovi::dx::Rect r = clipped(region);
+    tovi::shell::Rect r = clipped(region);
     while (r.top < r.bottom && blackRow(r.top, r.left, r.right))
         ++r.top;
     while (r.bottom > r.top && blackRow(r.bottom - 1, r.left, r.right))
@@ -89,8 +89,8 @@ tovi::dx::Rect Picture::contentIn(const tovi::dx::Rect& region) const
     return r;
 }
 
-double Picture::differenceFrom(const tovi::dx::Rect& area, const Picture& reference,
-                               const tovi::dx::Rect& referenceArea) const
+double Picture::differenceFrom(const tovi::shell::Rect& area, const Picture& reference,
+                               const tovi::shell::Rect& referenceArea) const
 {
     if (area.width() <= 0 || area.height() <= 0 || referenceArea.width() <= 0 || referenceArea.height() <= 0 ||
         clipped(area) != area)
@@ -106,9 +106,9 @@ double Picture::differenceFrom(const tovi::dx::Rect& area, const Picture& refere
     return static_cast<double>(sum) / (3.0 * referenceArea.width() * referenceArea.height());
 }
 
-double Picture::uniformBlockShare(const tovi::dx::Rect& shown, int factor) const
+double Picture::uniformBlockShare(const tovi::shell::Rect& shown, int factor) const
 {
-    const tovi::dx::Rect area = clipped(shown);
+    const tovi::shell::Rect area = clipped(shown);
     long long blocks = 0, uniform = 0;
     for (int y = area.top; y + factor <= area.bottom; y += factor)
         for (int x = area.left; x + factor <= area.right; x += factor) {

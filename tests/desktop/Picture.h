@@ -24,18 +24,18 @@ public:
 
     // The part of the region that is not black bars: the rows and columns
     // at its edges that are black throughout are bars.
-    tovi::dx::Rect contentIn(const tovi::dx::Rect& region) const;
+    tovi::shell::Rect contentIn(const tovi::shell::Rect& region) const;
     // The mean difference per colour channel (0 to 255) between the area,
     // sampled at the reference's size, and the reference area.
-    double differenceFrom(const tovi::dx::Rect& area, const Picture& reference,
-                          const tovi::dx::Rect& referenceArea) const;
+    double differenceFrom(const tovi::shell::Rect& area, const Picture& reference,
+                          const tovi::shell::Rect& referenceArea) const;
     // The share of factor x factor blocks of the area that are one colour,
     // as a picture enlarged by sampling the nearest texel is.
-    double uniformBlockShare(const tovi::dx::Rect& shown, int factor) const;
+    double uniformBlockShare(const tovi::shell::Rect& shown, int factor) const;
 
 private:
     // The part of the rectangle inside the picture.
-    tovi::dx::Rect clipped(const tovi::dx::Rect& r) const;
+    tovi::shell::Rect clipped(const tovi::shell::Rect& r) const;
     bool blackRow(int y, int left, int right) const;
     bool blackColumn(int x, int top, int bottom) const;
 

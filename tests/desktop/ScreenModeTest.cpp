@@ -17,7 +17,7 @@ namespace desktoptest {
 namespace {
 
 using namespace std::chrono_literals;
-using tovi::dx::Rect;
+using tovi::shell::Rect;
 
 struct Screen {
     const char* name;

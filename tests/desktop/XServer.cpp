@@ -131,7 +131,7 @@ int XServer::stackPosition(const std::string& window) const
     return -1;
 }
 
-tovi::dx::Rect XServer::geometry(const std::string& window) const
+tovi::shell::Rect XServer::geometry(const std::string& window) const
 {
     std::istringstream in(tool({"xwininfo", "-id", window}));
     int left = 0, top = 0, width = 0, height = 0;

@@ -37,7 +37,7 @@ public:
     // the stack: 0 at the top; -1 when it is not there.
     int stackPosition(const std::string& window) const;
     // The window's client rectangle on the screen.
-    tovi::dx::Rect geometry(const std::string& window) const;
+    tovi::shell::Rect geometry(const std::string& window) const;
     // Moves the pointer over the window, which gives it the focus where the
     // window manager's focus follows the pointer, as a player's hand would.
     void focus(const std::string& window) const;

@@ -16,7 +16,7 @@ protected:
     {
         const std::string path = archivePath("broken.ZUDA");
         writeAddOnArchive(path, data);
-        game.addOnArchive = std::make_unique<tovi::dx::AirX>(std::make_unique<tovi::FileReadStream>(path));
+        game.addOnArchive = std::make_unique<tovi::shell::ArchiveMedia>(std::make_unique<tovi::FileReadStream>(path));
         game.currentArchive = game.addOnArchive.get();
         game.baseIndex = content::kAddOnBaseIndex;
     }
@@ -46,7 +46,7 @@ TEST_F(AddOnError, BrokenTitlePictureThrowsDataErrorAndRevertKeepsTestPlay)
 TEST_F(AddOnError, BrokenStandardPictureIsAnOrdinaryError)
 {
     DataSet data{"standard", {}, true};
-    EXPECT_THROW(startGame(data), tovi::dx::Exception);
+    EXPECT_THROW(startGame(data), tovi::shell::Exception);
 }
 
 TEST_F(AddOnError, UnreadableAddOnTextAlsoFallsBack)

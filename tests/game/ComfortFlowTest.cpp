@@ -61,9 +61,9 @@ TEST_F(ComfortFlow, ContinuingStartsTheFurthestStageAsANewStage)
     EXPECT_EQ(game.titleTask.state(), TitleTask::LogoSpinning);
     for (int i = 0; i < 100 && game.titleTask.state() != TitleTask::WaitingForStart; ++i)
         frame(50);
-    EXPECT_TRUE(menu->isEnabled(tovi::dx::Command::Continue));
+    EXPECT_TRUE(menu->isEnabled(tovi::shell::Command::Continue));
     game.continueGame();
-    EXPECT_FALSE(menu->isEnabled(tovi::dx::Command::Continue));
+    EXPECT_FALSE(menu->isEnabled(tovi::shell::Command::Continue));
     walkTo(Task::StageIntro);
     EXPECT_EQ(game.stageProgress.stageIndex, 2);
     EXPECT_EQ(game.stageProgress.cellsLeft, StageProgress::cellsToClear(2));
@@ -78,12 +78,12 @@ TEST_F(ComfortFlow, WithoutProgressOfAStageTheDataSetHasContinuingStaysGreyedAnd
     startGame({"c", {simpleStage(0)}});
     for (int i = 0; i < 100 && game.titleTask.state() != TitleTask::WaitingForStart; ++i)
         frame(50);
-    EXPECT_TRUE(menu->isEnabled(tovi::dx::Command::ChangeData));
+    EXPECT_TRUE(menu->isEnabled(tovi::shell::Command::ChangeData));
     for (const int furthest : {0, 1, 99}) {
         game.progress = Progress();
         game.progress.reach(Progress::kStandardKey, furthest);
         game.enableTitleCommands(true);
-        EXPECT_FALSE(menu->isEnabled(tovi::dx::Command::Continue)) << furthest;
+        EXPECT_FALSE(menu->isEnabled(tovi::shell::Command::Continue)) << furthest;
         game.continueGame();
         EXPECT_EQ(game.titleTask.state(), TitleTask::WaitingForStart) << furthest;
     }

@@ -12,7 +12,7 @@ class Doors : public GameFixture {
 protected:
     struct Drawn {
         float x;
-        tovi::dx::Rect source;
+        tovi::shell::Rect source;
     };
 
     // Panels and grid slices of one frame at the door position x.
@@ -29,7 +29,7 @@ protected:
                 EXPECT_EQ(call.transform.m[1][1], 14);
                 grids.push_back({call.transform.m[3][0], call.source});
             } else {
-                EXPECT_EQ(call.transform, tovi::dx::Matrix::identity());
+                EXPECT_EQ(call.transform, tovi::shell::Matrix::identity());
                 panels.push_back(call.position.x);
             }
         }
@@ -46,7 +46,7 @@ TEST_F(Doors, ClosedDoorsAreFourPanelsOverTheWholeGrid)
     EXPECT_EQ(panels, (std::vector<float>{-70, 126, 322, 518}));
     ASSERT_EQ(grids.size(), 1u);
     EXPECT_EQ(grids[0].x, 0);
-    EXPECT_EQ(grids[0].source, (tovi::dx::Rect{0, 0, 46, 20}));
+    EXPECT_EQ(grids[0].source, (tovi::shell::Rect{0, 0, 46, 20}));
 }
 
 TEST_F(Doors, MovingLeavesMeetWhereClosedDoorsAreDrawn)
@@ -62,7 +62,7 @@ TEST_F(Doors, MovingLeavesMeetWhereClosedDoorsAreDrawn)
     const int columns[][2] = {{0, 9}, {37, 46}, {9, 23}, {23, 37}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(grids[i].x, gridX[i]);
-        EXPECT_EQ(grids[i].source, (tovi::dx::Rect{columns[i][0], 0, columns[i][1], 20}));
+        EXPECT_EQ(grids[i].source, (tovi::shell::Rect{columns[i][0], 0, columns[i][1], 20}));
     }
     panels.clear();
     drawAt(-196, panels, grids);

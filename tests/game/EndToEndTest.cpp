@@ -16,6 +16,7 @@
 #include <map>
 
 #include "game/app/GameApp.h"
+#include "game/app/GameWindow.h"
 #include "shell/SdlDevice.h"
 #include "shell/SdlHandles.h"
 #include "support/Air.h"
@@ -27,15 +28,15 @@
 namespace kerbloom {
 namespace {
 
-using Pixels = tovi::dx::SdlDevice::Pixels;
+using Pixels = tovi::shell::SdlDevice::Pixels;
 
 // A picture of the archive as ARGB texels.
 Pixels decodeEntry(const tovi::Air& archive, uint32_t index)
 {
     const std::vector<uint8_t> bytes = archive.read(index, true);
-    const tovi::dx::SurfaceHandle loaded(
+    const tovi::shell::SurfaceHandle loaded(
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    const tovi::dx::SurfaceHandle surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    const tovi::shell::SurfaceHandle surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     Pixels pixels;
     pixels.width = surface->w;
     pixels.height = surface->h;
@@ -57,7 +58,7 @@ bool near(uint32_t a, uint32_t b)
 
 // Share of the opaque, locally uniform texels of `source` in `image` that
 // appear on screen with the source's top-left corner at (x, y).
-double shownFraction(const Pixels& screen, const Pixels& image, const tovi::dx::Rect& source, float x, float y)
+double shownFraction(const Pixels& screen, const Pixels& image, const tovi::shell::Rect& source, float x, float y)
 {
     int samples = 0;
     int shown = 0;
@@ -128,9 +129,9 @@ protected:
         }
     }
 
-    tovi::dx::Result render() override
+    bool render() override
     {
-        const tovi::dx::Result result = GameApp::render();
+        const bool result = GameApp::render();
         if (!dialogUp()) {
             answered_ = false;
             script_(*this);
@@ -172,9 +173,8 @@ protected:
     {
         std::filesystem::create_directories(KERBLOOM_SCREENSHOT_DIR);
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        app.create(std::string(kTitle) + " e2e " + name, 640, 480, true, false, tovi::dx::kGameMenu,
-                   tovi::dx::DeviceKind::Software);
-        EXPECT_EQ(app.run(tovi::dx::kGameAccelerators), 0);
+        app.create(kerbloom::gameWindow(std::string(kTitle) + " e2e " + name, tovi::shell::DeviceKind::Software));
+        EXPECT_EQ(app.run(), 0);
         EXPECT_FALSE(app.timedOut);
     }
 
@@ -224,7 +224,7 @@ TEST_F(EndToEnd, FromTheTitleIntoPlay)
         const SpriteRecord& r = sprites[name];
         return shownFraction(app.shots[scene], atlas, r.rect, x - r.centre.x, y - r.centre.y);
     };
-    const tovi::dx::Rect bottomOfPicture{0, 440, 640, 480};
+    const tovi::shell::Rect bottomOfPicture{0, 440, 640, 480};
     EXPECT_GT(shownFraction(app.shots[Task::Title], title, bottomOfPicture, 0, 440), 0.9);
     EXPECT_GT(centred(titleLogo, 320, 150, Task::Title), 0.9);
 
@@ -239,7 +239,7 @@ TEST_F(EndToEnd, FromTheTitleIntoPlay)
     for (int x = 0; x < 640; ++x)
         white += intro.at(x, 100) == 0xFFFFFFFF ? 1 : 0;
     EXPECT_GT(white, 560);
-    tovi::dx::Rect panelFeet = sprites[doorPanel].rect;
+    tovi::shell::Rect panelFeet = sprites[doorPanel].rect;
     panelFeet.top = panelFeet.bottom - 18;
     for (float x : {-70.0f, 126.0f, 322.0f, 518.0f})
         EXPECT_GT(shownFraction(intro, atlas, panelFeet, x, 462), 0.9) << x;
@@ -247,10 +247,10 @@ TEST_F(EndToEnd, FromTheTitleIntoPlay)
 
     EXPECT_GT(centred(readySign, 320, 150, Task::Ready), 0.9);
     constexpr content::AtlasRect strip = content::kGaugeStrip;
-    const tovi::dx::Rect fullGauge{strip.left, strip.top, strip.right, strip.bottom};
+    const tovi::shell::Rect fullGauge{strip.left, strip.top, strip.right, strip.bottom};
     EXPECT_GT(shownFraction(app.shots[Task::Play], atlas, fullGauge, 87, 286), 0.9);
     // The gauges cover the panel right of its two symbols.
-    tovi::dx::Rect panelSymbols = sprites[gaugePanel].rect;
+    tovi::shell::Rect panelSymbols = sprites[gaugePanel].rect;
     panelSymbols.right = panelSymbols.left + 46;
     EXPECT_GT(shownFraction(app.shots[Task::Play], atlas, panelSymbols, 41, 283), 0.9);
 }
@@ -267,7 +267,8 @@ TEST_F(EndToEnd, BrokenAddOnPictureFallsBackToTheStandardData)
         Game& g = self.game();
         if (currentScene == Task::Title && g.titleTask.state() == TitleTask::WaitingForStart && !g.addOnInUse() &&
             self.messageBoxes == 0) {
-            g.addOnArchive = std::make_unique<tovi::dx::AirX>(std::make_unique<tovi::FileReadStream>(package));
+            g.addOnArchive =
+                std::make_unique<tovi::shell::ArchiveMedia>(std::make_unique<tovi::FileReadStream>(package));
             g.currentArchive = g.addOnArchive.get();
             g.baseIndex = content::kAddOnBaseIndex;
             g.testPlay = true;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/app/GameApp.h"
+#include "game/app/GameWindow.h"
 #include "game/app/ProgramEntry.h"
 #include "shell/VirtualKey.h"
 #include "support/File.h"
@@ -21,8 +22,8 @@
 namespace kerbloom {
 namespace {
 
-using tovi::dx::KeyEvent;
-using Call = tovi::dx::SoundRecorder::Call;
+using tovi::shell::KeyEvent;
+using Call = tovi::shell::SoundRecorder::Call;
 
 // What reached the tasks: each key with the modifiers the game saw with it.
 class KeyProbe : public Task {
@@ -34,7 +35,7 @@ public:
         modifiers.push_back(game_.keyModifiers);
     }
     std::vector<int> keys;
-    std::vector<tovi::dx::KeyModifiers> modifiers;
+    std::vector<tovi::shell::KeyModifiers> modifiers;
 
 private:
     const Game& game_;
@@ -51,8 +52,7 @@ class GameAppWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app.create("KerbloomGameAppTest-" + std::to_string(::getpid()), 640, 480, true, false, tovi::dx::kGameMenu,
-                   tovi::dx::DeviceKind::Software);
+        app.create(gameWindow("KerbloomGameAppTest-" + std::to_string(::getpid()), tovi::shell::DeviceKind::Software));
         app.game().taskList.add(probe);
         app.game().useSoundPlayer(sound);
     }
@@ -77,7 +77,7 @@ protected:
 
     OpenGameApp app;
     KeyProbe probe{app.game()};
-    tovi::dx::SoundRecorder sound;
+    tovi::shell::SoundRecorder sound;
 };
 
 // Shift+Q goes from the SDL event to the tasks in one walk, its modifiers
@@ -107,7 +107,7 @@ TEST_F(GameAppWindow, TheMusicPausesAndResumesWithTheGame)
     EXPECT_TRUE(app.pause().paused()) << "the menu bar is selected";
     key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
     EXPECT_FALSE(app.pause().paused());
-    using Event = tovi::dx::SoundRecorder::Event;
+    using Event = tovi::shell::SoundRecorder::Event;
     const std::vector<Event> want = {{Call::PauseMusic, -1},  {Call::ResumeMusic, -1}, {Call::PauseMusic, -1},
                                      {Call::ResumeMusic, -1}, {Call::PauseMusic, -1},  {Call::ResumeMusic, -1}};
     EXPECT_EQ(sound.events(), want);
@@ -132,10 +132,10 @@ TEST(GameApp, EscapeAndPausePauseAndResumePlay)
     KeyProbe probe(app.game());
     app.game().taskList.add(probe);
     currentScene = Task::Title;
-    app.onKey(KeyEvent::press(tovi::dx::vk::Escape));
+    app.onKey(KeyEvent::press(tovi::shell::vk::Escape));
     EXPECT_FALSE(app.playerPaused());
     currentScene = Task::Play;
-    for (const int pauseKey : {tovi::dx::vk::Escape, tovi::dx::vk::Pause}) {
+    for (const int pauseKey : {tovi::shell::vk::Escape, tovi::shell::vk::Pause}) {
         app.onKey(KeyEvent::press(pauseKey));
         EXPECT_TRUE(app.playerPaused());
         EXPECT_TRUE(app.clock().paused());
@@ -145,7 +145,7 @@ TEST(GameApp, EscapeAndPausePauseAndResumePlay)
         EXPECT_FALSE(app.clock().paused());
     }
     app.onKey(KeyEvent::press('Q'));
-    EXPECT_EQ(probe.keys, (std::vector<int>{tovi::dx::vk::Escape, 'Q'}));
+    EXPECT_EQ(probe.keys, (std::vector<int>{tovi::shell::vk::Escape, 'Q'}));
     currentScene = Task::Title;
 }
 TEST(ProgramEntry, TestPlayPasswordIsEverythingAfterALeadingAt)

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tests/game/GameFixture.h"
+#include "game/app/GameWindow.h"
 
 #include <map>
 
@@ -15,7 +16,8 @@ StageTexts simpleStage(int n)
 }
 
 GameFixture::GameFixture()
-    : batch(device.createSpriteBatch()), font(device.createFont({})), menu(tovi::dx::Menu::load(tovi::dx::kGameMenu))
+    : batch(device.createSpriteBatch()), font(device.createFont({})),
+      menu(std::make_unique<tovi::shell::Menu>(gameWindow("").menu))
 {
     game.font = font.get();
     game.menu = menu.get();

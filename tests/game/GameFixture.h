@@ -40,11 +40,11 @@ protected:
     std::vector<std::string> drawnNames();
 
     tovi::TempDir dir{"kerbloom-game-test"};
-    tovi::dx::RecordingDevice device;
-    tovi::dx::SoundRecorder sound;
-    std::unique_ptr<tovi::dx::SpriteBatch> batch;
-    std::unique_ptr<tovi::dx::Font> font;
-    std::unique_ptr<tovi::dx::Menu> menu;
+    tovi::shell::RecordingDevice device;
+    tovi::shell::SoundRecorder sound;
+    std::unique_ptr<tovi::shell::SpriteBatch> batch;
+    std::unique_ptr<tovi::shell::Font> font;
+    std::unique_ptr<tovi::shell::Menu> menu;
     Game game;
 };
 

@@ -15,8 +15,8 @@
 namespace kerbloom::test {
 namespace {
 
-using Call = tovi::dx::SoundRecorder::Call;
-using Event = tovi::dx::SoundRecorder::Event;
+using Call = tovi::shell::SoundRecorder::Call;
+using Event = tovi::shell::SoundRecorder::Event;
 
 class GameFlow : public GameFixture {
 protected:
@@ -47,7 +47,7 @@ TEST_F(GameFlow, StartsOnTheTitleWithAllSoundsStopped)
     EXPECT_EQ(sound.events(), std::vector<Event>{stopAll()});
     EXPECT_EQ(game.titleTask.state(), TitleTask::LogoSpinning);
     ASSERT_TRUE(game.picture);
-    EXPECT_FALSE(menu->isEnabled(tovi::dx::Command::ChangeData));
+    EXPECT_FALSE(menu->isEnabled(tovi::shell::Command::ChangeData));
 }
 
 TEST_F(GameFlow, TitleTimelineWithScriptedTimes)
@@ -67,7 +67,7 @@ TEST_F(GameFlow, TitleTimelineWithScriptedTimes)
     EXPECT_EQ(game.titleTask.state(), TitleTask::SubtitleSwinging);
     frame(1);
     EXPECT_EQ(game.titleTask.state(), TitleTask::WaitingForStart);
-    EXPECT_TRUE(menu->isEnabled(tovi::dx::Command::ChangeData));
+    EXPECT_TRUE(menu->isEnabled(tovi::shell::Command::ChangeData));
     EXPECT_EQ(sound.events(), (std::vector<Event>{effect(0), music(11)}));
 
     // The start prompt blinks every 700 ms, hidden first.
@@ -84,7 +84,7 @@ TEST_F(GameFlow, TitleTimelineWithScriptedTimes)
     space();
     EXPECT_EQ(game.titleTask.state(), TitleTask::TitleFading);
     EXPECT_EQ(sound.events(), (std::vector<Event>{stop(11), effect(3)}));
-    EXPECT_FALSE(menu->isEnabled(tovi::dx::Command::ChangeData));
+    EXPECT_FALSE(menu->isEnabled(tovi::shell::Command::ChangeData));
     space(); // a second Space during the fade does nothing
     EXPECT_EQ(sound.events().size(), 2u);
 
@@ -183,7 +183,7 @@ TEST_F(GameFlow, StaffRollShowsTheDataSetCreditInRowSeven)
     drawnNames();
     bool creditSliding = false;
     for (const auto& text : device.texts())
-        creditSliding |= text.text == "Data author" && text.x == 260 - 500 && text.colour == tovi::dx::kWhite;
+        creditSliding |= text.text == "Data author" && text.x == 260 - 500 && text.colour == tovi::shell::kWhite;
     EXPECT_TRUE(creditSliding);
     frame(1500);
     frame(1);
@@ -306,7 +306,7 @@ TEST(StageProgress, CellsToClearPerStage)
 
 TEST(InfoTask, LifeColours)
 {
-    const std::pair<int, tovi::dx::Colour> cases[] = {
+    const std::pair<int, tovi::shell::Colour> cases[] = {
         {0, 0xFFFF0000},   {128, 0xFFFF8000}, {255, 0xFFFFFF00}, {256, 0xFFFFFF00}, {384, 0xFF7FFF00},
         {511, 0xFF00FF00}, {512, 0xFF00FF00}, {640, 0xFF00FF80}, {767, 0xFF00FFFF}, {768, 0xFF00FFFF},
     };

@@ -12,9 +12,9 @@
 namespace kerbloom {
 namespace {
 
-using tovi::dx::Matrix;
-using tovi::dx::Rect;
-using tovi::dx::Vec3;
+using tovi::shell::Matrix;
+using tovi::shell::Rect;
+using tovi::shell::Vec3;
 
 class SpriteDrawing : public ::testing::Test {
 protected:
@@ -26,11 +26,11 @@ protected:
         batch->begin();
     }
 
-    const tovi::dx::RecordingDevice::DrawCall& last() const { return device.draws().back(); }
+    const tovi::shell::RecordingDevice::DrawCall& last() const { return device.draws().back(); }
 
-    tovi::dx::RecordingDevice device;
-    std::unique_ptr<tovi::dx::SpriteBatch> batch;
-    std::unique_ptr<tovi::dx::Texture> atlas;
+    tovi::shell::RecordingDevice device;
+    std::unique_ptr<tovi::shell::SpriteBatch> batch;
+    std::unique_ptr<tovi::shell::Texture> atlas;
     SpriteTable sprites;
 };
 

@@ -16,9 +16,9 @@
 namespace kerbloom::test {
 namespace {
 
-using tovi::dx::Matrix;
-using tovi::dx::RecordingDevice;
-using tovi::dx::Vec3;
+using tovi::shell::Matrix;
+using tovi::shell::RecordingDevice;
+using tovi::shell::Vec3;
 
 class Drawing : public PlayFixture {
 protected:
@@ -51,7 +51,7 @@ TEST_F(Drawing, ShotsScaleAndTurnAboutTheirCentres)
     EXPECT_EQ(draws[0].source, game.sprites[shotSprite].rect);
     EXPECT_FALSE(draws[0].hasPosition);
     // Scale 0.85 halfway, centred on (202, 194).
-    EXPECT_EQ(draws[0].transform, tovi::dx::scaling(0.85f, 0.85f, 1.0f) * tovi::dx::translation(202, 194, 0));
+    EXPECT_EQ(draws[0].transform, tovi::shell::scaling(0.85f, 0.85f, 1.0f) * tovi::shell::translation(202, 194, 0));
     expectNear(draws[0].transform.apply({-draws[0].centre.x, 0, 0}), 202 - 5 * 0.85f, 194);
     frame(50);
 
@@ -73,7 +73,7 @@ TEST_F(Drawing, RainAndTheClockSitStill)
 {
     enterPlay();
     press('P', false, true);
-    press(tovi::dx::vk::Return);
+    press(tovi::shell::vk::Return);
     const auto draws = drawn();
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[0].source, game.sprites[rainSprite].rect);
@@ -106,7 +106,7 @@ TEST_F(Drawing, WalkersTurnThroughTheRowsStandingAndLeanWalking)
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[0].source, game.sprites[personSheet].frame(2, 3));
     EXPECT_EQ(draws[0].transform,
-              tovi::dx::rotationZ(0.25f) * tovi::dx::translation(walker.x.current, walker.y.current, 0));
+              tovi::shell::rotationZ(0.25f) * tovi::shell::translation(walker.x.current, walker.y.current, 0));
     EXPECT_EQ(draws[1].source, game.sprites[moodMarks].frame(walker.idle.current, 1));
     expectNear(draws[1].position, walker.x.current, walker.y.current - 24);
     EXPECT_EQ(draws[1].transform, Matrix::identity());

@@ -23,8 +23,8 @@
 namespace kerbloom::test {
 namespace {
 
-using Call = tovi::dx::SoundRecorder::Call;
-using Event = tovi::dx::SoundRecorder::Event;
+using Call = tovi::shell::SoundRecorder::Call;
+using Event = tovi::shell::SoundRecorder::Event;
 
 class Enemies : public PlayFixture {};
 
@@ -139,7 +139,7 @@ TEST_F(Enemies, TimeStopFreezesPeopleAndBirdsButNotItems)
     BirdEnemy& bird = add<BirdEnemy>();
     FallingItem& item = add<FallingItem>(300.0f, 20.0f);
     frame(100);
-    press(tovi::dx::vk::Return);
+    press(tovi::shell::vk::Return);
     const float walkerX = walker.x.current, nurseX = nurse.x.current, birdX = bird.x.current, birdY = bird.y;
     const int walkFrame = walker.walk.current, wingFrame = bird.wings.current;
     const float itemY = item.y;

@@ -88,7 +88,7 @@ TEST(KeyLayout, KeyEventsGoByWhereTheKeyIs)
         {'.', SDL_SCANCODE_PERIOD, 190}, {'0', SDL_SCANCODE_0, '0'},
     };
     for (const PlacedCase& c : cases)
-        EXPECT_EQ(tovi::dx::virtualKeyFromSdl(c.keycode, c.scancode), c.expected) << c.keycode;
+        EXPECT_EQ(tovi::shell::virtualKeyFromSdl(c.keycode, c.scancode), c.expected) << c.keycode;
 }
 
 TEST(FieldMotion, WalkerAtTheTopLeftCornerGoesOnlyRightOrDown)

@@ -20,8 +20,8 @@
 namespace kerbloom::test {
 namespace {
 
-using Call = tovi::dx::SoundRecorder::Call;
-using Event = tovi::dx::SoundRecorder::Event;
+using Call = tovi::shell::SoundRecorder::Call;
+using Event = tovi::shell::SoundRecorder::Event;
 
 class Hits : public PlayFixture {
 protected:

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/app/GameApp.h"
+#include "game/app/GameWindow.h"
 #include "game/play/CoverCells.h"
 #include "game/play/KeyLayout.h"
 #include "game/play/enemies/Enemy.h"
@@ -82,9 +83,9 @@ protected:
         }
     }
 
-    tovi::dx::Result render() override
+    bool render() override
     {
-        const tovi::dx::Result result = GameApp::render();
+        const bool result = GameApp::render();
         if (scenes.empty() || scenes.back() != currentScene) {
             scenes.push_back(currentScene);
             sceneTime_ = 0;
@@ -169,9 +170,9 @@ private:
 
     int standingBlockAwayFromWalkers()
     {
-        tovi::dx::LockableTexture& grid = game().coverGrid.lockable();
-        tovi::dx::LockedRect locked;
-        if (tovi::dx::failed(grid.lock(nullptr, locked)))
+        tovi::shell::LockableTexture& grid = game().coverGrid.lockable();
+        tovi::shell::LockedRect locked;
+        if (!grid.lock(nullptr, locked))
             return -1;
         int best = -1;
         int bestStanding = 0;
@@ -267,9 +268,9 @@ protected:
             // A title of its own: the single-instance guard is named after it,
             // and the end-to-end runs may go side by side.
             const std::string title = std::string(kTitle) + " gameplay " + name;
-            player->create(title, 640, 480, true, false, tovi::dx::kGameMenu, tovi::dx::DeviceKind::Software);
+            player->create(kerbloom::gameWindow(title, tovi::shell::DeviceKind::Software));
             tovi::Random::global().seed(2026, [] { return 99; });
-            EXPECT_EQ(player->run(tovi::dx::kGameAccelerators), 0);
+            EXPECT_EQ(player->run(), 0);
         } catch (const tovi::Error& error) {
             ADD_FAILURE() << error.message();
         }

@@ -37,7 +37,7 @@ void PlayFixture::seed(uint32_t value)
 
 void PlayFixture::press(int virtualKey, bool shift, bool ctrl)
 {
-    tovi::dx::KeyModifiers modifiers;
+    tovi::shell::KeyModifiers modifiers;
     modifiers.shift = shift;
     modifiers.ctrl = ctrl;
     game.key(virtualKey, modifiers);
@@ -51,8 +51,8 @@ void PlayFixture::run(int total, int step)
 
 int PlayFixture::alpha(int column, int row)
 {
-    tovi::dx::LockedRect locked;
-    EXPECT_EQ(game.coverGrid.lockable().lock(nullptr, locked), tovi::dx::kOk);
+    tovi::shell::LockedRect locked;
+    EXPECT_TRUE(game.coverGrid.lockable().lock(nullptr, locked));
     const int value = locked.bits[row * locked.pitch + column * 4 + 3];
     game.coverGrid.lockable().unlock();
     return value;
@@ -60,8 +60,8 @@ int PlayFixture::alpha(int column, int row)
 
 void PlayFixture::setAlpha(int column, int row, int value)
 {
-    tovi::dx::LockedRect locked;
-    EXPECT_EQ(game.coverGrid.lockable().lock(nullptr, locked), tovi::dx::kOk);
+    tovi::shell::LockedRect locked;
+    EXPECT_TRUE(game.coverGrid.lockable().lock(nullptr, locked));
     locked.bits[row * locked.pitch + column * 4 + 3] = static_cast<uint8_t>(value);
     game.coverGrid.lockable().unlock();
 }

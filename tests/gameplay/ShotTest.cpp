@@ -20,8 +20,8 @@
 namespace kerbloom::test {
 namespace {
 
-using Call = tovi::dx::SoundRecorder::Call;
-using Event = tovi::dx::SoundRecorder::Event;
+using Call = tovi::shell::SoundRecorder::Call;
+using Event = tovi::shell::SoundRecorder::Event;
 
 class Shots : public PlayFixture {
 protected:
@@ -153,21 +153,21 @@ TEST_F(Shots, OtherKeysAndOtherScenesLaunchNothing)
     game.taskList.nextScene = Task::Cleared;
     frame(1);
     press('Q');
-    press(tovi::dx::vk::Return);
+    press(tovi::shell::vk::Return);
     EXPECT_TRUE(game.bulletTask.bullets.empty());
 }
 
 TEST_F(Shots, EnterStopsTimeForThreeSecondsWithoutTheStageMusic)
 {
     enterPlay();
-    press(tovi::dx::vk::Return);
+    press(tovi::shell::vk::Return);
     ASSERT_NE(bullet<TimeBullet>(), nullptr);
     EXPECT_EQ(game.stageProgress.timeStock, 2);
     EXPECT_TRUE(timeStopped);
     EXPECT_TRUE(game.bulletTask.timeStopActive);
     EXPECT_EQ(sound.events(), (std::vector<Event>{{Call::Stop, 13}}));
 
-    press(tovi::dx::vk::Return); // a second Enter while time stands keeps the stock
+    press(tovi::shell::vk::Return); // a second Enter while time stands keeps the stock
     EXPECT_EQ(game.stageProgress.timeStock, 2);
     EXPECT_EQ(game.bulletTask.bullets.size(), 1u);
 
@@ -187,12 +187,12 @@ TEST_F(Shots, EnterIsIgnoredWithoutStockOrWhileAShotFlies)
 {
     enterPlay();
     game.stageProgress.timeStock = 0;
-    press(tovi::dx::vk::Return);
+    press(tovi::shell::vk::Return);
     EXPECT_TRUE(game.bulletTask.bullets.empty());
 
     game.stageProgress.timeStock = 1;
     press('Q');
-    press(tovi::dx::vk::Return);
+    press(tovi::shell::vk::Return);
     EXPECT_EQ(game.stageProgress.timeStock, 1);
     EXPECT_EQ(game.bulletTask.bullets.size(), 1u);
 }

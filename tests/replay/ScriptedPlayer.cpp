@@ -61,7 +61,7 @@ void ScriptedPlayer::frame(Aim aim)
 {
     if ((currentScene == Task::Title && game_.titleTask.state() == TitleTask::WaitingForStart) ||
         game_.textTask.active())
-        press(tovi::dx::vk::Space);
+        press(tovi::shell::vk::Space);
     else if (currentScene == Task::Play && !game_.bulletTask.shotInFlight && --pause_ <= 0)
         shoot(aim);
 }
@@ -86,7 +86,7 @@ void ScriptedPlayer::shootToClear()
         }
     }
     if (special && data.timeStock > 0 && !game_.bulletTask.timeStopActive && random_() % 2 == 0)
-        return press(tovi::dx::vk::Return);
+        return press(tovi::shell::vk::Return);
     std::vector<int> clear;
     for (int key = 0; key < kKeyCount; ++key) {
         if (!anyoneNear(key))

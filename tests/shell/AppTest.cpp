@@ -15,6 +15,7 @@
 #include <list>
 #include <optional>
 
+#include "game/app/GameWindow.h"
 #include "shell/App.h"
 #include "shell/MessageBox.h"
 #include "shell/ModalDialog.h"
@@ -24,7 +25,7 @@
 #include "shell/VirtualKey.h"
 #include "support/Error.h"
 
-using namespace tovi::dx;
+using namespace tovi::shell;
 
 namespace {
 
@@ -49,7 +50,7 @@ public:
     std::function<void(TestApp&)> start;
     bool toggleOnCommand = true;
 
-    void open() { create(uniqueTitle(), 640, 480, true, false, kGameMenu, DeviceKind::Software); }
+    void open() { create(kerbloom::gameWindow(uniqueTitle(), DeviceKind::Software)); }
 
     ~TestApp() override
     {
@@ -81,7 +82,7 @@ public:
         e.key.keysym.mod = mod;
         push(e);
     }
-    void windowEvent(Uint8 what, Uint32 afterMs = 0)
+    void sendWindowEvent(Uint8 what, Uint32 afterMs = 0)
     {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
@@ -128,15 +129,15 @@ protected:
         if (start)
             start(*this);
     }
-    Result onLostDevice() override
+    bool onLostDevice() override
     {
         ++lost;
-        return kOk;
+        return true;
     }
-    Result onResetDevice() override
+    bool onResetDevice() override
     {
         ++reset;
-        return kOk;
+        return true;
     }
     void update(uint32_t ms) override
     {
@@ -150,7 +151,7 @@ protected:
             postClose();
         inFrame = false;
     }
-    Result render() override
+    bool render() override
     {
         if (logRenders)
             log.push_back("render");
@@ -158,7 +159,7 @@ protected:
         rendersWhileLost += deviceLost() ? 1 : 0;
         rendersWhilePaused += clock().paused() ? 1 : 0;
         sdlDevice()->clear(field);
-        return kOk;
+        return true;
     }
 
 public:
@@ -190,7 +191,7 @@ TEST(App, RunsFramesWithElapsedTimeUntilClosed)
     TestApp app;
     app.open();
     app.steps.resize(3, [](TestApp&) {});
-    EXPECT_EQ(app.run(kGameAccelerators), 0);
+    EXPECT_EQ(app.run(), 0);
     EXPECT_GE(app.elapsed.size(), 4u);
     for (uint32_t ms : app.elapsed)
         EXPECT_GE(ms, 1u) << "no update without a millisecond";
@@ -203,38 +204,9 @@ TEST(App, AnErrorEscapingAFrameClosesTheWindowInOrder)
     TestApp app;
     app.open();
     app.steps = {[](TestApp&) { throw tovi::Error("boom"); }};
-    EXPECT_EQ(app.run(0), 0);
+    EXPECT_EQ(app.run(), 0);
     EXPECT_EQ(app.elapsed.size(), 1u);
     EXPECT_EQ(app.window(), nullptr);
-}
-
-std::string createFailure(int menuId)
-{
-    App app;
-    try {
-        app.create(uniqueTitle(), 640, 480, true, false, menuId, DeviceKind::Software);
-    } catch (const Exception& e) {
-        return e.message();
-    }
-    return "";
-}
-
-TEST(App, CreateFailuresCarryTheirMessages)
-{
-    EXPECT_EQ(createFailure(999), "メニューのロードに失敗");
-    EXPECT_EQ(createFailure(0), "");
-}
-
-TEST(App, AnUnknownAcceleratorTableFailsRun)
-{
-    TestApp app;
-    app.open();
-    try {
-        app.run(55);
-        FAIL();
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.message(), "アクセラレータのロードに失敗");
-    }
 }
 
 TEST(App, KeysCarryTheirVirtualCodeRepeatFlagAndModifiers)
@@ -253,7 +225,7 @@ TEST(App, KeysCarryTheirVirtualCodeRepeatFlagAndModifiers)
                  [](TestApp&) {}};
     // What SDL says is held now plays no part: the key's own modifiers do.
     SDL_SetModState(KMOD_NONE);
-    app.run(kGameAccelerators);
+    app.run();
     using Seen = std::tuple<bool, int, bool, bool, bool>; // down, key, repeat, shift, ctrl
     std::vector<Seen> keys;
     for (const KeyEvent& k : app.keys)
@@ -279,7 +251,7 @@ TEST(App, MenuCommandsArriveAfterTheMenuLoopAndGameTimeStandsStillMeanwhile)
                      a.key(SDLK_RETURN, true);
                  },
                  [](TestApp&) {}};
-    app.run(kGameAccelerators);
+    app.run();
     const std::vector<std::string> want = {"update", "paused", "resumed", "command 40003", "update", "update"};
     EXPECT_EQ(app.log, want);
 }
@@ -297,7 +269,7 @@ TEST(App, GreyedItemsSendNothingAndEnabledOnesTheirCommand)
         a.key(SDLK_ESCAPE, true);
     };
     app.steps = {choose, [](TestApp& a) { a.menu()->enableItem(Command::ChangeData, true); }, choose, [](TestApp&) {}};
-    app.run(kGameAccelerators);
+    app.run();
     int changeData = 0;
     for (const auto& entry : app.log)
         changeData += entry == "command 40004";
@@ -329,7 +301,7 @@ TEST(App, AltReturnSwitchesToFullScreenAndBackToTheCreationPlace)
                      SDL_GetWindowSize(a.window(), &w, &h);
                      EXPECT_EQ(std::make_tuple(x, y, w, h), std::make_tuple(x0, y0, w0, h0));
                  }};
-    app.run(kGameAccelerators);
+    app.run();
     EXPECT_EQ(app.lost, 2);
     EXPECT_EQ(app.reset, 2);
     EXPECT_TRUE(app.keys.empty()) << "Alt combinations are the menu's";
@@ -349,7 +321,7 @@ TEST(App, TheMouseWorksTheMenuBarAboveTheGameArea)
                      a.mouse(SDL_MOUSEBUTTONDOWN, 300, 300); // the game area: not the menu's
                  },
                  [](TestApp&) {}};
-    app.run(kGameAccelerators);
+    app.run();
     const std::vector<std::string> want = {"update", "paused", "resumed", "command 40003", "update", "update"};
     EXPECT_EQ(app.log, want);
 }
@@ -370,7 +342,7 @@ TEST(App, FullScreenMenuBarShowsAtTheTopRowAndStopsTheClock)
                      EXPECT_FALSE(a.menuShown()) << "hidden when the mouse left it";
                      a.toggleScreenMode();
                  }};
-    app.run(kGameAccelerators);
+    app.run();
     ASSERT_GE(app.elapsed.size(), 3u);
     EXPECT_LT(app.elapsed[2], 150u) << "game time stood still while the bar was shown";
 }
@@ -396,15 +368,15 @@ TEST(App, FocusLossPausesAndTheInactiveTimeIsNotCounted)
     int rendersWhileInactive = -1;
     app.steps = {[&](TestApp& a) {
                      rendersAtFocusLoss = a.renders + 1; // this frame's own
-                     a.windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-                     a.windowEvent(SDL_WINDOWEVENT_EXPOSED); // redraws the last state once
+                     a.sendWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+                     a.sendWindowEvent(SDL_WINDOWEVENT_EXPOSED); // redraws the last state once
                      // An event of no concern wakes the loop but runs no frame.
                      a.push(SDL_Event{SDL_USEREVENT}, 150);
-                     a.windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, 300);
+                     a.sendWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, 300);
                  },
                  [&](TestApp& a) { rendersWhileInactive = a.renders - rendersAtFocusLoss; }};
     const uint64_t begin = SDL_GetTicks64();
-    app.run(0);
+    app.run();
     ASSERT_GE(SDL_GetTicks64() - begin, 300u);
     ASSERT_EQ(app.elapsed.size(), 3u);
     EXPECT_LT(app.elapsed[1], 150u) << "the 300 ms without focus must not reach the game";
@@ -427,7 +399,7 @@ TEST(App, ThePlayersPauseDimsTheFieldUnderTheSignAndStopsTheClock)
                      a.togglePlayerPause();
                  },
                  [&](TestApp& a) { resumed = lookAt(a.sdlDevice()->readPixels()); }};
-    app.run(0);
+    app.run();
     EXPECT_GT(paused.corner, 0x30u) << "dimmed, not blacked out";
     EXPECT_LT(paused.corner, 0xA0u);
     EXPECT_GT(paused.brightInMiddle, 100) << "\"一時停止中\" over it";
@@ -440,11 +412,11 @@ TEST(App, FocusLossShowsThePauseSignOnceAndThenDrawsNothing)
     TestApp app;
     app.open();
     app.steps = {[](TestApp& a) {
-                     a.windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-                     a.windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, 300);
+                     a.sendWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+                     a.sendWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, 300);
                  },
                  [](TestApp&) {}};
-    app.run(0);
+    app.run();
     EXPECT_EQ(app.rendersWhilePaused, 1) << "the pause sign is painted once in 300 ms";
 }
 
@@ -453,11 +425,11 @@ TEST(App, MinimiseAndRestore)
     TestApp app;
     app.open();
     app.steps = {[](TestApp& a) {
-                     a.windowEvent(SDL_WINDOWEVENT_MINIMIZED);
-                     a.windowEvent(SDL_WINDOWEVENT_RESTORED);
+                     a.sendWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+                     a.sendWindowEvent(SDL_WINDOWEVENT_RESTORED);
                  },
                  [](TestApp&) {}};
-    app.run(0);
+    app.run();
     const std::vector<std::string> want = {"inactive", "minimised", "restored", "active"};
     EXPECT_EQ(app.windowLog, want);
     EXPECT_EQ(app.reset, 1) << "restoring resets the device";
@@ -474,15 +446,15 @@ TEST(App, LostDeviceIsRestoredBeforeTheNextFrame)
                      e.type = SDL_RENDER_DEVICE_RESET;
                      a.push(e);
                      // Losing the focus while lost asks for a repaint, which must wait.
-                     a.windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-                     a.windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+                     a.sendWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+                     a.sendWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
                      lostAt = SDL_GetTicks64();
                  },
                  [&](TestApp& a) {
                      restoredAt = SDL_GetTicks64();
                      EXPECT_FALSE(a.deviceLost());
                  }};
-    app.run(0);
+    app.run();
     EXPECT_EQ(app.lost, 1);
     EXPECT_EQ(app.reset, 1);
     EXPECT_EQ(app.rendersWhileLost, 0) << "nothing drawn while lost";
@@ -521,7 +493,7 @@ TEST(App, StartupTextIsShownWhileOnStartRuns)
         EXPECT_EQ(p.at(5, 5), 0xFFFFFFFFu);
     };
     app.open();
-    app.run(0);
+    app.run();
     EXPECT_GT(dark, 50) << "\"初期化中・・・\" in the middle";
     EXPECT_GT(light, dark);
 }
@@ -538,7 +510,7 @@ TEST(App, AMessageBoxStopsGameTimeAndAnswersEnter)
         EXPECT_TRUE(a.clock().paused());
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "エラー [Kerbloom]: 一行目\n二行目\n");
     }};
-    app.run(0);
+    app.run();
     EXPECT_EQ(answer, Answer::Ok);
     EXPECT_TRUE(app.keys.empty()) << "the box took the key";
 }
@@ -564,7 +536,7 @@ TEST(App, MessageBoxButtonsWorkWithTheKeyboard)
         });
     }};
     ::testing::internal::CaptureStderr();
-    app.run(0);
+    app.run();
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(answers, (std::vector<Answer>{Answer::No, Answer::Cancel, Answer::Ok}));
 }
@@ -600,7 +572,7 @@ TEST(App, ABoxOpenedInAFrameIsDrawnAfterThatFrameAndFedByTheMainLoop)
                      a.log.push_back("the frame goes on");
                  },
                  [](TestApp& a) { a.logRenders = false; }};
-    app.run(0);
+    app.run();
     // The frame ran to its end before the box was drawn; no update came
     // between drawing and answering (game time stood still), and the key
     // came from the one loop, not from a loop inside the frame. The window
@@ -646,7 +618,7 @@ TEST(App, DialogsAreDrawnCentredOverTheGamesLastPicture)
         a.key(SDLK_x, true);
         a.showDialog(std::make_unique<LookingDialog>(a, p), [&](int r) { result = r; });
     }};
-    app.run(0);
+    app.run();
     EXPECT_EQ(result, 'X');
     ASSERT_EQ(p.width, 640);
     EXPECT_EQ(p.at(5, 5), kOpaqueBlack) << "the game's picture around it";

@@ -9,7 +9,7 @@
 #include "shell/FrameClock.h"
 #include "shell/Matrix.h"
 
-using namespace tovi::dx;
+using namespace tovi::shell;
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-using tovi::dx::GameArea;
-using tovi::dx::Rect;
+using tovi::shell::GameArea;
+using tovi::shell::Rect;
 
 struct Shape {
     const char* name;

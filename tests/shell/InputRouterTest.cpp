@@ -15,7 +15,7 @@
 #include "shell/InputRouter.h"
 #include "shell/VirtualKey.h"
 
-using namespace tovi::dx;
+using namespace tovi::shell;
 
 namespace {
 

@@ -9,16 +9,17 @@
 #include "shell/App.h"
 #include "shell/MessageBox.h"
 #include "support/Error.h"
+#include "tests/shell/SmallWindow.h"
 
 int main(int argc, char** argv)
 {
     if (argc < 2)
         return 2;
-    tovi::dx::App app;
+    tovi::shell::App app;
     try {
-        app.create(argv[1], 64, 48, true, false, 0, tovi::dx::DeviceKind::Software);
+        app.create(smallWindow(argv[1]));
     } catch (const tovi::Error& e) {
-        tovi::dx::desktopMessage(e.message(), "エラー [Kerbloom]");
+        tovi::shell::desktopMessage(e.message(), "エラー [Kerbloom]");
         return 0;
     }
     std::cout << "created" << std::endl;

@@ -16,6 +16,7 @@
 #include "shell/App.h"
 #include "shell/InstanceLock.h"
 #include "support/Error.h"
+#include "tests/shell/SmallWindow.h"
 
 extern char** environ;
 
@@ -82,8 +83,8 @@ std::string title()
 TEST(SingleInstance, ASecondCopyIsRefusedBeforeItsWindowAndExitsZero)
 {
     {
-        tovi::dx::App first;
-        first.create(title(), 64, 48, true, false, 0, tovi::dx::DeviceKind::Software);
+        tovi::shell::App first;
+        first.create(smallWindow(title()));
         const Outcome second = runProbe(title());
         EXPECT_EQ(second.status, 0);
         EXPECT_NE(second.err.find("同じアプリケーションが既に起動しています"), std::string::npos) << second.err;
@@ -101,9 +102,9 @@ TEST(SingleInstance, AnUnusableLockFolderIsItsOwnError)
     const std::string saved = old ? old : "";
     setenv("XDG_RUNTIME_DIR", "/nonexistent/folder", 1);
     try {
-        tovi::dx::InstanceLock lock("x");
+        tovi::shell::InstanceLock lock("x");
         ADD_FAILURE() << "no exception";
-    } catch (const tovi::dx::Exception& e) {
+    } catch (const tovi::shell::Exception& e) {
         EXPECT_EQ(e.message(), "多重起動防止機能のエラー");
     }
     if (old)

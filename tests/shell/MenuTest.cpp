@@ -4,67 +4,29 @@
 
 #include <gtest/gtest.h>
 
+#include "game/app/GameWindow.h"
 #include "shell/Menu.h"
 #include "shell/MenuBar.h"
 #include "shell/SdlDevice.h"
 #include "shell/UiPainter.h"
 #include "shell/VirtualKey.h"
 
-using namespace tovi::dx;
+using namespace tovi::shell;
 
 namespace {
 
-TEST(Menu, GameMenuHasItsTwoPopupsWithDataChangeGreyed)
+// The shell's own handling of a menu: ticks, enabling and greying by command.
+TEST(Menu, ItemsCanBeTickedEnabledAndGreyedByCommand)
 {
-    const auto menu = Menu::load(kGameMenu);
-    ASSERT_TRUE(menu);
-    ASSERT_EQ(menu->popups().size(), 2u);
-    EXPECT_EQ(menu->popups()[0].title, "ゲーム(&G)");
-    EXPECT_EQ(menu->find(Command::Start)->text, "開始(&S)");
-    EXPECT_EQ(menu->find(Command::Exit)->text, "終了(&X)");
-    EXPECT_EQ(menu->popups()[1].title, "設定(&O)");
-    EXPECT_EQ(menu->find(Command::ScreenMode)->shortcut, "Alt+Enter");
-    EXPECT_EQ(menu->find(Command::ChangeData)->text, "データ変更(&D)");
-    EXPECT_FALSE(menu->isEnabled(Command::ChangeData));
-    EXPECT_TRUE(menu->isEnabled(Command::ScreenMode));
-    EXPECT_FALSE(Menu::load(999));
-}
-
-TEST(Menu, ComfortItemsFollowTheGamesOwnAndCanBeTicked)
-{
-    const auto menu = Menu::load(kGameMenu);
-    EXPECT_EQ(menu->popups()[0].items[1].id, Command::Continue);
-    EXPECT_EQ(menu->find(Command::Continue)->text, "続きから(&C)");
-    EXPECT_FALSE(menu->isEnabled(Command::Continue));
-    EXPECT_EQ(menu->popups()[1].items[1].id, Command::ChangeData);
-    EXPECT_EQ(menu->find(Command::MusicVolume)->text, "音楽の音量: 切");
-    EXPECT_EQ(menu->find(effectVolumeCommand(kVolumeSteps))->text, "効果音の音量: 最大");
-    EXPECT_TRUE(menu->isEnabled(Command::KeyHints));
-    EXPECT_FALSE(menu->isChecked(Command::KeyHints));
-    EXPECT_TRUE(menu->checkItem(Command::KeyHints, true));
-    EXPECT_TRUE(menu->isChecked(Command::KeyHints));
-    EXPECT_FALSE(menu->checkItem(Command(12345), true));
-}
-
-TEST(Menu, ItemsCanBeEnabledAndGreyed)
-{
-    const auto menu = Menu::load(kGameMenu);
-    EXPECT_TRUE(menu->enableItem(Command::ChangeData, true));
-    EXPECT_TRUE(menu->isEnabled(Command::ChangeData));
-    EXPECT_TRUE(menu->enableItem(Command::ChangeData, false));
-    EXPECT_FALSE(menu->isEnabled(Command::ChangeData));
-    EXPECT_FALSE(menu->enableItem(Command(12345), true));
-}
-
-TEST(Menu, GameAcceleratorIsAltReturnForTheScreenMode)
-{
-    const auto table = loadAccelerators(kGameAccelerators);
-    ASSERT_TRUE(table);
-    ASSERT_EQ(table->size(), 1u);
-    EXPECT_EQ((*table)[0].key, vk::Return);
-    EXPECT_TRUE((*table)[0].modifiers.alt);
-    EXPECT_EQ((*table)[0].command, Command::ScreenMode);
-    EXPECT_FALSE(loadAccelerators(7));
+    Menu menu(kerbloom::gameWindow("t").menu);
+    EXPECT_TRUE(menu.checkItem(Command::KeyHints, true));
+    EXPECT_TRUE(menu.isChecked(Command::KeyHints));
+    EXPECT_TRUE(menu.enableItem(Command::ChangeData, true));
+    EXPECT_TRUE(menu.isEnabled(Command::ChangeData));
+    EXPECT_TRUE(menu.enableItem(Command::ChangeData, false));
+    EXPECT_FALSE(menu.isEnabled(Command::ChangeData));
+    EXPECT_FALSE(menu.enableItem(Command(12345), true));
+    EXPECT_FALSE(menu.checkItem(Command(12345), true));
 }
 
 TEST(Mnemonic, MarkIsHiddenAndItsLetterFound)
@@ -82,18 +44,13 @@ class MenuBarTest : public ::testing::Test {
 protected:
     std::unique_ptr<SdlDevice> device = SdlDevice::offscreen(640, 480);
     UiPainter painter{*device};
-    std::unique_ptr<Menu> menu = Menu::load(kGameMenu);
+    std::unique_ptr<Menu> menu = std::make_unique<Menu>(kerbloom::gameWindow("").menu);
     MenuBar bar{*menu, painter};
 
     // The middle of pop-up p's title and of item i in the open pop-up.
-    int titleX(int p)
-    {
-        int x = 2;
-        for (int i = 0; i < p; ++i)
-            x += painter.labelWidth(menu->popups()[i].title) + 16;
-        return x + 8;
-    }
-    int itemY(int i) { return bar.height() + 2 + i * bar.height() + bar.height() / 2; }
+    int titleX(int p) const { return middle(bar.titleRect(p).left, bar.titleRect(p).right); }
+    int itemY(int i) const { return middle(bar.itemRect(i).top, bar.itemRect(i).bottom); }
+    static int middle(int from, int to) { return (from + to) / 2; }
 };
 
 TEST_F(MenuBarTest, F10ArrowsAndEnterChooseAnItem)

@@ -7,7 +7,7 @@
 #include "shell/MessageBoxDialog.h"
 #include "shell/VirtualKey.h"
 
-using namespace tovi::dx;
+using namespace tovi::shell;
 
 namespace {
 

@@ -8,19 +8,19 @@
 #include "tests/standins/RecordingDevice.h"
 #include "tests/standins/SoundRecorder.h"
 
-using namespace tovi::dx;
+using namespace tovi::shell;
 
 TEST(RecordingDevice, RecordsDrawsWithRectanglePositionTransformAndColour)
 {
     RecordingDevice device;
     const auto png = shelltest::makePng(32, 16, [](int, int) { return 0xFFFFFFFFu; });
     std::unique_ptr<Texture> texture;
-    ASSERT_EQ(device.createTextureFromMemory(png.data(), png.size(), texture), kOk);
+    ASSERT_TRUE(device.createTextureFromMemory(png.data(), png.size(), texture));
     EXPECT_EQ(texture->width(), 32);
     auto batch = device.createSpriteBatch();
     auto font = device.createFont({});
     device.clear(kOpaqueBlack);
-    ASSERT_EQ(device.beginScene(), kOk);
+    ASSERT_TRUE(device.beginScene());
     const Rect r{1, 2, 3, 4};
     const Vec3 centre{1, 1, 0}, pos{10, 20, 0};
     batch->draw(*texture, &r, &centre, &pos, 0x80FFFFFF);
@@ -53,11 +53,11 @@ TEST(RecordingDevice, RefusesWhatIsNotAPicture)
     RecordingDevice device;
     std::unique_ptr<Texture> texture;
     const std::vector<uint8_t> junk(64, 1);
-    EXPECT_LT(device.createTextureFromMemory(junk.data(), junk.size(), texture), 0);
+    EXPECT_FALSE(device.createTextureFromMemory(junk.data(), junk.size(), texture));
     EXPECT_FALSE(texture);
     device.failNextBeginScene();
-    EXPECT_LT(device.beginScene(), 0);
-    EXPECT_EQ(device.beginScene(), kOk);
+    EXPECT_FALSE(device.beginScene());
+    EXPECT_TRUE(device.beginScene());
 }
 
 TEST(SoundRecorder, RecordsPlaysAndStopsInOrder)

@@ -21,7 +21,7 @@ namespace shelltest {
 
 namespace {
 
-std::vector<uint8_t> saved(const tovi::dx::SurfaceHandle& surface, bool jpeg)
+std::vector<uint8_t> saved(const tovi::shell::SurfaceHandle& surface, bool jpeg)
 {
     const auto path =
         std::filesystem::temp_directory_path() / ("shelltest-" + std::to_string(::getpid()) + (jpeg ? ".jpg" : ".png"));
@@ -55,7 +55,7 @@ void putTag(std::vector<uint8_t>& v, const char* tag)
 
 std::vector<uint8_t> makePng(int width, int height, const std::function<uint32_t(int, int)>& pixel)
 {
-    const tovi::dx::SurfaceHandle s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    const tovi::shell::SurfaceHandle s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = pixel(x, y);
@@ -64,7 +64,7 @@ std::vector<uint8_t> makePng(int width, int height, const std::function<uint32_t
 
 std::vector<uint8_t> makeJpeg(int width, int height, uint32_t rgb)
 {
-    const tovi::dx::SurfaceHandle s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+    const tovi::shell::SurfaceHandle s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
     SDL_FillRect(s.get(), nullptr, SDL_MapRGB(s->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
     return saved(s, true);
 }
@@ -93,7 +93,7 @@ std::vector<uint8_t> makeWav(int milliseconds, int hertz)
     return v;
 }
 
-std::unique_ptr<tovi::dx::AirX> makeArchive(const std::vector<Entry>& entries)
+std::unique_ptr<tovi::shell::ArchiveMedia> makeArchive(const std::vector<Entry>& entries)
 {
     tovi::MemWriteStream out;
     tovi::Random random(1, [] { return 7; });
@@ -114,7 +114,7 @@ std::unique_ptr<tovi::dx::AirX> makeArchive(const std::vector<Entry>& entries)
     }
     writer.finish();
     std::vector<uint8_t> bytes(out.data(), out.data() + out.size());
-    return std::make_unique<tovi::dx::AirX>(std::make_unique<tovi::MemReadStream>(std::move(bytes)));
+    return std::make_unique<tovi::shell::ArchiveMedia>(std::make_unique<tovi::MemReadStream>(std::move(bytes)));
 }
 
 } // namespace shelltest

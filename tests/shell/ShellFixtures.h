@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/AirX.h"
+#include "shell/ArchiveMedia.h"
 
 namespace shelltest {
 
@@ -26,6 +26,6 @@ struct Entry {
     uint8_t subtype = 0;
 };
 // An archive of the entries, opened from memory.
-std::unique_ptr<tovi::dx::AirX> makeArchive(const std::vector<Entry>& entries);
+std::unique_ptr<tovi::shell::ArchiveMedia> makeArchive(const std::vector<Entry>& entries);
 
 } // namespace shelltest

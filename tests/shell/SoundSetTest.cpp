@@ -14,7 +14,7 @@
 #include "support/Error.h"
 #include "tests/shell/ShellFixtures.h"
 
-using namespace tovi::dx;
+using namespace tovi::shell;
 using shelltest::Entry;
 
 namespace {
@@ -39,7 +39,7 @@ protected:
         sound.load(*air, 2, 11); // a 100 ms piece of music
     }
 
-    std::unique_ptr<AirX> air = shelltest::makeArchive({
+    std::unique_ptr<ArchiveMedia> air = shelltest::makeArchive({
         {Entry::Data, {1, 2, 3}},
         {Entry::Sound, shelltest::makeWav(100), 0},
         {Entry::Sound, shelltest::makeWav(100, 220), 1},

@@ -12,7 +12,7 @@
 #include "shell/SdlFont.h"
 #include "tests/shell/ShellFixtures.h"
 
-using namespace tovi::dx;
+using namespace tovi::shell;
 
 namespace {
 
@@ -37,7 +37,7 @@ protected:
     {
         device = SdlDevice::offscreen(640, 480);
         const auto png = shelltest::makePng(64, 64, atlasTexel);
-        ASSERT_EQ(device->createTextureFromMemory(png.data(), png.size(), atlas), kOk);
+        ASSERT_TRUE(device->createTextureFromMemory(png.data(), png.size(), atlas));
         batch = device->createSpriteBatch();
         device->clear(kOpaqueBlack);
         batch->begin();
@@ -144,7 +144,7 @@ TEST_F(SpriteBatchTest, MagnifiedGridKeepsSharpCellEdges)
     auto grid = device->createLockableTexture(64, 32);
     LockedRect locked;
     const Rect cells{0, 0, 4, 2};
-    ASSERT_EQ(grid->lock(&cells, locked), kOk);
+    ASSERT_TRUE(grid->lock(&cells, locked));
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 4; ++x)
             reinterpret_cast<uint32_t*>(locked.bits + y * locked.pitch)[x] = (x + y) % 2 ? 0xFFFFFFFF : kBlue;
@@ -167,7 +167,7 @@ TEST_F(SpriteBatchTest, AMagnifiedTextureShowsTexelsChangedSinceTheLastFrame)
     const Rect cells{0, 0, 2, 1};
     const auto paint = [&](uint32_t second) {
         LockedRect locked;
-        ASSERT_EQ(grid->lock(&cells, locked), kOk);
+        ASSERT_TRUE(grid->lock(&cells, locked));
         reinterpret_cast<uint32_t*>(locked.bits)[0] = kBlue;
         reinterpret_cast<uint32_t*>(locked.bits)[1] = second;
         grid->unlock();
@@ -190,10 +190,10 @@ TEST_F(SpriteBatchTest, LockRefusesASecondLockAndRectanglesOutside)
     auto grid = device->createLockableTexture(64, 32);
     LockedRect locked;
     const Rect outside{60, 0, 65, 2};
-    EXPECT_LT(grid->lock(&outside, locked), 0);
-    ASSERT_EQ(grid->lock(nullptr, locked), kOk);
+    EXPECT_FALSE(grid->lock(&outside, locked));
+    ASSERT_TRUE(grid->lock(nullptr, locked));
     EXPECT_EQ(locked.pitch, 64 * 4);
-    EXPECT_LT(grid->lock(nullptr, locked), 0);
+    EXPECT_FALSE(grid->lock(nullptr, locked));
     grid->unlock();
 }
 
@@ -202,15 +202,15 @@ TEST(SdlDeviceTextures, BadAndOversizedPicturesAreRefused)
     auto device = SdlDevice::offscreen(64, 64);
     std::unique_ptr<Texture> slot;
     const std::vector<uint8_t> junk(100, 0x42);
-    EXPECT_LT(device->createTextureFromMemory(junk.data(), junk.size(), slot), 0);
+    EXPECT_FALSE(device->createTextureFromMemory(junk.data(), junk.size(), slot));
     EXPECT_FALSE(slot);
     const auto wide = shelltest::makePng(4097, 1, [](int, int) { return 0xFFFFFFFFu; });
-    EXPECT_LT(device->createTextureFromMemory(wide.data(), wide.size(), slot), 0);
+    EXPECT_FALSE(device->createTextureFromMemory(wide.data(), wide.size(), slot));
     auto png = shelltest::makePng(8, 8, [](int, int) { return 0xFFFFFFFFu; });
     png.resize(png.size() / 2); // cut short after a valid header
-    EXPECT_LT(device->createTextureFromMemory(png.data(), png.size(), slot), 0);
+    EXPECT_FALSE(device->createTextureFromMemory(png.data(), png.size(), slot));
     const auto jpeg = shelltest::makeJpeg(24, 16, 0x204060);
-    ASSERT_EQ(device->createTextureFromMemory(jpeg.data(), jpeg.size(), slot), kOk);
+    ASSERT_TRUE(device->createTextureFromMemory(jpeg.data(), jpeg.size(), slot));
     EXPECT_EQ(slot->width(), 24);
     EXPECT_EQ(slot->height(), 16);
 }

@@ -6,7 +6,7 @@
 
 #include "support/ImageHeader.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class RecordingDevice::RecordedTexture : public LockableTexture {
 public:
@@ -16,15 +16,15 @@ public:
     }
     int width() const override { return width_; }
     int height() const override { return height_; }
-    Result lock(const Rect* rect, LockedRect& out) override
+    bool lock(const Rect* rect, LockedRect& out) override
     {
         const Rect r = rect ? *rect : Rect{0, 0, width_, height_};
         if (locked_ || r.left < 0 || r.top < 0 || r.right > width_ || r.bottom > height_)
-            return kFail;
+            return false;
         locked_ = true;
         out.bits = reinterpret_cast<uint8_t*>(texels_.data() + static_cast<size_t>(r.top) * width_ + r.left);
         out.pitch = width_ * 4;
-        return kOk;
+        return true;
     }
     void unlock() override { locked_ = false; }
 
@@ -40,7 +40,7 @@ namespace {
 class RecordingBatch : public SpriteBatch {
 public:
     explicit RecordingBatch(RecordingDevice& device) : device_(device) {}
-    Result begin() override { return kOk; }
+    bool begin() override { return true; }
     void draw(const Texture& texture, const Rect* source, const Vec3* centre, const Vec3* position,
               Colour colour) override
     {
@@ -57,7 +57,7 @@ public:
     }
     void setTransform(const Matrix& transform) override { transform_ = transform; }
     const Matrix& transform() const override { return transform_; }
-    Result end() override { return kOk; }
+    bool end() override { return true; }
 
 private:
     RecordingDevice& device_;
@@ -92,30 +92,30 @@ void RecordingDevice::clear(Colour colour)
     clears_.push_back(colour);
 }
 
-Result RecordingDevice::beginScene()
+bool RecordingDevice::beginScene()
 {
     if (failBeginScene_) {
         failBeginScene_ = false;
-        return kFail;
+        return false;
     }
     ++scenes_;
-    return kOk;
+    return true;
 }
 
-Result RecordingDevice::endScene()
+bool RecordingDevice::endScene()
 {
-    return kOk;
+    return true;
 }
 
-Result RecordingDevice::createTextureFromMemory(const uint8_t* bytes, size_t size, std::unique_ptr<Texture>& out)
+bool RecordingDevice::createTextureFromMemory(const uint8_t* bytes, size_t size, std::unique_ptr<Texture>& out)
 {
     out.reset();
     const auto header = readImageHeader(bytes, size);
     if (!header || header->width <= 0 || header->height <= 0 || header->width > kMaxImageSide ||
         header->height > kMaxImageSide)
-        return kFail;
+        return false;
     out = std::make_unique<RecordedTexture>(header->width, header->height);
-    return kOk;
+    return true;
 }
 
 std::unique_ptr<LockableTexture> RecordingDevice::createLockableTexture(int width, int height)
@@ -141,4 +141,4 @@ void RecordingDevice::clearLog()
     scenes_ = 0;
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -12,7 +12,7 @@
 
 #include "shell/Device.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class RecordingDevice : public Device {
 public:
@@ -42,9 +42,9 @@ public:
     ~RecordingDevice() override;
 
     void clear(Colour colour) override;
-    Result beginScene() override;
-    Result endScene() override;
-    Result createTextureFromMemory(const uint8_t* bytes, size_t size, std::unique_ptr<Texture>& out) override;
+    bool beginScene() override;
+    bool endScene() override;
+    bool createTextureFromMemory(const uint8_t* bytes, size_t size, std::unique_ptr<Texture>& out) override;
     std::unique_ptr<LockableTexture> createLockableTexture(int width, int height) override;
     std::unique_ptr<SpriteBatch> createSpriteBatch() override;
     std::unique_ptr<Font> createFont(const FontDescription& description) override;
@@ -71,4 +71,4 @@ private:
     bool failBeginScene_ = false;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -8,7 +8,7 @@
 
 #include "shell/Sound.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
 class SoundRecorder : public SoundPlayer {
 public:
@@ -33,4 +33,4 @@ private:
     std::vector<Event> events_;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

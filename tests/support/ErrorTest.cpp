@@ -59,10 +59,9 @@ TEST(Error, FamilyMembersCaughtAsErrorKeepTheirText)
     const Error own("画像ファイルが指定されていません。");
     EXPECT_EQ(own.code(), Error::Unspecified);
     EXPECT_EQ(own.category(), 0);
-    const dx::Exception dx("デバイスの作成に失敗", -1);
-    EXPECT_EQ(dx.category(), 0x1000);
-    EXPECT_EQ(dx.code(), dx::Exception::kCode);
-    EXPECT_EQ(dx.hresult(), -1);
+    const shell::Exception layer("デバイスの作成に失敗");
+    EXPECT_EQ(layer.category(), 0x1000);
+    EXPECT_EQ(layer.code(), shell::Exception::kCode);
 }
 
 TEST(Error, EveryStreamErrorHasCategoryOne)

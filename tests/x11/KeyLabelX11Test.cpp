@@ -77,7 +77,7 @@ std::vector<std::string> labelsWithLayout(const std::string& layout)
     SDL_PumpEvents();
     std::vector<std::string> labels;
     for (int code : keyCodes)
-        labels.push_back(tovi::dx::keyLabel(code));
+        labels.push_back(tovi::shell::keyLabel(code));
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return labels;

@@ -55,10 +55,10 @@ bool BirdEnemy::update(int dt)
     return x.done();
 }
 
-void BirdEnemy::draw(tovi::dx::SpriteBatch& batch)
+void BirdEnemy::draw(tovi::shell::SpriteBatch& batch)
 {
-    const tovi::dx::Colour colour =
-        state == Flying ? tovi::dx::kWhite : static_cast<tovi::dx::Colour>(fade.current) * 0x1000000u + 0xFFFFFFu;
+    const tovi::shell::Colour colour =
+        state == Flying ? tovi::shell::kWhite : static_cast<tovi::shell::Colour>(fade.current) * 0x1000000u + 0xFFFFFFu;
     drawSpriteFrame(batch, record, wings.current, row, x.current, y, colour);
 }
 

@@ -26,7 +26,7 @@ public:
 
     // True when finished: the task removes and deletes the enemy.
     virtual bool update(int dt) = 0;
-    virtual void draw(tovi::dx::SpriteBatch& batch) = 0;
+    virtual void draw(tovi::shell::SpriteBatch& batch) = 0;
     // Whether a shot landing at (x, y) hits this enemy.
     virtual bool hitTest(float x, float y) const = 0;
     // Calls the bullet's reaction for this kind.

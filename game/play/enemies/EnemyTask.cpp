@@ -78,7 +78,7 @@ void EnemyTask::spawn(int dt)
 }
 
 // Back to front: walkers first, items last and on top.
-void EnemyTask::draw(tovi::dx::SpriteBatch& batch)
+void EnemyTask::draw(tovi::shell::SpriteBatch& batch)
 {
     if (!active)
         return;

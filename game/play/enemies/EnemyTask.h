@@ -27,7 +27,7 @@ public:
     ~EnemyTask() override;
 
     void update(int elapsedMs) override;
-    void draw(tovi::dx::SpriteBatch& batch) override;
+    void draw(tovi::shell::SpriteBatch& batch) override;
     void onScene(SceneID scene) override;
 
     void addEnemy(std::unique_ptr<Enemy> enemy);

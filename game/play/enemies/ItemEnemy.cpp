@@ -42,7 +42,7 @@ bool ItemEnemy::update(int dt)
     return true;
 }
 
-void ItemEnemy::draw(tovi::dx::SpriteBatch& batch)
+void ItemEnemy::draw(tovi::shell::SpriteBatch& batch)
 {
     if (collected)
         drawSprite(batch, iconRecord, flyX.current, flyY.current);

@@ -19,7 +19,7 @@ public:
     explicit ItemEnemy(Game& owner);
 
     bool update(int dt) override;
-    void draw(tovi::dx::SpriteBatch& batch) override;
+    void draw(tovi::shell::SpriteBatch& batch) override;
     bool hitTest(float x, float y) const override;
     void accept(Bullet& bullet) override;
     // The drop; true once the item has left the field.

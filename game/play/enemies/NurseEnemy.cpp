@@ -67,18 +67,18 @@ bool NurseEnemy::tend(int dt)
     return false;
 }
 
-void NurseEnemy::draw(tovi::dx::SpriteBatch& batch)
+void NurseEnemy::draw(tovi::shell::SpriteBatch& batch)
 {
     switch (state) {
     case Leaving:
         drawSpriteFrame(batch, record, 1, 1, x.current, y.current,
-                        static_cast<tovi::dx::Colour>(fade.current) * 0x1000000u + 0xFFFFFFu);
+                        static_cast<tovi::shell::Colour>(fade.current) * 0x1000000u + 0xFFFFFFu);
         break;
     case Approaching:
         drawSpriteFrameRotated(batch, record, walk.current, direction, x.current, y.current, angle, true);
         break;
     default:
-        drawSpriteFrame(batch, record, 1, idle.current, x.current, y.current, tovi::dx::kWhite);
+        drawSpriteFrame(batch, record, 1, idle.current, x.current, y.current, tovi::shell::kWhite);
         break;
     }
 }

@@ -94,15 +94,15 @@ void Walker::startWalk()
     walking = 1;
 }
 
-void Walker::draw(tovi::dx::SpriteBatch& batch)
+void Walker::draw(tovi::shell::SpriteBatch& batch)
 {
     if (walking)
         drawSpriteFrameRotated(batch, record, walk.current, direction, x.current, y.current, angle, true);
     else
-        drawSpriteFrame(batch, record, 1, idle.current, x.current, y.current, tovi::dx::kWhite);
+        drawSpriteFrame(batch, record, 1, idle.current, x.current, y.current, tovi::shell::kWhite);
     if (mark >= 0)
         drawSpriteFrame(batch, owner.sprites[moodMarks], idle.current, mark, x.current, y.current - 24,
-                        tovi::dx::kWhite);
+                        tovi::shell::kWhite);
 }
 
 bool Walker::hitTest(float px, float py) const

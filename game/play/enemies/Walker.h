@@ -25,7 +25,7 @@ public:
     Walker(Game& owner, Arrival arrival);
 
     bool update(int dt) override;
-    void draw(tovi::dx::SpriteBatch& batch) override;
+    void draw(tovi::shell::SpriteBatch& batch) override;
     bool hitTest(float x, float y) const override;
     void accept(Bullet& bullet) override;
 

@@ -26,7 +26,7 @@ public:
 
     // True when finished: the task deletes the bullet.
     virtual bool update(int dt) = 0;
-    virtual void draw(tovi::dx::SpriteBatch& batch) = 0;
+    virtual void draw(tovi::shell::SpriteBatch& batch) = 0;
     virtual void hitItem(ItemEnemy& /*item*/) {}
     virtual void hitBird(BirdEnemy& /*bird*/) {}
     virtual void hitNurse(NurseEnemy& /*nurse*/) {}

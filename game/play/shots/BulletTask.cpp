@@ -31,7 +31,7 @@ void BulletTask::update(int elapsedMs)
     bullets.resize(kept);
 }
 
-void BulletTask::draw(tovi::dx::SpriteBatch& batch)
+void BulletTask::draw(tovi::shell::SpriteBatch& batch)
 {
     if (currentScene != Play)
         return;
@@ -54,7 +54,7 @@ void BulletTask::onKey(int code)
 {
     if (currentScene != Play || shotInFlight)
         return;
-    if (code == tovi::dx::vk::Return) {
+    if (code == tovi::shell::vk::Return) {
         stopTime();
         return;
     }

@@ -22,7 +22,7 @@ public:
     ~BulletTask() override;
 
     void update(int elapsedMs) override;
-    void draw(tovi::dx::SpriteBatch& batch) override;
+    void draw(tovi::shell::SpriteBatch& batch) override;
     void onScene(SceneID scene) override;
     void onKey(int key) override;
 

@@ -22,7 +22,7 @@ HealthBullet::HealthBullet(Game& owner, int key)
 {
 }
 
-void HealthBullet::draw(tovi::dx::SpriteBatch& batch)
+void HealthBullet::draw(tovi::shell::SpriteBatch& batch)
 {
     drawSpriteScaledRotated(batch, record, x.current, y.current, scale.current, angle, true);
 }

@@ -13,7 +13,7 @@ class HealthBullet : public FlyingBullet {
 public:
     HealthBullet(Game& owner, int key);
 
-    void draw(tovi::dx::SpriteBatch& batch) override;
+    void draw(tovi::shell::SpriteBatch& batch) override;
     void hitNurse(NurseEnemy& nurse) override;
     void hitWalker(Walker& walker) override;
     void miss() override;

@@ -23,11 +23,11 @@ namespace kerbloom {
 
 NormalBullet::NormalBullet(Game& owner, int key) : FlyingBullet(owner, owner.sprites[shotSprite], key, 100) {}
 
-void NormalBullet::draw(tovi::dx::SpriteBatch& batch)
+void NormalBullet::draw(tovi::shell::SpriteBatch& batch)
 {
-    batch.setTransform(tovi::dx::scaling(scale.current, scale.current, 1.0f) *
-                       tovi::dx::translation(x.current, y.current, 0.0f));
-    batch.draw(*record.texture, &record.rect, record.centreRef(), nullptr, tovi::dx::kWhite);
+    batch.setTransform(tovi::shell::scaling(scale.current, scale.current, 1.0f) *
+                       tovi::shell::translation(x.current, y.current, 0.0f));
+    batch.draw(*record.texture, &record.rect, record.centreRef(), nullptr, tovi::shell::kWhite);
     resetSpriteTransform(batch);
 }
 

@@ -13,7 +13,7 @@ class NormalBullet : public FlyingBullet {
 public:
     NormalBullet(Game& owner, int key);
 
-    void draw(tovi::dx::SpriteBatch& batch) override;
+    void draw(tovi::shell::SpriteBatch& batch) override;
     void hitItem(ItemEnemy& item) override;
     void hitBird(BirdEnemy& bird) override;
     void hitNurse(NurseEnemy& nurse) override;

@@ -32,7 +32,7 @@ bool RainBullet::update(int dt)
     return true;
 }
 
-void RainBullet::draw(tovi::dx::SpriteBatch& batch)
+void RainBullet::draw(tovi::shell::SpriteBatch& batch)
 {
     drawSprite(batch, record, x, y);
 }

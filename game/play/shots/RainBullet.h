@@ -16,7 +16,7 @@ public:
     RainBullet(Game& owner, int key);
 
     bool update(int dt) override;
-    void draw(tovi::dx::SpriteBatch& batch) override;
+    void draw(tovi::shell::SpriteBatch& batch) override;
     void hitNurse(NurseEnemy& nurse) override;
     void hitWalker(Walker& walker) override;
 

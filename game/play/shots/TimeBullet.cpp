@@ -31,7 +31,7 @@ bool TimeBullet::update(int dt)
     return true;
 }
 
-void TimeBullet::draw(tovi::dx::SpriteBatch& batch)
+void TimeBullet::draw(tovi::shell::SpriteBatch& batch)
 {
     drawSpriteAlpha(batch, record, fade.current, 320, 150);
 }

@@ -15,7 +15,7 @@ public:
     explicit TimeBullet(Game& owner);
 
     bool update(int dt) override;
-    void draw(tovi::dx::SpriteBatch& batch) override;
+    void draw(tovi::shell::SpriteBatch& batch) override;
 
     IntRamp fade;
 };

@@ -13,9 +13,9 @@
 #include "shell/Sound.h"
 #include "support/Air.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
-class AirX : public Air {
+class ArchiveMedia : public Air {
 public:
     using Air::Air;
 
@@ -24,14 +24,14 @@ public:
     // picture, 2: packed or damaged) and leave `slot` untouched; otherwise
     // the slot is emptied and receives the new texture, and the device's
     // result is returned (negative: the slot stays empty).
-    Result texture(uint32_t index, Device& device, std::unique_ptr<Texture>& slot) const;
+    bool texture(uint32_t index, Device& device, std::unique_ptr<Texture>& slot) const;
 
     // Makes a sound segment from sound entry `index` (decompressed when
     // packed). The entry's bytes replace `buffer` as soon as they are read;
     // the segment slot is emptied before the loader is asked, and the
     // loader's result is returned.
-    Result segment(uint32_t index, SegmentLoader& loader, std::unique_ptr<Segment>& segment,
-                   std::vector<uint8_t>& buffer) const;
+    bool segment(uint32_t index, SegmentLoader& loader, std::unique_ptr<Segment>& segment,
+                 std::vector<uint8_t>& buffer) const;
 };
 
-} // namespace tovi::dx
+} // namespace tovi::shell

@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/AirX.h"
+#include "shell/ArchiveMedia.h"
 
 #include "support/Error.h"
 
-namespace tovi::dx {
+namespace tovi::shell {
 
-Result AirX::texture(uint32_t index, Device& device, std::unique_ptr<Texture>& slot) const
+bool ArchiveMedia::texture(uint32_t index, Device& device, std::unique_ptr<Texture>& slot) const
 {
     if (index >= count())
         throw AirError(AirError::BadIndex);
@@ -24,8 +24,8 @@ Result AirX::texture(uint32_t index, Device& device, std::unique_ptr<Texture>& s
     return device.createTextureFromMemory(data.data(), entry.size, slot);
 }
 
-Result AirX::segment(uint32_t index, SegmentLoader& loader, std::unique_ptr<Segment>& segment,
-                     std::vector<uint8_t>& buffer) const
+bool ArchiveMedia::segment(uint32_t index, SegmentLoader& loader, std::unique_ptr<Segment>& segment,
+                           std::vector<uint8_t>& buffer) const
 {
     if (index >= count())
         throw AirError(AirError::BadIndex);
@@ -36,4 +36,4 @@ Result AirX::segment(uint32_t index, SegmentLoader& loader, std::unique_ptr<Segm
     return loader.loadSegment(buffer.data(), buffer.size(), segment);
 }
 
-} // namespace tovi::dx
+} // namespace tovi::shell

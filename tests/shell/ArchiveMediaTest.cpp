@@ -8,7 +8,7 @@
 #include "tests/shell/ShellFixtures.h"
 #include "tests/standins/RecordingDevice.h"
 
-using namespace tovi::dx;
+using namespace tovi::shell;
 using shelltest::Entry;
 
 namespace {
@@ -17,12 +17,12 @@ namespace {
 struct LoaderSpy : SegmentLoader {
     struct Made : Segment {};
     std::vector<std::vector<uint8_t>> given;
-    Result result = kOk;
-    Result loadSegment(const uint8_t* bytes, size_t size, std::unique_ptr<Segment>& out) override
+    bool result = true;
+    bool loadSegment(const uint8_t* bytes, size_t size, std::unique_ptr<Segment>& out) override
     {
         EXPECT_FALSE(out) << "the slot is emptied before the loader is asked";
         given.emplace_back(bytes, bytes + size);
-        if (result == kOk)
+        if (result)
             out = std::make_unique<Made>();
         return result;
     }
@@ -38,11 +38,11 @@ int airErrorCode(const std::function<void()>& f)
     return -1;
 }
 
-class AirXTest : public ::testing::Test {
+class ArchiveMediaTest : public ::testing::Test {
 protected:
     std::vector<uint8_t> png = shelltest::makePng(8, 4, [](int, int) { return 0xFF123456u; });
     std::vector<uint8_t> wav = shelltest::makeWav(200);
-    std::unique_ptr<AirX> air = shelltest::makeArchive({
+    std::unique_ptr<ArchiveMedia> air = shelltest::makeArchive({
         {Entry::Data, {1, 2, 3}},
         {Entry::Picture, png, 0},
         {Entry::Sound, wav, 1}, // compressed where that pays
@@ -51,16 +51,16 @@ protected:
     RecordingDevice device;
 };
 
-TEST_F(AirXTest, TextureFromAPictureEntry)
+TEST_F(ArchiveMediaTest, TextureFromAPictureEntry)
 {
     std::unique_ptr<Texture> slot;
-    ASSERT_EQ(air->texture(1, device, slot), kOk);
+    ASSERT_TRUE(air->texture(1, device, slot));
     ASSERT_TRUE(slot);
     EXPECT_EQ(slot->width(), 8);
     EXPECT_EQ(slot->height(), 4);
 }
 
-TEST_F(AirXTest, ArchiveProblemsThrowAndLeaveTheSlotAlone)
+TEST_F(ArchiveMediaTest, ArchiveProblemsThrowAndLeaveTheSlotAlone)
 {
     std::unique_ptr<Texture> slot;
     air->texture(1, device, slot);
@@ -71,40 +71,40 @@ TEST_F(AirXTest, ArchiveProblemsThrowAndLeaveTheSlotAlone)
     EXPECT_EQ(slot.get(), before);
 }
 
-TEST_F(AirXTest, AFailedTextureLeavesTheSlotEmpty)
+TEST_F(ArchiveMediaTest, AFailedTextureLeavesTheSlotEmpty)
 {
     std::unique_ptr<Texture> slot;
     air->texture(1, device, slot);
-    EXPECT_LT(air->texture(3, device, slot), 0);
+    EXPECT_FALSE(air->texture(3, device, slot));
     EXPECT_FALSE(slot);
 }
 
-TEST_F(AirXTest, SegmentGetsTheDecompressedBytes)
+TEST_F(ArchiveMediaTest, SegmentGetsTheDecompressedBytes)
 {
     ASSERT_NE(air->record(2).packedSize, 0u) << "the fixture's sound should be stored compressed";
     LoaderSpy loader;
     std::unique_ptr<Segment> segment;
     std::vector<uint8_t> buffer;
-    ASSERT_EQ(air->segment(2, loader, segment, buffer), kOk);
+    ASSERT_TRUE(air->segment(2, loader, segment, buffer));
     EXPECT_TRUE(segment);
     EXPECT_EQ(buffer, wav);
     ASSERT_EQ(loader.given.size(), 1u);
     EXPECT_EQ(loader.given[0], wav);
 }
 
-TEST_F(AirXTest, SegmentTwiceReplacesBufferAndSegment)
+TEST_F(ArchiveMediaTest, SegmentTwiceReplacesBufferAndSegment)
 {
     LoaderSpy loader;
     std::unique_ptr<Segment> segment;
     std::vector<uint8_t> buffer;
     air->segment(2, loader, segment, buffer);
-    loader.result = kFail;
-    EXPECT_LT(air->segment(2, loader, segment, buffer), 0);
+    loader.result = false;
+    EXPECT_FALSE(air->segment(2, loader, segment, buffer));
     EXPECT_FALSE(segment);
     EXPECT_EQ(buffer, wav);
 }
 
-TEST_F(AirXTest, SegmentChecksIndexAndType)
+TEST_F(ArchiveMediaTest, SegmentChecksIndexAndType)
 {
     LoaderSpy loader;
     std::unique_ptr<Segment> segment;

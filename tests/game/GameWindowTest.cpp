@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game's window as the shell is asked to make it: its menus, in their
+// order and with their starting states, its accelerator and its texts.
+#include <gtest/gtest.h>
+
+#include "content/Screen.h"
+#include "game/app/GameWindow.h"
+#include "shell/VirtualKey.h"
+
+namespace {
+
+using tovi::shell::Command;
+using tovi::shell::Menu;
+
+TEST(GameWindow, TwoMenusWithTheirItemsInOrderAndTheTitleScreenItemsGreyed)
+{
+    const tovi::shell::WindowSpec spec = kerbloom::gameWindow("t");
+    EXPECT_EQ(spec.width, content::kScreenWidth);
+    EXPECT_EQ(spec.height, content::kScreenHeight);
+    const Menu menu(spec.menu);
+    ASSERT_EQ(menu.popups().size(), 2u);
+    EXPECT_EQ(menu.popups()[0].title, "ゲーム(&G)");
+    EXPECT_EQ(menu.popups()[1].title, "設定(&O)");
+    const std::vector<std::pair<Command, std::string>> firstItems{
+        {Command::Start, "開始(&S)"}, {Command::Continue, "続きから(&C)"}, {Command::Exit, "終了(&X)"}};
+    for (size_t i = 0; i < firstItems.size(); ++i) {
+        EXPECT_EQ(menu.popups()[0].items[i].id, firstItems[i].first);
+        EXPECT_EQ(menu.popups()[0].items[i].text, firstItems[i].second);
+    }
+    EXPECT_EQ(menu.popups()[1].items[0].id, Command::ScreenMode);
+    EXPECT_EQ(menu.find(Command::ScreenMode)->text, "フルスクリーン/ウィンドウ切り替え(&F)");
+    EXPECT_EQ(menu.find(Command::ScreenMode)->shortcut, "Alt+Enter");
+    EXPECT_EQ(menu.popups()[1].items[1].id, Command::ChangeData);
+    EXPECT_EQ(menu.find(Command::ChangeData)->text, "データ変更(&D)");
+    for (const Command greyed : {Command::Continue, Command::ChangeData})
+        EXPECT_FALSE(menu.isEnabled(greyed));
+    for (const Command usable : {Command::Start, Command::Exit, Command::ScreenMode, Command::KeyHints})
+        EXPECT_TRUE(menu.isEnabled(usable));
+}
+
+TEST(GameWindow, WindowSizesLoudnessAndKeyHintsFollowInTheSettings)
+{
+    const Menu menu(kerbloom::gameWindow("t").menu);
+    EXPECT_EQ(menu.find(tovi::shell::windowSizeCommand(2))->text, "ウィンドウサイズ ×2(&2)");
+    EXPECT_EQ(menu.find(Command::MusicVolume)->text, "音楽の音量: 切");
+    EXPECT_EQ(menu.find(tovi::shell::effectVolumeCommand(tovi::shell::kVolumeSteps))->text, "効果音の音量: 最大");
+    EXPECT_EQ(menu.find(Command::KeyHints)->text, "キー表示を常に出す(&K)");
+    EXPECT_FALSE(menu.isChecked(Command::KeyHints));
+}
+
+TEST(GameWindow, AltReturnSwitchesTheScreenModeAndTheTextsAreTheGames)
+{
+    const tovi::shell::WindowSpec spec = kerbloom::gameWindow("t");
+    ASSERT_EQ(spec.accelerators.size(), 1u);
+    EXPECT_EQ(spec.accelerators[0].key, tovi::shell::vk::Return);
+    EXPECT_EQ(spec.accelerators[0].modifiers, (tovi::shell::KeyModifiers{.alt = true}));
+    EXPECT_EQ(spec.accelerators[0].command, Command::ScreenMode);
+    EXPECT_EQ(spec.startupText, "初期化中・・・");
+    EXPECT_EQ(spec.pauseText, "一時停止中");
+}
+
+} // namespace

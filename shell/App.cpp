@@ -114,6 +114,10 @@ void App::create(WindowSpec spec)
 void App::startVideo()
 {
     const bool asked = !requestedVideoDriver().empty();
+    // The close box arrives once, as the window's own event: SDL would follow
+    // it with a quit, which a program that asks first would take as a second
+    // request.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::string reason = SDL_GetError();
         std::replace(reason.begin(), reason.end(), '\n', ' ');

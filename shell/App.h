@@ -87,7 +87,7 @@ public:
     // The window at factor times the game area (in the desktop's units),
     // back from full screen first. Refused when it would not fit.
     bool setWindowSize(int factor);
-    // onLostDevice, reset, onResetDevice; the first failure's code.
+    // onLostDevice, reset, onResetDevice; false at the first failure.
     bool resetDevice();
     // Called every 100 ms while the device is lost. Throws
     // "ロストしたデバイスの復帰失敗" when it cannot be brought back.
@@ -136,6 +136,8 @@ protected:
     virtual void onWindowState(WindowState /*state*/) {}
     // Game time stopped or goes on again (PauseOwner).
     virtual void onPause(bool /*paused*/) {}
+    // The window's close box (no dialog up): the default closes at once.
+    virtual void onCloseRequest();
 
 private:
     // InputTarget

@@ -245,6 +245,11 @@ void App::closeRequested()
         dialogTookInput();
         return;
     }
+    onCloseRequest();
+}
+
+void App::onCloseRequest()
+{
     closeWindow();
 }
 

@@ -19,6 +19,7 @@ namespace tovi::shell {
 namespace {
 
 constexpr const char* kNoSoundCard = "サウンドカードがありません";
+constexpr const char* kSilentDriver = "dummy";
 constexpr const char* kSoundLoadFailed = "サウンドロード失敗";
 
 constexpr int kChannels = 64;
@@ -52,11 +53,15 @@ void reportMixer(const char* step)
 // The audio device and the mixer, open for as long as this lives.
 class SoundSet::Mixer : public SegmentLoader {
 public:
-    Mixer()
+    explicit Mixer(bool silent)
     {
+        if (silent)
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, kSilentDriver, SDL_HINT_OVERRIDE);
+        else
+            SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             reportMixer("audio");
-            throw Exception(kNoSoundCard);
+            throw NoSoundDevice(kNoSoundCard);
         }
         Mix_Init(MIX_INIT_OGG);
         // The standard sounds are 16-bit mono at 22050 Hz: a device in their
@@ -66,7 +71,7 @@ public:
         if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, kMixChannels, kMixBufferFrames, nullptr, 0) != 0) {
             reportMixer("open");
             close(false);
-            throw Exception(kNoSoundCard);
+            throw NoSoundDevice(kNoSoundCard);
         }
         if (Mix_AllocateChannels(kChannels) != kChannels || Mix_ReserveChannels(1) != 1) {
             reportMixer("channels");
@@ -120,7 +125,7 @@ void SoundSet::startUp()
     for (auto& slot : slots_)
         slot = SoundSlot{};
     mixer_.reset();
-    mixer_ = std::make_unique<Mixer>();
+    mixer_ = std::make_unique<Mixer>(silent_);
     setVolumes(musicVolume_, effectVolume_);
 }
 

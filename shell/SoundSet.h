@@ -16,6 +16,12 @@ namespace tovi::shell {
 
 class ArchiveMedia;
 
+// No audio device could be opened: the program may say how to start without.
+class NoSoundDevice : public Exception {
+public:
+    using Exception::Exception;
+};
+
 class SoundSet : public SoundPlayer {
 public:
     explicit SoundSet(int count = 18);
@@ -23,10 +29,13 @@ public:
     SoundSet(const SoundSet&) = delete;
     SoundSet& operator=(const SoundSet&) = delete;
 
-    // Opens the audio device and the mixer. Throws tovi::shell::Exception
+    // Opens the audio device and the mixer. Throws NoSoundDevice
     // "サウンドカードがありません" when there is no audio device and
-    // "DirectMusicの初期化に失敗" for any other failure (detail on stderr).
+    // tovi::shell::Exception "DirectMusicの初期化に失敗" for any other
+    // failure (detail on stderr). Once told to play silently, it opens SDL's
+    // silent driver instead, which needs no device and plays nothing.
     void startUp();
+    void playSilently() { silent_ = true; }
     bool started() const;
 
     // Loads sound entry `entry` of `archive` into `slot`. Archive problems
@@ -65,6 +74,7 @@ private:
     const SoundSlot* slotAt(int slot) const;
 
     std::unique_ptr<Mixer> mixer_;
+    bool silent_ = false;
     std::vector<SoundSlot> slots_;
     int musicVolume_ = kFullVolume;
     int effectVolume_ = kFullVolume;

@@ -17,6 +17,18 @@
 #include "support/Error.h"
 
 namespace kerbloom {
+namespace {
+
+constexpr const char* kQuitQuestion = "ゲームを終了しますか？";
+constexpr const char* kQuestionCaption = "確認 [Kerbloom]";
+
+// Where leaving would throw away a stage under way.
+bool midPlay()
+{
+    return currentScene == Task::Ready || currentScene == Task::Play;
+}
+
+} // namespace
 
 GameApp::GameApp(LaunchOptions options)
     : recorder_(game_, content::versionNumber()), options_(std::move(options)), settingsFile_(Settings::defaultPath()),
@@ -46,6 +58,8 @@ void GameApp::onDeviceCreated()
 void GameApp::onStart()
 {
     game_.menu = menu();
+    if (options_.silent || !settings_.soundOn)
+        game_.soundSet.playSilently();
     game_.start(*device(), findStandardArchive(options_.programDir));
     applySettings();
 }
@@ -122,6 +136,27 @@ bool GameApp::pauseKey(int key)
     return true;
 }
 
+void GameApp::onCloseRequest()
+{
+    leave(true);
+}
+
+void GameApp::leave(bool closeBox)
+{
+    if (!midPlay()) {
+        if (closeBox)
+            App::onCloseRequest();
+        else
+            postClose();
+        return;
+    }
+    tovi::shell::showMessageBox(*this, kQuitQuestion, kQuestionCaption, tovi::shell::MessageBoxButtons::YesNo,
+                                [this](tovi::shell::Answer answer) {
+                                    if (answer == tovi::shell::Answer::Yes)
+                                        App::onCloseRequest();
+                                });
+}
+
 void GameApp::onCommand(tovi::shell::Command command)
 {
     using tovi::shell::Command;
@@ -130,7 +165,7 @@ void GameApp::onCommand(tovi::shell::Command command)
         guarded([&] { game_.titleTask.start(); });
         return;
     case Command::Exit:
-        postClose();
+        leave(false);
         return;
     case Command::ScreenMode:
         toggleScreenMode();

@@ -19,6 +19,7 @@ namespace kerbloom {
 struct LaunchOptions {
     std::string programDir;                      // where the program file is
     std::optional<std::string> testPlayPassword; // the text after a leading "@"
+    bool silent = false;                         // no audio device, whatever the settings say
 };
 
 inline constexpr const char* kDataErrorText = "追加データのエラー";
@@ -43,8 +44,12 @@ protected:
     void onCommand(tovi::shell::Command command) override;
     void onActivate(bool active) override;
     void onPause(bool paused) override;
+    void onCloseRequest() override;
 
 private:
+    // 終了 and the close box: mid-play they ask first, elsewhere they close
+    // at once.
+    void leave(bool closeBox);
     // Runs a step of the game; an add-on error falls back to the standard
     // data, any other error is shown and the window closes once it is read.
     void guarded(const std::function<void()>& step);

@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/app/ProgramEntry.h"
-#include "game/app/GameWindow.h"
 
 #include <cstdio>
 #include <cstring>
@@ -12,8 +11,10 @@
 
 #include "content/VersionText.h"
 #include "game/app/GameApp.h"
+#include "game/app/GameWindow.h"
 #include "game/replay/ReplayVerification.h"
 #include "shell/MessageBox.h"
+#include "shell/SoundSet.h"
 #include "shell/StartError.h"
 #include "support/Error.h"
 
@@ -21,9 +22,10 @@ namespace kerbloom {
 namespace {
 
 constexpr const char* kUsage =
-    "使い方: kerbloom [@パスワード]\n"
+    "使い方: kerbloom [--nosound] [@パスワード]\n"
     "\n"
     "  @パスワード   選んだ追加データの編集パスワードと一致すればテストプレイになります\n"
+    "  --nosound     音を出さずに始めます (サウンドカードがなくても遊べます)\n"
     "  --replay ファイル --verify\n"
     "                リプレイを画面なしで再生し、記録どおりなら 0 で、違えば最初の違いを示して終了します\n"
     "  --help        この説明を表示して終了します\n"
@@ -31,6 +33,9 @@ constexpr const char* kUsage =
 
 // What launchers and scripts see when the game could not start.
 constexpr int kStartFailed = 1;
+
+constexpr const char* kSilentOption = "--nosound";
+constexpr const char* kSilentStartHint = "\n\n音を出さずに遊ぶには kerbloom --nosound で起動して下さい。";
 
 // The arguments stay readable by every local user (the process list) for as
 // long as the game runs; once the password is taken, they are blanked.
@@ -63,7 +68,11 @@ std::string programDirectory(const char* argv0)
 
 int runGame(int argc, char** argv)
 {
-    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // First only: a password is the whole rest of the line, spaces and all.
+    const bool silent = !arguments.empty() && arguments.front() == kSilentOption;
+    if (silent)
+        arguments.erase(arguments.begin());
     if (arguments.size() == 1 && arguments[0] == "--help") {
         std::cout << kUsage;
         return 0;
@@ -77,6 +86,7 @@ int runGame(int argc, char** argv)
     LaunchOptions options;
     options.programDir = programDirectory(argc > 0 ? argv[0] : nullptr);
     options.testPlayPassword = testPlayPasswordOf(arguments);
+    options.silent = silent;
     if (options.testPlayPassword)
         hideArguments(argc, argv);
     std::string failure;
@@ -93,6 +103,8 @@ int runGame(int argc, char** argv)
         // The running copy has been asked to come forward: not a failure.
         tovi::shell::desktopMessage(error.message(), kErrorCaption);
         return 0;
+    } catch (const tovi::shell::NoSoundDevice& error) {
+        failure = error.message() + kSilentStartHint;
     } catch (const tovi::Error& error) {
         failure = error.message();
     }

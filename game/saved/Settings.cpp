@@ -22,6 +22,7 @@ constexpr Key kWindowScale{"screen", "window_scale"};
 constexpr Key kMusicVolume{"sound", "music_volume"};
 constexpr Key kEffectVolume{"sound", "effect_volume"};
 constexpr Key kKeyHints{"play", "key_hints"};
+constexpr Key kSoundOn{"sound", "enabled"};
 constexpr Key kDataSet{"data", "package"};
 
 const std::string* find(const IniSections& sections, Key key)
@@ -94,6 +95,7 @@ Settings Settings::from(const IniSections& sections)
     readInt(sections, kMusicVolume, settings.musicVolume, 0, kVolumeSteps);
     readInt(sections, kEffectVolume, settings.effectVolume, 0, kVolumeSteps);
     readBool(sections, kKeyHints, settings.keyHints);
+    readBool(sections, kSoundOn, settings.soundOn);
     if (const std::string* dataSet = find(sections, kDataSet))
         settings.dataSet = *dataSet;
     return settings;
@@ -113,6 +115,7 @@ bool Settings::save(IniFile& file) const
     put(sections, kMusicVolume, std::to_string(musicVolume));
     put(sections, kEffectVolume, std::to_string(effectVolume));
     put(sections, kKeyHints, boolText(keyHints));
+    put(sections, kSoundOn, boolText(soundOn));
     put(sections, kDataSet, dataSet);
     return file.write(sections);
 }

@@ -20,6 +20,7 @@ struct Settings {
     int musicVolume = kVolumeSteps;
     int effectVolume = kVolumeSteps;
     bool keyHints = false; // labels on the cover for the whole play
+    bool soundOn = true;   // false: the game starts silently, without an audio device
     std::string dataSet;   // the chosen package's path; empty for the standard data
 
     bool operator==(const Settings&) const = default;

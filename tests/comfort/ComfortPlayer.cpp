@@ -3,13 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tests/comfort/ComfortPlayer.h"
-#include "game/app/GameWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "game/app/GameWindow.h"
 #include "game/play/CoverCells.h"
 #include "game/play/KeyLayout.h"
 #include "support/Error.h"

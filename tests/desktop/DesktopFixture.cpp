@@ -26,10 +26,17 @@ ChildProcess::Environment DesktopFixture::playerEnvironment(const ChildProcess::
     return env;
 }
 
-std::unique_ptr<ChildProcess> DesktopFixture::startGame(const XServer& x, const std::string& program)
+std::unique_ptr<ChildProcess> DesktopFixture::startGame(const XServer& x, const std::string& program,
+                                                        const std::vector<std::string>& arguments,
+                                                        const ChildProcess::Environment& extra)
 {
     const std::string log = dir.path() + "/game" + std::to_string(++started_) + ".err";
-    return std::make_unique<ChildProcess>(std::vector<std::string>{program}, playerEnvironment(x.environment()), log);
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    ChildProcess::Environment environment = playerEnvironment(x.environment());
+    for (const auto& [name, value] : extra)
+        environment[name] = value;
+    return std::make_unique<ChildProcess>(argv, environment, log);
 }
 
 // xdotool matches a title against the window's legacy name, which SDL does

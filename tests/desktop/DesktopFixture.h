@@ -25,7 +25,10 @@ protected:
 
     // A player's folders and the given display; headless drivers removed.
     ChildProcess::Environment playerEnvironment(const ChildProcess::Environment& display) const;
-    std::unique_ptr<ChildProcess> startGame(const XServer& x, const std::string& program = KERBLOOM_PROGRAM);
+    // The game with these arguments and these variables on top of the player's.
+    std::unique_ptr<ChildProcess> startGame(const XServer& x, const std::string& program = KERBLOOM_PROGRAM,
+                                            const std::vector<std::string>& arguments = {},
+                                            const ChildProcess::Environment& extra = {});
     // The visible window with exactly this title, or empty after the limit.
     std::string waitForWindow(const XServer& x, const std::string& title,
                               std::chrono::milliseconds limit = std::chrono::seconds(20)) const;

@@ -87,6 +87,33 @@ TEST_P(StartError, ShowsItsBoxOnTheDesktopAndExitsNonZeroOnceItIsClosed)
 
 INSTANTIATE_TEST_SUITE_P(Desktop, StartError, ::testing::Values("missing", "truncated"));
 
+// Without an audio device the game stops with the message and says how to
+// start silently; started so, it plays.
+class NoSoundDevice : public DesktopFixture {};
+
+TEST_F(NoSoundDevice, StopsWithTheMessageUnlessStartedSilently)
+{
+    XServer x(1024, 768, true, dir.path());
+    const ChildProcess::Environment nowhere{{"SDL_AUDIODRIVER", "nowhere"}};
+    const auto loud = startGame(x, KERBLOOM_PROGRAM, {}, nowhere);
+    const std::string box = waitForWindow(x, kErrorTitle);
+    ASSERT_FALSE(box.empty()) << textOf(dir.path() + "/game1.err");
+    x.pressKeys(box, {"Return"});
+    EXPECT_EQ(loud->waitFor(10s), 1);
+    const std::string said = textOf(dir.path() + "/game1.err");
+    EXPECT_NE(said.find("サウンドカードがありません"), std::string::npos) << said;
+    EXPECT_NE(said.find("kerbloom --nosound"), std::string::npos) << said;
+
+    const auto silent = startGame(x, KERBLOOM_PROGRAM, {"--nosound"}, nowhere);
+    const std::string window = waitForWindow(x, kGameTitle);
+    ASSERT_FALSE(window.empty()) << textOf(dir.path() + "/game2.err");
+    x.focus(window);
+    x.pressKeys(window, {"space"});
+    EXPECT_TRUE(silent->running());
+    silent->terminate();
+    EXPECT_EQ(silent->waitFor(10s), 0);
+}
+
 class SecondStart : public DesktopFixture {};
 
 TEST_F(SecondStart, BringsTheRunningWindowForwardShowsTheMessageAndExitsZero)

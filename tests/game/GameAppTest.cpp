@@ -44,6 +44,7 @@ private:
 class OpenGameApp : public GameApp {
 public:
     OpenGameApp() : GameApp(LaunchOptions{}) {}
+    using GameApp::onCommand;
     using GameApp::onKey;
 };
 
@@ -122,6 +123,56 @@ TEST(GameApp, AutoRepeatedKeysDoNotReachTheTasks)
     app.onKey(KeyEvent::press(kSpaceKey, true));
     app.onKey(KeyEvent::press(kSpaceKey, true));
     EXPECT_EQ(probe.keys, std::vector<int>{kSpaceKey});
+}
+
+// Mid-play, 終了 and the close box ask first, Enter answering はい and Escape
+// いいえ; on the title they close at once.
+TEST(GameApp, LeavingMidPlayAsksFirst)
+{
+    struct LeaveCase {
+        const char* what;
+        int scene;
+        bool closeBox;
+        std::vector<SDL_Keycode> answers; // each but the last keeps the game
+    };
+    const LeaveCase cases[] = {
+        {"the close box on the title", Task::Title, true, {}},
+        {"終了 mid-play, no then yes", Task::Play, false, {SDLK_ESCAPE, SDLK_RETURN}},
+        {"the close box while the player gets ready", Task::Ready, true, {SDLK_RETURN}},
+    };
+    for (const LeaveCase& c : cases) {
+        OpenGameApp app;
+        app.create(gameWindow("KerbloomLeaveTest-" + std::to_string(::getpid()), tovi::shell::DeviceKind::Software));
+        currentScene = c.scene;
+        auto ask = [&] {
+            SDL_Event close{};
+            close.type = SDL_WINDOWEVENT;
+            close.window.event = SDL_WINDOWEVENT_CLOSE;
+            close.window.windowID = SDL_GetWindowID(app.window());
+            if (c.closeBox)
+                app.offer(close);
+            else
+                app.onCommand(tovi::shell::Command::Exit);
+        };
+        testing::internal::CaptureStderr();
+        ask();
+        for (size_t i = 0; i < c.answers.size(); ++i) {
+            ASSERT_TRUE(app.dialogUp()) << c.what;
+            ASSERT_NE(app.window(), nullptr) << c.what << ": nothing closes before the answer";
+            SDL_Event answer{};
+            answer.type = SDL_KEYDOWN;
+            answer.key.keysym.sym = c.answers[i];
+            app.offer(answer);
+            if (i + 1 < c.answers.size()) {
+                EXPECT_FALSE(app.dialogUp()) << c.what;
+                ask();
+            }
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.find("ゲームを終了しますか？") != std::string::npos, !c.answers.empty()) << c.what;
+        EXPECT_EQ(app.window(), nullptr) << c.what;
+    }
+    currentScene = Task::Title;
 }
 
 // During play Escape and Pause stop game time and start it again; the field

@@ -3,9 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tests/game/GameFixture.h"
-#include "game/app/GameWindow.h"
 
 #include <map>
+
+#include "game/app/GameWindow.h"
 
 namespace kerbloom::test {
 

@@ -44,6 +44,7 @@ TEST_F(SettingsTest, WhatIsSavedComesBackAndAMissingFileGivesTheDefaults)
     chosen.musicVolume = 0;
     chosen.effectVolume = 2;
     chosen.keyHints = true;
+    chosen.soundOn = false;
     chosen.dataSet = "/home/player/.local/share/kerbloom/夏 休み.ZUDA";
     ASSERT_TRUE(chosen.save(path)); // its folders are made on the way
     EXPECT_EQ(Settings::load(path), chosen);

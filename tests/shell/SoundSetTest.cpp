@@ -135,6 +135,20 @@ TEST(SoundSetStartUp, NoAudioDeviceIsReportedAsNoSoundCard)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
+TEST(SoundSetStartUp, PlayingSilentlyNeedsNoAudioDevice)
+{
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        SoundSet silent;
+        silent.playSilently();
+        silent.startUp();
+        EXPECT_TRUE(silent.started());
+    }
+    SoundSet loud;
+    EXPECT_EQ(startUpMessage(loud), "サウンドカードがありません") << "only the one told to is silent";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 TEST(SoundSetStartUp, WithoutStartUpNothingPlays)
 {
     SoundSet sound;

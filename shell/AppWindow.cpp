@@ -138,6 +138,7 @@ void App::toggleScreenMode()
     if (menuShown())
         hideMenuBar();
     screen_->show(!screen_->windowed());
+    updateSizeItems();
     if (!resetDevice())
         postClose();
     pause_.set(PauseOwner::Reason::Switching, false);
@@ -157,7 +158,7 @@ bool App::setWindowSize(int factor)
 void App::updateSizeItems()
 {
     if (menu_ && screen_)
-        screen_->enableSizeItems(*menu_);
+        screen_->markSizeItems(*menu_);
 }
 
 // The window's real size changed (the user, the window manager or a size
@@ -168,6 +169,7 @@ void App::onResized()
     if (!device_)
         return;
     screen_->onResized();
+    updateSizeItems();
     if (pause_.paused() || !running_)
         repaint();
 }

@@ -43,10 +43,15 @@ void ScreenModes::onResized()
     placeGameArea();
 }
 
-void ScreenModes::enableSizeItems(Menu& menu) const
+void ScreenModes::markSizeItems(Menu& menu) const
 {
-    for (int factor = 1; factor <= kWindowSizeCount; ++factor)
-        menu.enableItem(windowSizeCommand(factor), sizes_.fits(factor));
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    for (int factor = 1; factor <= kWindowSizeCount; ++factor) {
+        const Command size = windowSizeCommand(factor);
+        menu.enableItem(size, sizes_.fits(factor));
+        menu.checkItem(size, windowed_ && width == width_ * factor && height == height_ * factor + stripHeight_);
+    }
 }
 
 Rect ScreenModes::windowGeometry()

@@ -36,8 +36,9 @@ public:
     void onResized();
     // Where the game area lies in the current mode.
     void placeGameArea();
-    // Greys the window sizes that do not fit the desktop.
-    void enableSizeItems(Menu& menu) const;
+    // Greys the window sizes that do not fit the desktop and ticks the one
+    // the window has, if any.
+    void markSizeItems(Menu& menu) const;
 
 private:
     // The window's client rectangle as the window system really has it.

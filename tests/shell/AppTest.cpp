@@ -283,13 +283,22 @@ TEST(App, AltReturnSwitchesToFullScreenAndBackToTheCreationPlace)
     int x0 = 0, y0 = 0, w0 = 0, h0 = 0;
     SDL_GetWindowPosition(app.window(), &x0, &y0);
     SDL_GetWindowSize(app.window(), &w0, &h0);
+    // The window size the window has is ticked; full screen has none.
+    auto tickedSize = [](TestApp& a) {
+        for (int factor = 1; factor <= kWindowSizeCount; ++factor)
+            if (a.menu()->isChecked(windowSizeCommand(factor)))
+                return factor;
+        return 0;
+    };
+    EXPECT_EQ(tickedSize(app), 1);
     app.steps = {[](TestApp& a) {
                      a.key(SDLK_LALT, true, false, KMOD_LALT);
                      a.key(SDLK_RETURN, true, false, KMOD_LALT);
                      a.key(SDLK_RETURN, true, true, KMOD_LALT); // held: no second switch
                  },
-                 [](TestApp& a) {
+                 [&](TestApp& a) {
                      EXPECT_FALSE(a.windowed());
+                     EXPECT_EQ(tickedSize(a), 0);
                      EXPECT_FALSE(a.clock().paused());
                      SDL_SetWindowPosition(a.window(), 7, 9);
                      a.key(SDLK_RETURN, true, false, KMOD_LALT);
@@ -300,7 +309,10 @@ TEST(App, AltReturnSwitchesToFullScreenAndBackToTheCreationPlace)
                      SDL_GetWindowPosition(a.window(), &x, &y);
                      SDL_GetWindowSize(a.window(), &w, &h);
                      EXPECT_EQ(std::make_tuple(x, y, w, h), std::make_tuple(x0, y0, w0, h0));
-                 }};
+                     EXPECT_EQ(tickedSize(a), 1);
+                     SDL_SetWindowSize(a.window(), w0 + 100, h0);
+                 },
+                 [&](TestApp& a) { EXPECT_EQ(tickedSize(a), 0) << "a size of the user's own"; }};
     app.run();
     EXPECT_EQ(app.lost, 2);
     EXPECT_EQ(app.reset, 2);

@@ -29,7 +29,6 @@
 #include "maker/ReplacingFile.h"
 #include "support/Air.h"
 #include "support/Error.h"
-#include "support/FileStream.h"
 #include "support/Random.h"
 
 namespace maker {
@@ -260,18 +259,6 @@ QColor parseBackground(const std::string& text)
     return colour;
 }
 
-void writeWhole(const std::string& target, const std::vector<uint8_t>& bytes)
-{
-    ReplacingFile file(target);
-    file.writeWith([&] {
-        tovi::FileWriteStream out(file.workPath());
-        out.write(bytes.data(), static_cast<uint32_t>(bytes.size()));
-        out.flush();
-        out.close();
-    });
-    file.commit();
-}
-
 int fit(const Arguments& a, std::ostream& out)
 {
     expectPositional(a, 1, "fit SOURCE -o OUT.png [--crop X,Y,W,H]");
@@ -290,7 +277,7 @@ int fit(const Arguments& a, std::ostream& out)
     const QColor background = parseBackground(a.option("--background").value_or("#ffffff"));
     const int quality = parseQuality(a.option("--quality").value_or(std::to_string(PictureFit::kDefaultJpegQuality)));
     const QImage fitted = PictureFit::fit(picture, frame, background);
-    writeWhole(*target, PictureFit::encode(fitted, PictureFit::encodingFor(*target), quality));
+    ReplacingFile::writeWhole(*target, PictureFit::encode(fitted, PictureFit::encodingFor(*target), quality));
     out << *target << ": " << PictureFit::kWidth << " × " << PictureFit::kHeight << " (元の画像の " << frame.x() << ","
         << frame.y() << "," << frame.width() << "," << frame.height() << " から)\n";
     return 0;

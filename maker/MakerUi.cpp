@@ -5,6 +5,7 @@
 #include "maker/MakerUi.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QFileDialog>
@@ -268,6 +269,16 @@ void setTabOrder(std::initializer_list<QWidget*> widgets)
 QString fileTitle(const std::string& path)
 {
     return QFileInfo(QString::fromStdString(path)).fileName();
+}
+
+WaitCursor::WaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    QApplication::restoreOverrideCursor();
 }
 
 } // namespace maker

@@ -10,6 +10,7 @@
 #include <string>
 
 #include <QDialog>
+#include <QString>
 
 #include "maker/StageRecord.h"
 
@@ -31,6 +32,10 @@ public:
 
     // The edited stage; meaningful after the dialog ended with OK.
     const StageRecord& record() const { return record_; }
+
+    // Pictures fitted to 640 x 480 go beside this project file; without
+    // one, beside their source.
+    void setProjectPath(const QString& path) { projectPath_ = path; }
 
     void accept() override;
 
@@ -54,6 +59,7 @@ private:
     int shownTab_ = 0;
     int stage_ = 0;
     QTimer* previewDelay_;
+    QString projectPath_;
 };
 
 } // namespace maker

@@ -22,6 +22,7 @@
 #include "maker/PackageBuilder.h"
 #include "maker/PackageReader.h"
 #include "maker/PasswordSource.h"
+#include "maker/PictureData.h"
 #include "maker/PictureFit.h"
 #include "maker/PictureLoadError.h"
 #include "maker/Project.h"
@@ -177,11 +178,28 @@ bool entryIntact(const tovi::Air& air, uint32_t index)
     }
 }
 
-const char* entryState(const tovi::Air& air, uint32_t index)
+// What is wrong with a stored picture as its decoder finds it, or nothing.
+std::optional<std::string> pictureDamage(const tovi::Air& air, uint32_t index)
+{
+    try {
+        PictureData::checkStored(air.read(index, true), {});
+    } catch (const PictureLoadError& e) {
+        return e.cause();
+    }
+    return std::nullopt;
+}
+
+std::string entryState(const tovi::Air& air, uint32_t index)
 {
     if (overlongText(air.record(index), index))
         return "長すぎます";
-    return entryIntact(air, index) ? "OK" : "異常";
+    if (!entryIntact(air, index))
+        return "異常";
+    // A picture is decoded whole, as the game would, before it is called OK.
+    if (air.record(index).type == tovi::kPictureEntry)
+        if (const std::optional<std::string> damage = pictureDamage(air, index))
+            return "異常: " + *damage;
+    return "OK";
 }
 
 std::string authorOf(const tovi::Air& air)

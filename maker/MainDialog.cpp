@@ -4,7 +4,6 @@
 
 #include "maker/MainDialog.h"
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -342,7 +341,7 @@ int MainDialog::selectedRow() const
 void MainDialog::addStage(const std::string& picture)
 {
     StageEditor editor(this, StageRecord{picture, {}, {}, {}}, static_cast<int>(stages_.size()) + 1);
-    editor.setProjectPath(projectPath_);
+    editor.setPlaces(projectPath_, pictureFolder_);
     if (editor.exec() != QDialog::Accepted)
         return;
     StageList after{stages_, selectedRow()};
@@ -383,7 +382,7 @@ void MainDialog::changeStage()
         return;
     }
     StageEditor editor(this, stages_[row], row + 1);
-    editor.setProjectPath(projectPath_);
+    editor.setPlaces(projectPath_, pictureFolder_);
     if (editor.exec() != QDialog::Accepted || editor.record() == stages_[row])
         return;
     StageList after{stages_, row};
@@ -536,7 +535,6 @@ void MainDialog::reopen(const QString& path)
         // The title shows the name the package recorded; the folder it was
         // extracted to is the maker's own.
         pictureFolder_ = folder.path();
-        contents.titlePath = std::filesystem::path(contents.titlePath).filename().string();
         replaceContents(contents);
     });
 }
@@ -653,10 +651,7 @@ PackageContents MainDialog::contents() const
 
 std::string MainDialog::titlePath() const
 {
-    const std::string shown = text(titleField_);
-    if (pictureFolder_.empty() || shown.empty() || shown.starts_with('/'))
-        return shown;
-    return pictureFolder_ + "/" + shown;
+    return pictureBehind(text(titleField_), pictureFolder_);
 }
 
 void MainDialog::replaceContents(const PackageContents& contents)
@@ -665,7 +660,7 @@ void MainDialog::replaceContents(const PackageContents& contents)
     undo_->clear();
     projectPath_.clear();
     setFieldText(passwordField_, {});
-    setFieldText(titleField_, QString::fromStdString(contents.titlePath));
+    setFieldText(titleField_, shownPicture(contents.titlePath, pictureFolder_));
     setFieldText(authorField_, QString::fromStdString(contents.author));
     showStages({contents.stages, -1});
     // As the dialog gives it back: a title shown by name is the picture's path.

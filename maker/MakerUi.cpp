@@ -4,6 +4,8 @@
 
 #include "maker/MakerUi.h"
 
+#include <filesystem>
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCoreApplication>
@@ -279,6 +281,21 @@ WaitCursor::WaitCursor()
 WaitCursor::~WaitCursor()
 {
     QApplication::restoreOverrideCursor();
+}
+
+QString shownPicture(const std::string& path, const std::string& folder)
+{
+    const std::filesystem::path picture(path);
+    if (folder.empty() || picture.parent_path() != std::filesystem::path(folder))
+        return QString::fromStdString(path);
+    return QString::fromStdString(picture.filename().string());
+}
+
+std::string pictureBehind(const std::string& shown, const std::string& folder)
+{
+    if (folder.empty() || shown.empty() || shown.starts_with('/'))
+        return shown;
+    return folder + "/" + shown;
 }
 
 } // namespace maker

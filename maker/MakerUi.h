@@ -97,4 +97,10 @@ void setTabOrder(std::initializer_list<QWidget*> widgets);
 // The list item text of a stage: the picture's file name without its folder.
 QString fileTitle(const std::string& path);
 
+// A reopened package's pictures lie in a folder of the maker's own: a field
+// shows such a picture by the name the package recorded, any other path as it
+// is, and a bare name shown stands for the picture of that name there.
+QString shownPicture(const std::string& path, const std::string& folder);
+std::string pictureBehind(const std::string& shown, const std::string& folder);
+
 } // namespace maker

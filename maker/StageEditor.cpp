@@ -135,8 +135,7 @@ StageEditor::StageEditor(QWidget* owner, const StageRecord& record, int stage)
             ByteLimitValidator::setUnlimitedText(pathField_, fitted);
     });
     check->check(record_.picturePath);
-    connect(pathField_, &QLineEdit::textChanged, this,
-            [this, check] { check->check(pathField_->text().toStdString()); });
+    connect(pathField_, &QLineEdit::textChanged, this, [this, check] { check->check(picturePath()); });
 
     auto* anchors = new Anchors(this);
     anchors->add(check, Anchors::GrowX | Anchors::MoveY);
@@ -156,6 +155,18 @@ StageEditor::StageEditor(QWidget* owner, const StageRecord& record, int stage)
     sendFileDropsToWindow(this);
     maker::setTabOrder({pathField_, browseButton, tabs_, messageField_, ok, cancel, fit});
     pathField_->setFocus();
+}
+
+void StageEditor::setPlaces(const QString& projectPath, const std::string& pictureFolder)
+{
+    projectPath_ = projectPath;
+    pictureFolder_ = pictureFolder;
+    ByteLimitValidator::setUnlimitedText(pathField_, shownPicture(record_.picturePath, pictureFolder_));
+}
+
+std::string StageEditor::picturePath() const
+{
+    return pictureBehind(pathField_->text().toStdString(), pictureFolder_);
 }
 
 std::string& StageEditor::message(int tab)
@@ -179,7 +190,7 @@ void StageEditor::showTab(int tab)
 void StageEditor::accept()
 {
     storeShownMessage();
-    record_.picturePath = pathField_->text().toStdString();
+    record_.picturePath = picturePath();
     if (record_.picturePath.empty()) {
         warn(this, "画像ファイルが指定されていません。");
         return;

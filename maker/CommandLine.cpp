@@ -22,6 +22,7 @@
 #include "maker/PackageBuilder.h"
 #include "maker/PackageReader.h"
 #include "maker/PasswordSource.h"
+#include "maker/PictureData.h"
 #include "maker/PictureFit.h"
 #include "maker/PictureLoadError.h"
 #include "maker/Project.h"
@@ -29,7 +30,6 @@
 #include "maker/ReplacingFile.h"
 #include "support/Air.h"
 #include "support/Error.h"
-#include "support/FileStream.h"
 #include "support/Random.h"
 
 namespace maker {
@@ -178,11 +178,28 @@ bool entryIntact(const tovi::Air& air, uint32_t index)
     }
 }
 
-const char* entryState(const tovi::Air& air, uint32_t index)
+// What is wrong with a stored picture as its decoder finds it, or nothing.
+std::optional<std::string> pictureDamage(const tovi::Air& air, uint32_t index)
+{
+    try {
+        PictureData::checkStored(air.read(index, true), {});
+    } catch (const PictureLoadError& e) {
+        return e.cause();
+    }
+    return std::nullopt;
+}
+
+std::string entryState(const tovi::Air& air, uint32_t index)
 {
     if (overlongText(air.record(index), index))
         return "長すぎます";
-    return entryIntact(air, index) ? "OK" : "異常";
+    if (!entryIntact(air, index))
+        return "異常";
+    // A picture is decoded whole, as the game would, before it is called OK.
+    if (air.record(index).type == tovi::kPictureEntry)
+        if (const std::optional<std::string> damage = pictureDamage(air, index))
+            return "異常: " + *damage;
+    return "OK";
 }
 
 std::string authorOf(const tovi::Air& air)
@@ -260,18 +277,6 @@ QColor parseBackground(const std::string& text)
     return colour;
 }
 
-void writeWhole(const std::string& target, const std::vector<uint8_t>& bytes)
-{
-    ReplacingFile file(target);
-    file.writeWith([&] {
-        tovi::FileWriteStream out(file.workPath());
-        out.write(bytes.data(), static_cast<uint32_t>(bytes.size()));
-        out.flush();
-        out.close();
-    });
-    file.commit();
-}
-
 int fit(const Arguments& a, std::ostream& out)
 {
     expectPositional(a, 1, "fit SOURCE -o OUT.png [--crop X,Y,W,H]");
@@ -290,7 +295,7 @@ int fit(const Arguments& a, std::ostream& out)
     const QColor background = parseBackground(a.option("--background").value_or("#ffffff"));
     const int quality = parseQuality(a.option("--quality").value_or(std::to_string(PictureFit::kDefaultJpegQuality)));
     const QImage fitted = PictureFit::fit(picture, frame, background);
-    writeWhole(*target, PictureFit::encode(fitted, PictureFit::encodingFor(*target), quality));
+    ReplacingFile::writeWhole(*target, PictureFit::encode(fitted, PictureFit::encodingFor(*target), quality));
     out << *target << ": " << PictureFit::kWidth << " × " << PictureFit::kHeight << " (元の画像の " << frame.x() << ","
         << frame.y() << "," << frame.width() << "," << frame.height() << " から)\n";
     return 0;

@@ -4,11 +4,9 @@
 
 #include "maker/MainDialog.h"
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 
-#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -30,6 +28,7 @@
 #include "maker/ByteLimitValidator.h"
 #include "maker/ChangeCommand.h"
 #include "maker/DialogUnits.h"
+#include "maker/FitDialog.h"
 #include "maker/MakerIcon.h"
 #include "maker/MakerUi.h"
 #include "maker/PackageBuilder.h"
@@ -62,32 +61,9 @@ constexpr const char* kNothingSelected = "項目が選択されていません�
 // Thrown from the progress report when the user cancels a build.
 struct BuildCancelled {};
 
-// The wait cursor for as long as a long piece of work runs.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 std::string text(const QLineEdit* field)
 {
     return field->text().toStdString();
-}
-
-// Runs an action of the user and shows any failure with the error caption;
-// no exception may leave a Qt event handler.
-template <typename Action>
-void reporting(QWidget* owner, Action action)
-{
-    try {
-        action();
-    } catch (const tovi::Error& e) {
-        showError(owner, e.message());
-    } catch (const std::exception&) {
-        showError(owner, tovi::genericErrorText(tovi::Error::Unspecified));
-    }
 }
 
 } // namespace
@@ -129,6 +105,10 @@ void MainDialog::createControls()
     QAction* redo = command(editMenu, "やり直し(&R)",
                             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
                             [this] { undo_->redo(); });
+    editMenu->addSeparator();
+    fitTitle_ = command(editMenu, "タイトル画像を 640×480 に合わせる(&F)…", {}, [this] { fitTitle(); });
+    fitTitle_->setObjectName(QStringLiteral("fitTitle"));
+    fitTitle_->setEnabled(false);
     undo->setEnabled(false);
     redo->setEnabled(false);
     connect(undo_, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
@@ -190,6 +170,9 @@ void MainDialog::createControls()
     // The title picture is judged as soon as it is named.
     titleCheck_ = new PictureCheckView(client, "タイトル画像");
     du.place(titleCheck_, 60, 167, 117, 23);
+    // A title picture refused for its size or kind is offered a fit from the
+    // menu: the dialog has no room for another button.
+    connect(titleCheck_, &PictureCheckView::checked, fitTitle_, &QAction::setEnabled);
     connect(titleField_, &QLineEdit::textChanged, this, [this] { titleCheck_->check(titlePath()); });
     watchField(passwordField_, "編集パスワードの変更");
     watchField(titleField_, "タイトル画像の変更");
@@ -342,6 +325,13 @@ void MainDialog::browseTitle()
         setFieldByUser(titleField_, path);
 }
 
+void MainDialog::fitTitle()
+{
+    const QString fitted = fitPicture(this, titlePath(), projectPath_);
+    if (!fitted.isEmpty())
+        setFieldByUser(titleField_, fitted);
+}
+
 int MainDialog::selectedRow() const
 {
     const QList<QListWidgetItem*> selected = stageList_->selectedItems();
@@ -351,6 +341,7 @@ int MainDialog::selectedRow() const
 void MainDialog::addStage(const std::string& picture)
 {
     StageEditor editor(this, StageRecord{picture, {}, {}, {}}, static_cast<int>(stages_.size()) + 1);
+    editor.setPlaces(projectPath_, pictureFolder_);
     if (editor.exec() != QDialog::Accepted)
         return;
     StageList after{stages_, selectedRow()};
@@ -391,6 +382,7 @@ void MainDialog::changeStage()
         return;
     }
     StageEditor editor(this, stages_[row], row + 1);
+    editor.setPlaces(projectPath_, pictureFolder_);
     if (editor.exec() != QDialog::Accepted || editor.record() == stages_[row])
         return;
     StageList after{stages_, row};
@@ -543,7 +535,6 @@ void MainDialog::reopen(const QString& path)
         // The title shows the name the package recorded; the folder it was
         // extracted to is the maker's own.
         pictureFolder_ = folder.path();
-        contents.titlePath = std::filesystem::path(contents.titlePath).filename().string();
         replaceContents(contents);
     });
 }
@@ -660,10 +651,7 @@ PackageContents MainDialog::contents() const
 
 std::string MainDialog::titlePath() const
 {
-    const std::string shown = text(titleField_);
-    if (pictureFolder_.empty() || shown.empty() || shown.starts_with('/'))
-        return shown;
-    return pictureFolder_ + "/" + shown;
+    return pictureBehind(text(titleField_), pictureFolder_);
 }
 
 void MainDialog::replaceContents(const PackageContents& contents)
@@ -672,7 +660,7 @@ void MainDialog::replaceContents(const PackageContents& contents)
     undo_->clear();
     projectPath_.clear();
     setFieldText(passwordField_, {});
-    setFieldText(titleField_, QString::fromStdString(contents.titlePath));
+    setFieldText(titleField_, shownPicture(contents.titlePath, pictureFolder_));
     setFieldText(authorField_, QString::fromStdString(contents.author));
     showStages({contents.stages, -1});
     // As the dialog gives it back: a title shown by name is the picture's path.

@@ -17,6 +17,7 @@
 #include "maker/PackageContents.h"
 #include "maker/StageRecord.h"
 
+class QAction;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -69,6 +70,7 @@ protected:
 private:
     void createControls();
     void browseTitle();
+    void fitTitle();
     // The stage editor for a new stage, its picture already named when one
     // was dropped on the list.
     void addStage(const std::string& picture);
@@ -138,6 +140,7 @@ private:
     Autosave* autosave_ = nullptr;
     QTimer* autosaveTimer_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QAction* fitTitle_ = nullptr;
     QLineEdit* passwordField_ = nullptr;
     QLineEdit* titleField_ = nullptr;
     QLineEdit* authorField_ = nullptr;

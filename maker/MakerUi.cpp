@@ -4,7 +4,10 @@
 
 #include "maker/MakerUi.h"
 
+#include <filesystem>
+
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QFileDialog>
@@ -268,6 +271,31 @@ void setTabOrder(std::initializer_list<QWidget*> widgets)
 QString fileTitle(const std::string& path)
 {
     return QFileInfo(QString::fromStdString(path)).fileName();
+}
+
+WaitCursor::WaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+QString shownPicture(const std::string& path, const std::string& folder)
+{
+    const std::filesystem::path picture(path);
+    if (folder.empty() || picture.parent_path() != std::filesystem::path(folder))
+        return QString::fromStdString(path);
+    return QString::fromStdString(picture.filename().string());
+}
+
+std::string pictureBehind(const std::string& shown, const std::string& folder)
+{
+    if (folder.empty() || shown.empty() || shown.starts_with('/'))
+        return shown;
+    return folder + "/" + shown;
 }
 
 } // namespace maker

@@ -6,11 +6,14 @@
 // What the maker's dialogs share: message boxes and file dialogs with their
 // captions, icons, buttons and filters, the build's progress dialog, dropped
 // files and tab order. Texts are UTF-8.
+#include <exception>
 #include <initializer_list>
 #include <memory>
 #include <string>
 
 #include <QString>
+
+#include "support/Error.h"
 
 class QCoreApplication;
 class QMimeData;
@@ -36,6 +39,29 @@ void warn(QWidget* owner, const std::string& text);
 void inform(QWidget* owner, const std::string& text);
 // Caption "エラー [...]", warning icon, OK.
 void showError(QWidget* owner, const std::string& text);
+
+// The wait cursor for as long as a long piece of work runs.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Runs an action of the user and shows any failure with the error caption;
+// no exception may leave a Qt event handler.
+template <typename Action>
+void reporting(QWidget* owner, Action action)
+{
+    try {
+        action();
+    } catch (const tovi::Error& e) {
+        showError(owner, e.message());
+    } catch (const std::exception&) {
+        showError(owner, tovi::genericErrorText(tovi::Error::Unspecified));
+    }
+}
 // The application's name as caption, no icon, OK: a library's own message
 // shown before the maker's.
 void showNote(QWidget* owner, const std::string& text);
@@ -70,5 +96,11 @@ void setTabOrder(std::initializer_list<QWidget*> widgets);
 
 // The list item text of a stage: the picture's file name without its folder.
 QString fileTitle(const std::string& path);
+
+// A reopened package's pictures lie in a folder of the maker's own: a field
+// shows such a picture by the name the package recorded, any other path as it
+// is, and a bare name shown stands for the picture of that name there.
+QString shownPicture(const std::string& path, const std::string& folder);
+std::string pictureBehind(const std::string& shown, const std::string& folder);
 
 } // namespace maker

@@ -73,10 +73,13 @@ void PictureCheckView::fitVerdict()
 
 void PictureCheckView::check(const std::string& path)
 {
+    path_ = path;
     thumbnail_->clear();
     verdict_->clear();
-    if (path.empty())
+    if (path.empty()) {
+        emit checked(false);
         return;
+    }
     const PictureVerdict verdict = PictureData::judge(path);
     verdict_->setText(QString::fromStdString(verdict.picture ? verdict.text : withField(field_, verdict.text)));
     verdict_->setToolTip(verdict_->text());
@@ -85,6 +88,7 @@ void PictureCheckView::check(const std::string& path)
     verdict_->setStyleSheet(verdict.picture ? QString() : QStringLiteral("color: #c00000;"));
     if (verdict.picture)
         thumbnail_->setPixmap(scaled(*verdict.picture, thumbnail_->size() - QSize(2, 2)));
+    emit checked(verdict.fittable);
 }
 
 std::string stagePictureField(int stage)

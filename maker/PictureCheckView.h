@@ -18,12 +18,21 @@ class QLabel;
 namespace maker {
 
 class PictureCheckView : public QWidget {
+    Q_OBJECT
+
 public:
     // field names the picture in a refusal ("ステージ2の画像").
     PictureCheckView(QWidget* parent, std::string field);
 
     // Judges the picture at path; an empty path clears the view.
     void check(const std::string& path);
+    // The picture last judged.
+    const std::string& path() const { return path_; }
+
+signals:
+    // After each check: whether the picture was refused for what fitting it
+    // to 640 x 480 mends, so that its owner can offer that.
+    void checked(bool fittable);
 
 protected:
     // Sizes the thumbnail to the view's height and lays out the verdict
@@ -35,6 +44,7 @@ private:
     void fitVerdict();
 
     std::string field_;
+    std::string path_;
     QLabel* thumbnail_;
     QLabel* verdict_;
 };

@@ -199,7 +199,7 @@ PictureVerdict PictureData::judge(const std::string& path)
         std::string text = describe(picture.header);
         return {std::move(picture), std::move(text)};
     } catch (const PictureRefused& e) {
-        return {std::nullopt, e.detail().empty() ? firstLine(e.message()) : e.detail()};
+        return {std::nullopt, e.detail().empty() ? firstLine(e.message()) : e.detail(), true};
     } catch (const PictureLoadError& e) {
         return {std::nullopt, firstLine(e.cause())};
     } catch (const tovi::Error& e) {

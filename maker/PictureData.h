@@ -67,6 +67,9 @@ struct PictureData {
 struct PictureVerdict {
     std::optional<PictureData> picture; // when it suits
     std::string text;                   // what it is, or what is wrong with it
+    // Refused for its size, depth, file size or format, which fitting it to
+    // 640 x 480 mends; not for damage or an unreadable file.
+    bool fittable = false;
 };
 
 } // namespace maker

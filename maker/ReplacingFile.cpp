@@ -12,6 +12,7 @@
 
 #include "support/Error.h"
 #include "support/File.h"
+#include "support/FileStream.h"
 
 namespace maker {
 namespace {
@@ -42,6 +43,18 @@ void ReplacingFile::commit()
         ::chmod(workPath_.c_str(), old.st_mode & 07777);
     if (std::rename(workPath_.c_str(), target_.c_str()) != 0)
         throw tovi::StreamError(tovi::StreamError::WriteFailed, target_, errno);
+}
+
+void ReplacingFile::writeWhole(const std::string& target, const std::vector<uint8_t>& bytes)
+{
+    ReplacingFile file(target);
+    file.writeWith([&] {
+        tovi::FileWriteStream out(file.workPath());
+        out.write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        out.flush();
+        out.close();
+    });
+    file.commit();
 }
 
 } // namespace maker

@@ -7,7 +7,9 @@
 // a file in a private folder made beside the target, and commit() renames it
 // over the target. Until then an existing target stays as it was; without a
 // commit the private folder and its file are removed.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "maker/StagingFolder.h"
 #include "support/Error.h"
@@ -21,6 +23,8 @@ public:
     // not be written, or when nothing can be made in its folder (each with the
     // system's reason).
     explicit ReplacingFile(const std::string& target);
+    // The whole of bytes as the file target, with the errors described above.
+    static void writeWhole(const std::string& target, const std::vector<uint8_t>& bytes);
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 

@@ -4,6 +4,7 @@
 
 #include "maker/StageEditor.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QDragEnterEvent>
@@ -22,6 +23,7 @@
 #include "maker/ByteLimitValidator.h"
 #include "maker/DialogUnits.h"
 #include "maker/EnterMovesFocus.h"
+#include "maker/FitDialog.h"
 #include "maker/MakerUi.h"
 #include "maker/MessagePreview.h"
 #include "maker/PictureCheckView.h"
@@ -38,6 +40,7 @@ constexpr int kEditorWidth = 258;
 constexpr int kPreviewWidth = 180;
 constexpr int kMargin = 7;
 constexpr int kPreviewDelayMs = 200;
+constexpr int kFitButtonWidth = 90;
 
 // The message field's font: 16 pixels, fixed pitch, with Japanese glyphs.
 QFont messageFont()
@@ -119,9 +122,20 @@ StageEditor::StageEditor(QWidget* owner, const StageRecord& record, int stage)
     // The picture is judged as soon as it is named: typed, browsed or dropped.
     auto* check = new PictureCheckView(this, stage > 0 ? stagePictureField(stage) : "画像");
     du.place(check, 7, 167, 120, 23);
+    // A picture refused for its size or kind is offered a fit, in the room
+    // below the preview.
+    auto* fit = new QPushButton(QStringLiteral("640×480 に合わせる…"), this);
+    fit->setObjectName(QStringLiteral("fit"));
+    du.place(fit, kEditorWidth, 174, kFitButtonWidth, 14);
+    fit->resize(std::max(fit->width(), fit->sizeHint().width()), fit->height());
+    connect(check, &PictureCheckView::checked, fit, &QWidget::setVisible);
+    connect(fit, &QPushButton::clicked, this, [this, check] {
+        const QString fitted = fitPicture(this, check->path(), projectPath_);
+        if (!fitted.isEmpty())
+            ByteLimitValidator::setUnlimitedText(pathField_, fitted);
+    });
     check->check(record_.picturePath);
-    connect(pathField_, &QLineEdit::textChanged, this,
-            [this, check] { check->check(pathField_->text().toStdString()); });
+    connect(pathField_, &QLineEdit::textChanged, this, [this, check] { check->check(picturePath()); });
 
     auto* anchors = new Anchors(this);
     anchors->add(check, Anchors::GrowX | Anchors::MoveY);
@@ -132,14 +146,27 @@ StageEditor::StageEditor(QWidget* owner, const StageRecord& record, int stage)
     anchors->add(messageField_, Anchors::GrowX | Anchors::GrowY);
     anchors->add(ok, Anchors::MoveX | Anchors::MoveY);
     anchors->add(cancel, Anchors::MoveX | Anchors::MoveY);
+    anchors->add(fit, Anchors::MoveX | Anchors::MoveY);
 
     connect(browseButton, &QPushButton::clicked, this, [this] { browse(); });
     connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) { showTab(tab); });
     connect(ok, &QPushButton::clicked, this, &StageEditor::accept);
     connect(cancel, &QPushButton::clicked, this, &StageEditor::reject);
     sendFileDropsToWindow(this);
-    maker::setTabOrder({pathField_, browseButton, tabs_, messageField_, ok, cancel});
+    maker::setTabOrder({pathField_, browseButton, tabs_, messageField_, ok, cancel, fit});
     pathField_->setFocus();
+}
+
+void StageEditor::setPlaces(const QString& projectPath, const std::string& pictureFolder)
+{
+    projectPath_ = projectPath;
+    pictureFolder_ = pictureFolder;
+    ByteLimitValidator::setUnlimitedText(pathField_, shownPicture(record_.picturePath, pictureFolder_));
+}
+
+std::string StageEditor::picturePath() const
+{
+    return pictureBehind(pathField_->text().toStdString(), pictureFolder_);
 }
 
 std::string& StageEditor::message(int tab)
@@ -163,7 +190,7 @@ void StageEditor::showTab(int tab)
 void StageEditor::accept()
 {
     storeShownMessage();
-    record_.picturePath = pathField_->text().toStdString();
+    record_.picturePath = picturePath();
     if (record_.picturePath.empty()) {
         warn(this, "画像ファイルが指定されていません。");
         return;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include <QDialog>
+#include <QString>
 
 #include "maker/StageRecord.h"
 
@@ -32,6 +33,11 @@ public:
     // The edited stage; meaningful after the dialog ended with OK.
     const StageRecord& record() const { return record_; }
 
+    // Pictures fitted to 640 x 480 go beside projectPath; without one,
+    // beside their source. A picture in pictureFolder, where a reopened
+    // package was extracted, is shown by its recorded name.
+    void setPlaces(const QString& projectPath, const std::string& pictureFolder);
+
     void accept() override;
 
 protected:
@@ -43,6 +49,8 @@ private:
     void storeShownMessage();
     void showTab(int tab);
     void browse();
+    // The picture the path field names.
+    std::string picturePath() const;
     // The message of a tab refused for its size, or nothing.
     std::optional<std::string> oversize(int tab);
 
@@ -54,6 +62,8 @@ private:
     int shownTab_ = 0;
     int stage_ = 0;
     QTimer* previewDelay_;
+    QString projectPath_;
+    std::string pictureFolder_;
 };
 
 } // namespace maker

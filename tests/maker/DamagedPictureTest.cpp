@@ -98,6 +98,11 @@ TEST_F(DamagedPicture, InfoAndExtractDecodeEveryStoredPicture)
     const Outcome info = runMaker({"info", package});
     EXPECT_EQ(info.code, 1);
     EXPECT_TRUE(info.err.starts_with(expected)) << info.err;
+    // The listing says so at the entry rather than OK.
+    const size_t entry = info.out.find("\n  3\t");
+    ASSERT_NE(entry, std::string::npos) << info.out;
+    const std::string line = info.out.substr(entry + 1, info.out.find('\n', entry + 1) - entry - 1);
+    EXPECT_TRUE(contains(line, "\t異常: " + kBadChecksum)) << line;
 
     const Outcome extracted = runMaker({"extract", package, path("x"), "--no-password"});
     EXPECT_EQ(extracted.code, 1);

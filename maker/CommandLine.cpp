@@ -291,7 +291,7 @@ int fit(const Arguments& a, std::ostream& out)
     const QRect frame = a.option("--crop") ? parseFrame(*a.option("--crop")) : PictureFit::centredFrame(picture.size());
     if (!PictureFit::isFrame(frame, picture.size()))
         throw tovi::Error("切り出す範囲は画像 (" + std::to_string(picture.width()) + " × " +
-                          std::to_string(picture.height()) + ") の内側の 4:3 の長方形にしてください。");
+                          std::to_string(picture.height()) + ") の内側の 4:3 の長方形にして下さい。");
     const QColor background = parseBackground(a.option("--background").value_or("#ffffff"));
     const int quality = parseQuality(a.option("--quality").value_or(std::to_string(PictureFit::kDefaultJpegQuality)));
     const QImage fitted = PictureFit::fit(picture, frame, background);

@@ -4,7 +4,8 @@
 
 #pragma once
 // The guard against a second running copy: an advisory lock on a file named
-// after the title in the user's runtime folder (else the temporary folder).
+// after the title in the user's runtime folder (else in a private folder of
+// the user's own in the temporary folder, so that users never share a lock).
 // The system drops the lock when the process ends, even after a crash.
 #include <string>
 
@@ -21,6 +22,7 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
 
     // The lock file; files of other kinds beside it take their own extension.
+    // Throws "多重起動防止機能のエラー" when the private folder is unsafe.
     static std::string pathFor(const std::string& name, const std::string& extension = ".lock");
 
 private:

@@ -10,12 +10,15 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "shell/App.h"
 #include "shell/InstanceLock.h"
 #include "support/Error.h"
+#include "support/File.h"
 #include "tests/shell/SmallWindow.h"
 
 extern char** environ;
@@ -94,6 +97,33 @@ TEST(SingleInstance, ASecondCopyIsRefusedBeforeItsWindowAndExitsZero)
     const Outcome third = runProbe(title());
     EXPECT_EQ(third.status, 0);
     EXPECT_NE(third.out.find("created"), std::string::npos) << third.err;
+}
+
+// Without a runtime folder each user's lock lies in a folder of their own,
+// which nobody else may enter; a folder that others may is not used.
+TEST(SingleInstance, WithoutARuntimeFolderTheLockIsPrivateToTheUser)
+{
+    const tovi::TempDir scratch("kerbloom-instance-test");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string savedRuntime = runtime ? runtime : "";
+    const char* temporary = std::getenv("TMPDIR");
+    const std::string savedTemporary = temporary ? temporary : "";
+    unsetenv("XDG_RUNTIME_DIR");
+    setenv("TMPDIR", scratch.path().c_str(), 1);
+    const std::filesystem::path own = scratch.path() + "/kerbloom-" + std::to_string(::getuid());
+    {
+        tovi::shell::InstanceLock lock("x");
+        EXPECT_TRUE(std::filesystem::exists(own / "x.lock"));
+        EXPECT_EQ(std::filesystem::status(own).permissions(), std::filesystem::perms::owner_all);
+    }
+    std::filesystem::permissions(own, std::filesystem::perms::all);
+    EXPECT_THROW(tovi::shell::InstanceLock("x"), tovi::shell::Exception) << "a folder others may enter";
+    if (runtime)
+        setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
+    if (temporary)
+        setenv("TMPDIR", savedTemporary.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
 }
 
 TEST(SingleInstance, AnUnusableLockFolderIsItsOwnError)

@@ -113,7 +113,11 @@ void App::create(WindowSpec spec)
 // nobody can see running; only a caller that asks for it (tests) gets that.
 void App::startVideo()
 {
-    const bool asked = !requestedVideoDriver().empty();
+    const std::string requested = requestedVideoDriver();
+    const bool asked = !requested.empty();
+    // The variable that names the display SDL was told, or would try first.
+    const std::string noDisplay = std::string("画面に接続できません (") +
+                                  (requested == "wayland" ? "WAYLAND_DISPLAY" : "DISPLAY") + " を確認して下さい)";
     // The close box arrives once, as the window's own event: SDL would follow
     // it with a quit, which a program that asks first would take as a second
     // request.
@@ -121,12 +125,12 @@ void App::startVideo()
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::string reason = SDL_GetError();
         std::replace(reason.begin(), reason.end(), '\n', ' ');
-        throw StartError(StartError::Kind::NoDisplay, "画面に接続できません (DISPLAY を確認して下さい): " + reason);
+        throw StartError(StartError::Kind::NoDisplay, noDisplay + ": " + reason);
     }
     videoStarted_ = true;
     pollingDriver_ = isHeadlessDriver(SDL_GetCurrentVideoDriver());
     if (pollingDriver_ && !asked)
-        throw StartError(StartError::Kind::NoDisplay, "画面に接続できません (DISPLAY を確認して下さい)");
+        throw StartError(StartError::Kind::NoDisplay, noDisplay);
 }
 
 void App::takeInstanceGuard(const std::string& title)

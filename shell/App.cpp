@@ -75,6 +75,7 @@ int App::stripHeight() const
 
 void App::create(WindowSpec spec)
 {
+    nameWindowsFor(spec.desktopId);
     startVideo();
     takeInstanceGuard(spec.title);
     width_ = spec.width;

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace tovi::shell {
 
 std::string requestedVideoDriver()
@@ -17,6 +19,14 @@ std::string requestedVideoDriver()
 bool isHeadlessDriver(const std::string& driver)
 {
     return driver == "offscreen" || driver == "dummy";
+}
+
+void nameWindowsFor(const std::string& desktopId)
+{
+    if (desktopId.empty())
+        return;
+    setenv("SDL_VIDEO_X11_WMCLASS", desktopId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", desktopId.c_str(), 0);
 }
 
 } // namespace tovi::shell

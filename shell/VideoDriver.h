@@ -3,9 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Which SDL video driver the caller asked for. The headless drivers draw
-// nowhere: a program uses them only when asked to (tests, benchmarks), and
-// then shows nothing on a desktop either.
+// Which SDL video driver the caller asked for, and what the windows are
+// called on the desktop. The headless drivers draw nowhere: a program uses
+// them only when asked to (tests, benchmarks), and then shows nothing on a
+// desktop either.
 #include <string>
 
 namespace tovi::shell {
@@ -13,5 +14,9 @@ namespace tovi::shell {
 // SDL_VIDEODRIVER, or empty when it is not set.
 std::string requestedVideoDriver();
 bool isHeadlessDriver(const std::string& driver);
+// Docks and task switchers tie a window to its desktop entry by its class
+// (X11) or app id (Wayland); SDL takes them from its variables, set here
+// before the video starts unless the user set them. Nothing for an empty id.
+void nameWindowsFor(const std::string& desktopId);
 
 } // namespace tovi::shell

@@ -20,8 +20,9 @@ enum class DeviceKind {
 };
 
 struct WindowSpec {
-    std::string title; // also names the single-instance guard
-    int width = 0;     // the game area
+    std::string title;     // also names the single-instance guard
+    std::string desktopId; // the window's class and app id, as the desktop entry is named
+    int width = 0;         // the game area
     int height = 0;
     bool windowed = true;
     bool keepIme = false;        // without it keys arrive as keys only, never as text

@@ -49,6 +49,7 @@ tovi::shell::WindowSpec gameWindow(std::string title, tovi::shell::DeviceKind de
 {
     tovi::shell::WindowSpec spec;
     spec.title = std::move(title);
+    spec.desktopId = KERBLOOM_GAME_ID;
     spec.width = content::kScreenWidth;
     spec.height = content::kScreenHeight;
     spec.menu = {MenuPopup{"ゲーム(&G)", gameItems()}, MenuPopup{"設定(&O)", settingsItems()}};

@@ -122,6 +122,21 @@ TEST_F(NoSoundDevice, StopsWithTheMessageUnlessStartedSilently)
     EXPECT_EQ(silent->waitFor(10s), 0);
 }
 
+// Docks tie the window to its desktop entry (StartupWMClass) by its class.
+class DesktopIdentity : public DesktopFixture {};
+
+TEST_F(DesktopIdentity, TheWindowsClassIsTheDesktopEntrysName)
+{
+    XServer x(1024, 768, true, dir.path());
+    const auto game = startGame(x);
+    const std::string window = waitForWindow(x, kGameTitle);
+    ASSERT_FALSE(window.empty());
+    EXPECT_EQ(x.tool({"xprop", "-id", window, "WM_CLASS"}),
+              "WM_CLASS(STRING) = \"io.github.kerbloom.Kerbloom\", \"io.github.kerbloom.Kerbloom\"\n");
+    game->terminate();
+    EXPECT_EQ(game->waitFor(10s), 0);
+}
+
 class SecondStart : public DesktopFixture {};
 
 TEST_F(SecondStart, BringsTheRunningWindowForwardShowsTheMessageAndExitsZero)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/Sound.h"
+#include "support/Error.h"
 
 namespace tovi::shell {
 

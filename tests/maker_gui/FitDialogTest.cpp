@@ -116,8 +116,9 @@ TEST_F(FitDialogTest, PhotosScreenshotsAndWebPicturesAreFittedAndTaken)
         ASSERT_TRUE(header.has_value()) << c.source;
         EXPECT_EQ(header->width, 640) << c.source;
         EXPECT_EQ(header->height, 480) << c.source;
-        if (hasImageMagick())
+        if (hasImageMagick()) {
             EXPECT_EQ(identifiedSize(written), "640x480") << c.source;
+        }
         EXPECT_EQ(fixtures::readFile(source), before) << c.source;
         EXPECT_TRUE(maker::PictureData::judge(written).picture.has_value()) << c.source;
         EXPECT_FALSE(fitButton()->isVisibleTo(&editor)) << c.source;

@@ -42,6 +42,9 @@ set(CPACK_STRIP_FILES ON)
 # window needs one of Qt's platform plugins.
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS
     "kerbloom-data (= ${package_version}), fonts-ipafont-gothic, fonts-dejavu-core, qt6-qpa-plugins")
+# Without Qt's Wayland plugin the maker runs through Xwayland on a Wayland
+# desktop, where there is one.
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION "keyboard shooting game that uncovers pictures
 ${about_game}
 .

@@ -22,6 +22,8 @@ namespace maker {
 MakerApp::MakerApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("kerbloom-maker"));
+    // The app id on Wayland: docks tie the window to its desktop entry.
+    setDesktopFileName(QStringLiteral(KERBLOOM_MAKER_ID));
     setWindowIcon(makerIcon());
     installQtTranslations(*this);
 }

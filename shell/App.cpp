@@ -90,6 +90,9 @@ void App::create(WindowSpec spec)
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_ == nullptr)
         throw Exception("メインウィンドウの作成に失敗");
+    if (!spec.icon.empty())
+        if (const SurfaceHandle icon = decodePicture(spec.icon.data(), spec.icon.size()))
+            SDL_SetWindowIcon(window_.get(), icon.get());
     device_ = std::make_unique<SdlDevice>(window_.get(), spec.device == DeviceKind::Software);
     painter_ = std::make_unique<UiPainter>(*device_);
     if (menu_)

@@ -16,14 +16,15 @@
 #include "support/ImageHeader.h"
 
 namespace tovi::shell {
-
 namespace {
 
 constexpr const char* kDeviceFailed = "デバイスの作成に失敗";
 
+} // namespace
+
 // Only the PNG and JPEG decoders ever see picture bytes: add-on packages are
 // anyone's files, and the format-sniffing loader would try a dozen others.
-SurfaceHandle decode(const uint8_t* bytes, size_t size)
+SurfaceHandle decodePicture(const uint8_t* bytes, size_t size)
 {
     const auto header = readImageHeader(bytes, size);
     if (!header || header->width <= 0 || header->height <= 0 || header->width > kMaxImageSide ||
@@ -37,8 +38,6 @@ SurfaceHandle decode(const uint8_t* bytes, size_t size)
         return nullptr;
     return SurfaceHandle(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
-
-} // namespace
 
 SdlDevice::SdlDevice(SDL_Window* window, bool softwareOnly) : window_(window)
 {
@@ -91,7 +90,7 @@ bool SdlDevice::endScene()
 bool SdlDevice::createTextureFromMemory(const uint8_t* bytes, size_t size, std::unique_ptr<Texture>& out)
 {
     out.reset();
-    const SurfaceHandle image = decode(bytes, size);
+    const SurfaceHandle image = decodePicture(bytes, size);
     if (image == nullptr)
         return false;
     try {

@@ -20,6 +20,10 @@ namespace tovi::shell {
 
 class SdlTexture;
 
+// A PNG or JPEG picture as an ARGB surface; null for anything else or a
+// picture larger than a texture may be.
+SurfaceHandle decodePicture(const uint8_t* bytes, size_t size);
+
 class SdlDevice : public Device {
 public:
     // Throws tovi::shell::Exception "デバイスの作成に失敗" when no renderer can be made.

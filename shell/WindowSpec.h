@@ -6,6 +6,7 @@
 // What a program asks of its window: the title, the game area's size, how it
 // starts, its menu bar with the accelerators, and the program's own texts the
 // shell shows for it. The shell holds no text of any program.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,10 @@ enum class DeviceKind {
 };
 
 struct WindowSpec {
-    std::string title;     // also names the single-instance guard
-    std::string desktopId; // the window's class and app id, as the desktop entry is named
-    int width = 0;         // the game area
+    std::string title;         // also names the single-instance guard
+    std::string desktopId;     // the window's class and app id, as the desktop entry is named
+    std::vector<uint8_t> icon; // PNG; none when empty
+    int width = 0;             // the game area
     int height = 0;
     bool windowed = true;
     bool keepIme = false;        // without it keys arrive as keys only, never as text

@@ -8,6 +8,11 @@
 #include "shell/VirtualKey.h"
 
 namespace kerbloom {
+
+// The PNG of the window icon, built in by the build.
+extern const uint8_t kWindowIcon[];
+extern const std::size_t kWindowIcon_size;
+
 namespace {
 
 using tovi::shell::Command;
@@ -50,6 +55,7 @@ tovi::shell::WindowSpec gameWindow(std::string title, tovi::shell::DeviceKind de
     tovi::shell::WindowSpec spec;
     spec.title = std::move(title);
     spec.desktopId = KERBLOOM_GAME_ID;
+    spec.icon = {kWindowIcon, kWindowIcon + kWindowIcon_size};
     spec.width = content::kScreenWidth;
     spec.height = content::kScreenHeight;
     spec.menu = {MenuPopup{"ゲーム(&G)", gameItems()}, MenuPopup{"設定(&O)", settingsItems()}};

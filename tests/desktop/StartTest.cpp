@@ -122,10 +122,11 @@ TEST_F(NoSoundDevice, StopsWithTheMessageUnlessStartedSilently)
     EXPECT_EQ(silent->waitFor(10s), 0);
 }
 
-// Docks tie the window to its desktop entry (StartupWMClass) by its class.
+// Docks tie the window to its desktop entry (StartupWMClass) by its class,
+// and show the window's own icon.
 class DesktopIdentity : public DesktopFixture {};
 
-TEST_F(DesktopIdentity, TheWindowsClassIsTheDesktopEntrysName)
+TEST_F(DesktopIdentity, TheWindowsClassIsTheDesktopEntrysNameAndItHasTheIcon)
 {
     XServer x(1024, 768, true, dir.path());
     const auto game = startGame(x);
@@ -133,6 +134,8 @@ TEST_F(DesktopIdentity, TheWindowsClassIsTheDesktopEntrysName)
     ASSERT_FALSE(window.empty());
     EXPECT_EQ(x.tool({"xprop", "-id", window, "WM_CLASS"}),
               "WM_CLASS(STRING) = \"io.github.kerbloom.Kerbloom\", \"io.github.kerbloom.Kerbloom\"\n");
+    const std::string icon = x.tool({"xprop", "-id", window, "_NET_WM_ICON"});
+    EXPECT_EQ(icon.rfind("_NET_WM_ICON(CARDINAL) = \tIcon (64 x 64):", 0), 0u) << icon.substr(0, 80);
     game->terminate();
     EXPECT_EQ(game->waitFor(10s), 0);
 }

@@ -73,32 +73,32 @@ int App::stripHeight() const
     return menuBar_ ? menuBar_->height() : 0;
 }
 
-void App::create(WindowSpec spec)
+void App::create(WindowSetup setup)
 {
-    nameWindowsFor(spec.desktopId);
+    nameWindowsFor(setup.desktopId);
     startVideo();
-    takeInstanceGuard(spec.title);
-    width_ = spec.width;
-    height_ = spec.height;
-    startWindowed_ = spec.windowed;
-    startupText_ = std::move(spec.startupText);
-    pauseText_ = std::move(spec.pauseText);
-    if (!spec.menu.empty())
-        menu_ = std::make_unique<Menu>(std::move(spec.menu));
+    takeInstanceGuard(setup.title);
+    width_ = setup.width;
+    height_ = setup.height;
+    startWindowed_ = setup.windowed;
+    startupText_ = std::move(setup.startupText);
+    pauseText_ = std::move(setup.pauseText);
+    if (!setup.menu.empty())
+        menu_ = std::make_unique<Menu>(std::move(setup.menu));
     // Sized in the desktop's units, drawn at the display's own pixels.
-    window_.reset(SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
+    window_.reset(SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_ == nullptr)
         throw Exception("メインウィンドウの作成に失敗");
-    if (!spec.icon.empty())
-        if (const SurfaceHandle icon = decodePicture(spec.icon.data(), spec.icon.size()))
+    if (!setup.icon.empty())
+        if (const SurfaceHandle icon = decodePicture(setup.icon.data(), setup.icon.size()))
             SDL_SetWindowIcon(window_.get(), icon.get());
-    device_ = std::make_unique<SdlDevice>(window_.get(), spec.device == DeviceKind::Software);
+    device_ = std::make_unique<SdlDevice>(window_.get(), setup.device == DeviceKind::Software);
     painter_ = std::make_unique<UiPainter>(*device_);
     if (menu_)
         menuBar_ = std::make_unique<MenuBar>(*menu_, *painter_);
     router_.setMenuBar(menuBar_.get());
-    router_.setAccelerators(std::move(spec.accelerators));
+    router_.setAccelerators(std::move(setup.accelerators));
     screen_ = std::make_unique<ScreenModes>(window_.get(), *device_, width_, height_, stripHeight());
     screen_->applyInitial();
     SDL_ShowWindow(window_.get());
@@ -106,10 +106,10 @@ void App::create(WindowSpec spec)
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
         framePeriod_ = static_cast<uint32_t>(1000 / mode.refresh_rate);
-    screen_->show(spec.windowed);
+    screen_->show(setup.windowed);
     repaint();
     onDeviceCreated();
-    if (!spec.keepIme)
+    if (!setup.keepIme)
         SDL_StopTextInput();
 }
 

@@ -28,7 +28,7 @@
 #include "shell/MenuBar.h"
 #include "shell/PauseOwner.h"
 #include "shell/SdlHandles.h"
-#include "shell/WindowSpec.h"
+#include "shell/WindowSetup.h"
 
 namespace tovi::shell {
 
@@ -57,7 +57,7 @@ public:
     // drivers only when SDL_VIDEODRIVER asks for them; the guard is not
     // taken) or when another copy runs: that copy is asked to bring its
     // window forward, and this one fails before any window appears.
-    void create(WindowSpec spec);
+    void create(WindowSetup setup);
 
     // Calls onStart, then runs the loop until the window is gone; returns the
     // quit code.

@@ -50,20 +50,20 @@ std::vector<MenuItem> settingsItems()
 
 } // namespace
 
-tovi::shell::WindowSpec gameWindow(std::string title, tovi::shell::DeviceKind device)
+tovi::shell::WindowSetup gameWindow(std::string title, tovi::shell::DeviceKind device)
 {
-    tovi::shell::WindowSpec spec;
-    spec.title = std::move(title);
-    spec.desktopId = KERBLOOM_GAME_ID;
-    spec.icon = {kWindowIcon, kWindowIcon + kWindowIcon_size};
-    spec.width = content::kScreenWidth;
-    spec.height = content::kScreenHeight;
-    spec.menu = {MenuPopup{"ゲーム(&G)", gameItems()}, MenuPopup{"設定(&O)", settingsItems()}};
-    spec.accelerators = {{tovi::shell::vk::Return, {.alt = true}, Command::ScreenMode}};
-    spec.startupText = kStartupText;
-    spec.pauseText = kPauseText;
-    spec.device = device;
-    return spec;
+    tovi::shell::WindowSetup setup;
+    setup.title = std::move(title);
+    setup.desktopId = KERBLOOM_GAME_ID;
+    setup.icon = {kWindowIcon, kWindowIcon + kWindowIcon_size};
+    setup.width = content::kScreenWidth;
+    setup.height = content::kScreenHeight;
+    setup.menu = {MenuPopup{"ゲーム(&G)", gameItems()}, MenuPopup{"設定(&O)", settingsItems()}};
+    setup.accelerators = {{tovi::shell::vk::Return, {.alt = true}, Command::ScreenMode}};
+    setup.startupText = kStartupText;
+    setup.pauseText = kPauseText;
+    setup.device = device;
+    return setup;
 }
 
 } // namespace kerbloom

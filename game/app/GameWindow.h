@@ -8,11 +8,11 @@
 // pause texts.
 #include <string>
 
-#include "shell/WindowSpec.h"
+#include "shell/WindowSetup.h"
 
 namespace kerbloom {
 
-tovi::shell::WindowSpec gameWindow(std::string title,
-                                   tovi::shell::DeviceKind device = tovi::shell::DeviceKind::Automatic);
+tovi::shell::WindowSetup gameWindow(std::string title,
+                                    tovi::shell::DeviceKind device = tovi::shell::DeviceKind::Automatic);
 
 } // namespace kerbloom

@@ -17,10 +17,10 @@ using tovi::shell::Menu;
 
 TEST(GameWindow, TwoMenusWithTheirItemsInOrderAndTheTitleScreenItemsGreyed)
 {
-    const tovi::shell::WindowSpec spec = kerbloom::gameWindow("t");
-    EXPECT_EQ(spec.width, content::kScreenWidth);
-    EXPECT_EQ(spec.height, content::kScreenHeight);
-    const Menu menu(spec.menu);
+    const tovi::shell::WindowSetup setup = kerbloom::gameWindow("t");
+    EXPECT_EQ(setup.width, content::kScreenWidth);
+    EXPECT_EQ(setup.height, content::kScreenHeight);
+    const Menu menu(setup.menu);
     ASSERT_EQ(menu.popups().size(), 2u);
     EXPECT_EQ(menu.popups()[0].title, "ゲーム(&G)");
     EXPECT_EQ(menu.popups()[1].title, "設定(&O)");
@@ -53,13 +53,13 @@ TEST(GameWindow, WindowSizesLoudnessAndKeyHintsFollowInTheSettings)
 
 TEST(GameWindow, AltReturnSwitchesTheScreenModeAndTheTextsAreTheGames)
 {
-    const tovi::shell::WindowSpec spec = kerbloom::gameWindow("t");
-    ASSERT_EQ(spec.accelerators.size(), 1u);
-    EXPECT_EQ(spec.accelerators[0].key, tovi::shell::vk::Return);
-    EXPECT_EQ(spec.accelerators[0].modifiers, (tovi::shell::KeyModifiers{.alt = true}));
-    EXPECT_EQ(spec.accelerators[0].command, Command::ScreenMode);
-    EXPECT_EQ(spec.startupText, "初期化中・・・");
-    EXPECT_EQ(spec.pauseText, "一時停止中");
+    const tovi::shell::WindowSetup setup = kerbloom::gameWindow("t");
+    ASSERT_EQ(setup.accelerators.size(), 1u);
+    EXPECT_EQ(setup.accelerators[0].key, tovi::shell::vk::Return);
+    EXPECT_EQ(setup.accelerators[0].modifiers, (tovi::shell::KeyModifiers{.alt = true}));
+    EXPECT_EQ(setup.accelerators[0].command, Command::ScreenMode);
+    EXPECT_EQ(setup.startupText, "初期化中・・・");
+    EXPECT_EQ(setup.pauseText, "一時停止中");
 }
 
 } // namespace

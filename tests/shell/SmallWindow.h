@@ -7,14 +7,14 @@
 // the test and in the copy it starts.
 #include <string>
 
-#include "shell/WindowSpec.h"
+#include "shell/WindowSetup.h"
 
-inline tovi::shell::WindowSpec smallWindow(std::string title)
+inline tovi::shell::WindowSetup smallWindow(std::string title)
 {
-    tovi::shell::WindowSpec spec;
-    spec.title = std::move(title);
-    spec.width = 64;
-    spec.height = 48;
-    spec.device = tovi::shell::DeviceKind::Software;
-    return spec;
+    tovi::shell::WindowSetup setup;
+    setup.title = std::move(title);
+    setup.width = 64;
+    setup.height = 48;
+    setup.device = tovi::shell::DeviceKind::Software;
+    return setup;
 }

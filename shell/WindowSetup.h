@@ -20,7 +20,7 @@ enum class DeviceKind {
     Software,  // always the software renderer (tests, benchmarks)
 };
 
-struct WindowSpec {
+struct WindowSetup {
     std::string title;         // also names the single-instance guard
     std::string desktopId;     // the window's class and app id, as the desktop entry is named
     std::vector<uint8_t> icon; // PNG; none when empty

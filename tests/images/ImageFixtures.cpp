@@ -269,4 +269,16 @@ void writeFile(const std::string& path, const Bytes& bytes)
         throw std::runtime_error("cannot write " + path);
 }
 
+std::string identify(const std::string& path, const std::string& format)
+{
+    std::string text;
+    FILE* pipe = ::popen(("identify -format '" + format + "' '" + path + "' 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr)
+        return text;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+        text += buffer;
+    return ::pclose(pipe) == 0 ? text : std::string();
+}
+
 } // namespace fixtures

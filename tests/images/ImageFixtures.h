@@ -63,4 +63,8 @@ Bytes withFlippedPixelByte(Bytes png);
 Bytes readFile(const std::string& path);
 void writeFile(const std::string& path, const Bytes& bytes);
 
+// What ImageMagick's identify says of a file in the given -format, or "" when
+// it cannot read it: a second opinion on what our own code wrote.
+std::string identify(const std::string& path, const std::string& format);
+
 } // namespace fixtures

@@ -7,7 +7,6 @@
 // ImageMagick both check the result.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -21,19 +20,6 @@
 
 namespace {
 
-// What a shell command printed, or "" when it failed.
-std::string outputOf(const std::string& command)
-{
-    std::string text;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return text;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-        text += buffer;
-    return ::pclose(pipe) == 0 ? text : std::string();
-}
-
 class PictureFitTest : public PackageFixture {
 protected:
     // A source picture drawn by ImageMagick.
@@ -46,8 +32,7 @@ protected:
     static std::string identify(const std::string& file)
     {
         // The PNG's own colour type and depth, not ImageMagick's view of the pixels.
-        return outputOf("identify -format '%m %wx%h %[png:IHDR.color-type-orig] %[png:IHDR.bit-depth-orig]' '" + file +
-                        "'");
+        return fixtures::identify(file, "%m %wx%h %[png:IHDR.color-type-orig] %[png:IHDR.bit-depth-orig]");
     }
 };
 
@@ -123,7 +108,7 @@ TEST_F(PictureFitTest, ACropAndAJpegQualityAreTaken)
     const maker::PictureVerdict verdict = maker::PictureData::judge(path("out.JPG"));
     ASSERT_TRUE(verdict.picture.has_value()) << verdict.text;
     EXPECT_EQ(verdict.picture->subtype, 1);
-    EXPECT_EQ(outputOf("identify -format '%Q' '" + path("out.JPG") + "'"), "70");
+    EXPECT_EQ(fixtures::identify(path("out.JPG"), "%Q"), "70");
 }
 
 TEST_F(PictureFitTest, RefusesWhatItCannotDo)

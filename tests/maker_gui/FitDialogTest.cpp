@@ -9,8 +9,6 @@
 #include <QImage>
 #include <QTest>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "maker/FitDialog.h"
@@ -23,25 +21,6 @@
 #include "tests/maker_gui/GuiFixture.h"
 
 namespace {
-
-// ImageMagick's view of a file's size ("640x480"), or "" when it is not
-// installed or cannot read the file.
-std::string identifiedSize(const std::string& file)
-{
-    std::string text;
-    FILE* pipe = ::popen(("identify -format '%wx%h' '" + file + "' 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr)
-        return text;
-    char buffer[64];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-        text += buffer;
-    return ::pclose(pipe) == 0 ? text : std::string();
-}
-
-bool hasImageMagick()
-{
-    return std::system("command -v identify >/dev/null 2>&1") == 0;
-}
 
 class FitDialogTest : public GuiFixture {
 protected:
@@ -116,9 +95,7 @@ TEST_F(FitDialogTest, PhotosScreenshotsAndWebPicturesAreFittedAndTaken)
         ASSERT_TRUE(header.has_value()) << c.source;
         EXPECT_EQ(header->width, 640) << c.source;
         EXPECT_EQ(header->height, 480) << c.source;
-        if (hasImageMagick()) {
-            EXPECT_EQ(identifiedSize(written), "640x480") << c.source;
-        }
+        EXPECT_EQ(fixtures::identify(written, "%wx%h"), "640x480") << c.source;
         EXPECT_EQ(fixtures::readFile(source), before) << c.source;
         EXPECT_TRUE(maker::PictureData::judge(written).picture.has_value()) << c.source;
         EXPECT_FALSE(fitButton()->isVisibleTo(&editor)) << c.source;

@@ -9,11 +9,13 @@
 
 #include <filesystem>
 
+#include "game/play/KeyLayout.h"
 #include "game/replay/HeadlessGame.h"
 #include "game/replay/ReplayFile.h"
 #include "game/replay/ReplayPlayer.h"
 #include "game/replay/StageSnapshot.h"
 #include "support/Error.h"
+#include "support/Random.h"
 #include "tests/replay/ScriptedPlayer.h"
 
 namespace kerbloom::test {
@@ -40,9 +42,11 @@ Played play(const Replay& replay)
     return {player.verify(), stageStateOf(headless.game)};
 }
 
+// The game's generator is seeded too: the stage is the same at every run.
 Replay recordStage(ScriptedPlayer::Aim aim, ScriptedPlayer::FrameLength frames, uint32_t seed)
 {
     HeadlessGame headless(standardArchive());
+    tovi::Random::global().seed(seed, [seed] { return static_cast<int>(seed); });
     std::optional<Replay> replay = ScriptedPlayer(headless.game, seed, std::move(frames)).playStage(aim);
     EXPECT_TRUE(replay.has_value());
     return replay.value_or(Replay{});
@@ -89,10 +93,10 @@ TEST(ReplayPlay, AChangedKeyIsFoundAtTheFirstSnapshotAfterIt)
 {
     Replay replay = recordStage(ScriptedPlayer::Aim::Clear, ScriptedPlayer::steadyFrame, 9);
     auto shot = std::find_if(replay.keys.begin(), replay.keys.end(), [](const KeyPress& key) {
-        return key.code == 'Q' && key.frame > Replay::kCheckpointFrames && !key.shift && !key.ctrl;
+        return keyIndexOf(key.code) >= 0 && key.frame > Replay::kCheckpointFrames && !key.shift && !key.ctrl;
     });
     ASSERT_NE(shot, replay.keys.end());
-    shot->code = 'P';
+    shot->code = shot->code == 'P' ? 'Q' : 'P';
     const std::optional<std::string> difference = play(replay).difference;
     ASSERT_TRUE(difference.has_value());
     EXPECT_EQ(difference->rfind("フレーム ", 0), 0u) << *difference;

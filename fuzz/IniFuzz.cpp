@@ -2,15 +2,17 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Reads arbitrary bytes as a hand-edited settings or progress file: whatever
-// it holds, what was read is written back so that it reads back the same,
-// and the settings taken from it stay in their ranges.
+// Reads arbitrary bytes as a hand-edited settings, progress or records file:
+// whatever it holds, what was read is written back so that it reads back the
+// same, the settings taken from it stay in their ranges and every record
+// taken from it is one a stage could have made.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "game/saved/IniText.h"
+#include "game/saved/Records.h"
 #include "game/saved/Settings.h"
 
 namespace {
@@ -39,5 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         settings.musicVolume < 0 || settings.musicVolume > kerbloom::Settings::kVolumeSteps ||
         settings.effectVolume < 0 || settings.effectVolume > kerbloom::Settings::kVolumeSteps)
         std::abort();
+    for (const auto& [dataSet, stages] : kerbloom::Records::from(read.sections).all())
+        for (const auto& [stage, record] : stages)
+            if (dataSet.empty() || stage < 0 || record.timeMs == 0 || record.shotsOnCover > record.shotsFired ||
+                record.accuracyPercent() < 0 || record.accuracyPercent() > 100)
+                std::abort();
     return 0;
 }

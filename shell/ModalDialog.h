@@ -33,6 +33,11 @@ public:
     // A PNG or JPEG picture scaled into place; one that cannot be decoded
     // leaves the place as it was, as does a painter without pictures.
     virtual void drawPicture(const std::vector<uint8_t>& /*encoded*/, const Rect& /*place*/) {}
+    // Part `source` of such a picture, scaled into place without smoothing:
+    // the game's own sprites in its help.
+    virtual void drawPicturePart(const std::vector<uint8_t>& /*encoded*/, const Rect& /*source*/, const Rect& /*place*/)
+    {
+    }
 };
 
 // Colours of the dialogs and the menu bar.

@@ -84,7 +84,7 @@ void UiPainter::drawText(std::string_view utf8, int x, int y, Colour colour)
     batch_->end();
 }
 
-void UiPainter::drawPicture(const std::vector<uint8_t>& encoded, const Rect& place)
+Texture* UiPainter::pictureOf(const std::vector<uint8_t>& encoded)
 {
     const size_t key = std::hash<std::string_view>{}({reinterpret_cast<const char*>(encoded.data()), encoded.size()});
     if (key != pictureKey_) {
@@ -92,14 +92,32 @@ void UiPainter::drawPicture(const std::vector<uint8_t>& encoded, const Rect& pla
         pictureKey_ = key;
         // The device's loader: PNG and JPEG only, their size checked first.
         if (!device_.createTextureFromMemory(encoded.data(), encoded.size(), picture_))
-            return;
-        // Made smaller, a picture reads better smoothed.
-        SDL_SetTextureScaleMode(static_cast<SdlTexture&>(*picture_).handle(), SDL_ScaleModeLinear);
+            picture_.reset();
     }
-    if (!picture_)
+    return picture_.get();
+}
+
+void UiPainter::copyPicture(const std::vector<uint8_t>& encoded, const SDL_Rect* source, const Rect& place, bool smooth)
+{
+    Texture* picture = pictureOf(encoded);
+    if (picture == nullptr)
         return;
+    SDL_Texture* texture = static_cast<SdlTexture&>(*picture).handle();
+    SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     const SDL_Rect r{place.left + originX_, place.top + originY_, place.width(), place.height()};
-    SDL_RenderCopy(device_.renderer(), static_cast<SdlTexture&>(*picture_).handle(), nullptr, &r);
+    SDL_RenderCopy(device_.renderer(), texture, source, &r);
+}
+
+// Made smaller, a whole picture reads better smoothed.
+void UiPainter::drawPicture(const std::vector<uint8_t>& encoded, const Rect& place)
+{
+    copyPicture(encoded, nullptr, place, true);
+}
+
+void UiPainter::drawPicturePart(const std::vector<uint8_t>& encoded, const Rect& source, const Rect& place)
+{
+    const SDL_Rect part{source.left, source.top, source.width(), source.height()};
+    copyPicture(encoded, &part, place, false);
 }
 
 int UiPainter::textWidth(std::string_view utf8)

@@ -11,6 +11,8 @@
 
 #include "shell/ModalDialog.h"
 
+struct SDL_Rect;
+
 namespace tovi::shell {
 
 class SdlDevice;
@@ -35,6 +37,7 @@ public:
     int textWidth(std::string_view utf8) override;
     int lineHeight() override;
     void drawPicture(const std::vector<uint8_t>& encoded, const Rect& place) override;
+    void drawPicturePart(const std::vector<uint8_t>& encoded, const Rect& source, const Rect& place) override;
 
     // A text with "&" before its mnemonic letter: the mark is not shown and
     // the letter is underlined.
@@ -44,6 +47,11 @@ public:
     static constexpr int kFontHeight = 16;
 
 private:
+    // The texture of the encoded picture, made once while the same bytes are
+    // asked for; null when they cannot be decoded.
+    Texture* pictureOf(const std::vector<uint8_t>& encoded);
+    void copyPicture(const std::vector<uint8_t>& encoded, const SDL_Rect* source, const Rect& place, bool smooth);
+
     SdlDevice& device_;
     std::unique_ptr<SdlFont> font_;
     std::unique_ptr<SpriteBatch> batch_;

@@ -11,6 +11,9 @@
 #include "content/MessageWindow.h"
 #include "content/VersionText.h"
 #include "game/addon/AddOnData.h"
+#include "game/help/AboutText.h"
+#include "game/help/HowToPlayDialog.h"
+#include "game/records/RecordsDialog.h"
 #include "game/replay/ReplayFile.h"
 #include "shell/MessageBox.h"
 #include "shell/VirtualKey.h"
@@ -21,18 +24,13 @@ namespace {
 
 constexpr const char* kQuitQuestion = "ゲームを終了しますか？";
 constexpr const char* kQuestionCaption = "確認 [Kerbloom]";
-
-// Where leaving would throw away a stage under way.
-bool midPlay()
-{
-    return currentScene == Task::Ready || currentScene == Task::Play;
-}
+constexpr const char* kStandardDataName = "標準データ";
 
 } // namespace
 
 GameApp::GameApp(LaunchOptions options)
-    : recorder_(game_, content::versionNumber()), options_(std::move(options)), settingsFile_(Settings::defaultPath()),
-      settings_(Settings::load(settingsFile_))
+    : recorder_(game_, content::versionNumber()), playedStages_(Records::defaultPath()), options_(std::move(options)),
+      settingsFile_(Settings::defaultPath()), settings_(Settings::load(settingsFile_))
 {
     game_.progress = Progress(Progress::defaultPath());
     game_.testPlayPassword = options_.testPlayPassword;
@@ -102,6 +100,14 @@ void GameApp::onKey(const tovi::shell::KeyEvent& key)
 {
     if (key.key == tovi::shell::vk::F1)
         game_.keyHints.helpHeld = key.down;
+    // A show takes no keys but Escape, which ends it.
+    if (show_) {
+        if (key.down && key.key == tovi::shell::vk::Escape) {
+            show_->stop();
+            show_.reset();
+        }
+        return;
+    }
     if (!key.down || key.repeat || pauseKey(key.key))
         return;
     // While the player has paused, the field takes no keys.
@@ -139,6 +145,11 @@ bool GameApp::pauseKey(int key)
 void GameApp::onCloseRequest()
 {
     leave(true);
+}
+
+bool GameApp::midPlay() const
+{
+    return !show_ && (currentScene == Task::Ready || currentScene == Task::Play);
 }
 
 void GameApp::leave(bool closeBox)
@@ -179,6 +190,8 @@ void GameApp::onCommand(tovi::shell::Command command)
             });
         return;
     default:
+        if (onGuideCommand(command))
+            return;
         if (const int factor = tovi::shell::windowSizeFactor(command); factor != 0) {
             // A size that does not fit the desktop is refused and not kept.
             if (setWindowSize(factor))
@@ -187,6 +200,58 @@ void GameApp::onCommand(tovi::shell::Command command)
             return;
         }
         onComfortCommand(command);
+    }
+}
+
+bool GameApp::onGuideCommand(tovi::shell::Command command)
+{
+    using tovi::shell::Command;
+    switch (command) {
+    case Command::HowToPlay: {
+        HowToPlayDialog::KeyLabels labels;
+        for (int key = 0; key < kKeyCount; ++key)
+            labels[static_cast<std::size_t>(key)] = tovi::shell::keyLabel(keyCodes[static_cast<std::size_t>(key)]);
+        showDialog(std::make_unique<HowToPlayDialog>(game_.standardArchive.read(content::kAtlasEntry, true), labels));
+        return true;
+    }
+    case Command::About:
+        tovi::shell::showMessageBox(*this, aboutText(), kAboutCaption);
+        return true;
+    case Command::Records:
+        showRecords();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void GameApp::showRecords()
+{
+    std::vector<RecordRow> rows;
+    for (const auto& [stage, record] : playedStages_.records().of(game_.dataSetKey)) {
+        const std::string replay = playedStages_.records().replayPath(game_.dataSetKey, stage);
+        std::error_code error;
+        rows.push_back({stage, record, !replay.empty() && std::filesystem::is_regular_file(replay, error)});
+    }
+    const std::string name =
+        game_.addOnInUse() ? std::filesystem::path(game_.addOnPath).filename().string() : kStandardDataName;
+    showDialog(std::make_unique<RecordsDialog>(name, std::move(rows)), [this](int stage) {
+        if (stage != RecordsDialog::kClosed)
+            showBestClear(stage);
+    });
+}
+
+void GameApp::showBestClear(int stage)
+{
+    // Only from the waiting title screen, as the menu item is.
+    if (currentScene != Task::Title)
+        return;
+    const std::string path = playedStages_.records().replayPath(game_.dataSetKey, stage);
+    try {
+        show_ = std::make_unique<ReplayShow>(game_, readReplay(path));
+        game_.enableTitleCommands(false);
+    } catch (const tovi::Error& error) {
+        showError(error.message());
     }
 }
 
@@ -232,22 +297,21 @@ void GameApp::update(uint32_t elapsedMs)
 {
     if (!startNotice_.empty())
         showError(std::exchange(startNotice_, {}));
+    if (show_) {
+        guarded([&] {
+            if (!show_->advance(static_cast<int>(elapsedMs)))
+                show_.reset();
+        });
+        return;
+    }
     guarded([&] { recorder_.update(static_cast<int>(elapsedMs)); });
-    keepFinishedReplay();
+    keepFinishedStage();
 }
 
-void GameApp::keepFinishedReplay()
+void GameApp::keepFinishedStage()
 {
-    const std::optional<Replay> replay = recorder_.takeFinished();
-    const std::string progressPath = Progress::defaultPath();
-    if (!replay || progressPath.empty())
-        return;
-    const std::string path = (std::filesystem::path(progressPath).parent_path() / kLastStageReplayName).string();
-    try {
-        writeReplay(path, *replay);
-    } catch (const tovi::Error& error) {
-        std::cerr << "kerbloom: " << error.message() << std::endl;
-    }
+    if (const std::optional<Replay> replay = recorder_.takeFinished())
+        game_.titleTask.clearNote = playedStages_.keep(*replay, game_.stageProgress.tally);
 }
 
 void GameApp::guarded(const std::function<void()>& step)

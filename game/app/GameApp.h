@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "game/records/PlayedStages.h"
+#include "game/records/ReplayShow.h"
 #include "game/replay/ReplayRecorder.h"
 #include "game/saved/Settings.h"
 #include "game/scenes/Game.h"
@@ -66,13 +68,23 @@ private:
     bool onComfortCommand(tovi::shell::Command command);
     // Loudness and key labels as the settings say, ticked in the menu.
     void applyComfortSettings();
-    // Keeps the stage just played for `kerbloom --replay` to play again.
-    void keepFinishedReplay();
+    // Keeps the stage just played: for `kerbloom --replay` to play again,
+    // and in the records when it was a clear.
+    void keepFinishedStage();
+    // Where the game leads the player to its help and records.
+    bool onGuideCommand(tovi::shell::Command command);
+    void showRecords();
+    // Plays the stage's best clear in the window.
+    void showBestClear(int stage);
+    // Whether leaving would throw a stage under way away.
+    bool midPlay() const;
 
     std::unique_ptr<tovi::shell::SpriteBatch> spriteBatch_;
     std::unique_ptr<tovi::shell::Font> font_;
     Game game_;
     ReplayRecorder recorder_;
+    PlayedStages playedStages_;
+    std::unique_ptr<ReplayShow> show_; // a best clear being watched
     LaunchOptions options_;
     IniFile settingsFile_;
     Settings settings_;

@@ -22,13 +22,19 @@ using tovi::shell::MenuPopup;
 constexpr const char* kStartupText = "初期化中・・・";
 constexpr const char* kPauseText = "一時停止中";
 
-// "続きから" and "データ変更" start greyed: the game enables them while its
-// title screen waits.
+// "続きから", "記録" and "データ変更" start greyed: the game enables them
+// while its title screen waits.
 std::vector<MenuItem> gameItems()
 {
     return {{Command::Start, "開始(&S)", "", true},
             {Command::Continue, "続きから(&C)", "", false},
+            {Command::Records, "記録(&R)…", "", false},
             {Command::Exit, "終了(&X)", "", true}};
+}
+
+std::vector<MenuItem> helpItems()
+{
+    return {{Command::HowToPlay, "遊び方(&H)…", "", true}, {Command::About, "バージョン情報(&A)…", "", true}};
 }
 
 std::vector<MenuItem> settingsItems()
@@ -58,7 +64,8 @@ tovi::shell::WindowSetup gameWindow(std::string title, tovi::shell::DeviceKind d
     setup.icon = {kWindowIcon, kWindowIcon + kWindowIcon_size};
     setup.width = content::kScreenWidth;
     setup.height = content::kScreenHeight;
-    setup.menu = {MenuPopup{"ゲーム(&G)", gameItems()}, MenuPopup{"設定(&O)", settingsItems()}};
+    setup.menu = {MenuPopup{"ゲーム(&G)", gameItems()}, MenuPopup{"設定(&O)", settingsItems()},
+                  MenuPopup{"ヘルプ(&H)", helpItems()}};
     setup.accelerators = {{tovi::shell::vk::Return, {.alt = true}, Command::ScreenMode}};
     setup.startupText = kStartupText;
     setup.pauseText = kPauseText;

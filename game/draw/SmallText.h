@@ -17,6 +17,10 @@ struct SmallTextStyle {
     tovi::shell::Colour shadow = tovi::shell::kOpaqueBlack; // none when transparent
 };
 
+// The width of a line of the monospaced face at the style's scale: a
+// half-width cell for ASCII, a full one for anything else.
+float smallTextWidth(std::string_view utf8, const SmallTextStyle& style);
+
 // The text's top-left corner at (x, y); the batch's transform is identity
 // again afterwards.
 void drawSmallText(tovi::shell::SpriteBatch& batch, tovi::shell::Font& font, float x, float y, std::string_view utf8,

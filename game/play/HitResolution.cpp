@@ -16,7 +16,7 @@ constexpr int kStockLimit = 12;
 
 } // namespace
 
-void resolveHit(Game& game, int key, Bullet& bullet)
+bool resolveHit(Game& game, int key, Bullet& bullet)
 {
     const float x = static_cast<float>(keyX[key]);
     const float y = static_cast<float>(keyY[key]);
@@ -25,10 +25,11 @@ void resolveHit(Game& game, int key, Bullet& bullet)
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         if (enemies[i]->hitTest(x, y)) {
             enemies[i]->accept(bullet);
-            return;
+            return true;
         }
     }
     bullet.miss();
+    return false;
 }
 
 void drainLife(Game& game, int amount)

@@ -13,8 +13,9 @@ class Game;
 
 // Tests the enemies front to back (items, birds, nurses, walkers) at the key's
 // position: the first one hit takes the bullet's reaction for its kind and
-// absorbs the shot; with nobody hit, the bullet's miss runs.
-void resolveHit(Game& game, int key, Bullet& bullet);
+// absorbs the shot; with nobody hit, the bullet's miss runs. Whether anyone
+// was hit.
+bool resolveHit(Game& game, int key, Bullet& bullet);
 
 // During play only: takes life away; at 0 all sound stops and the stage is lost.
 void drainLife(Game& game, int amount);

@@ -28,6 +28,7 @@ public:
     // frame has been played.
     bool step();
     bool finished() const { return frame_ == replay_.frames.size(); }
+    uint32_t framesPlayed() const { return frame_; }
 
     // Plays every frame, comparing the stage's course with the recorded one;
     // the first difference, or none when the whole stage played the same.

@@ -110,6 +110,7 @@ void Game::enableTitleCommands(bool enabled)
     if (menu == nullptr)
         return;
     menu->enableItem(tovi::shell::Command::ChangeData, enabled);
+    menu->enableItem(tovi::shell::Command::Records, enabled);
     menu->enableItem(tovi::shell::Command::Continue, enabled && continueStage() > 0);
 }
 

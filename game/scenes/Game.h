@@ -89,7 +89,8 @@ public:
     tovi::shell::SoundPlayer& sound() { return *soundPlayer_; }
     void useSoundPlayer(tovi::shell::SoundPlayer& player) { soundPlayer_ = &player; }
     // Enables or greys the menu items of the waiting title screen: changing
-    // the data set, and continuing where progress of this data set exists.
+    // the data set, the records, and continuing where progress of this data
+    // set exists.
     void enableTitleCommands(bool enabled);
     // Whether the title screen waits and the active data set has progress.
     bool canContinue() const;

@@ -38,6 +38,7 @@ void StageProgress::enterStage()
     if (game_.stageExists(stageIndex)) {
         cellsLeft = cellsTotal = cellsToClear(stageIndex);
         life = kFullLife;
+        tally = {};
         game_.coverGrid.reset();
         game_.progress.reach(game_.dataSetKey, stageIndex);
     } else {

@@ -10,6 +10,15 @@ namespace kerbloom {
 
 class Game;
 
+// What the player's shots did in the stage, for the records. Aimed shots
+// (normal and healing) are counted; a rain is not aimed.
+struct ShotTally {
+    int fired = 0;
+    int onCover = 0;    // landed where nobody stood, wearing the cover
+    int walkersHit = 0; // walkers stopped while walking, by any shot
+    bool operator==(const ShotTally&) const = default;
+};
+
 class StageProgress : public Task {
 public:
     static constexpr int kFullLife = 768;
@@ -32,6 +41,7 @@ public:
     int rainStock = 0;
     int healthStock = 0;
     int timeStock = 0;
+    ShotTally tally;
 
 private:
     void newGame();

@@ -10,6 +10,7 @@
 #include "content/EntryLayout.h"
 #include "content/SoundSlot.h"
 #include "game/draw/ShadowText.h"
+#include "game/draw/SmallText.h"
 #include "game/draw/SpriteDrawing.h"
 #include "game/scenes/Game.h"
 #include "game/scenes/StaffTable.h"
@@ -28,6 +29,8 @@ constexpr float kPromptX = 320;
 constexpr float kPromptY = 370;
 constexpr float kSignX = 320; // the ready, clear and failure signs
 constexpr float kSignY = 150;
+constexpr float kClearNoteY = 200; // just under the clear sign
+constexpr SmallTextStyle kClearNoteStyle{0.6f, tovi::shell::kWhite, tovi::shell::kOpaqueBlack};
 constexpr float kFailureRestY = 200;
 constexpr float kFailureStartY = -71;
 constexpr int kStaffRoleX = 80;
@@ -102,6 +105,7 @@ void TitleTask::enterState(State state)
         sceneAfterFade_ = StageEnter;
         break;
     case ReadyBlinking:
+        clearNote.clear();
         blinkPeriod_ = 300;
         blinkTime_ = 0;
         blink_ = true;
@@ -230,7 +234,8 @@ void TitleTask::draw(tovi::shell::SpriteBatch& batch)
     case ReadyFading:
         return drawSpriteAlpha(batch, sprites[readySign], fade_.current, kSignX, kSignY);
     case ClearShown:
-        return drawSprite(batch, sprites[clearSign], kSignX, kSignY);
+        drawSprite(batch, sprites[clearSign], kSignX, kSignY);
+        return drawClearNote(batch);
     case FailureFalling:
         return drawSprite(batch, sprites[failureSign], kSignX, move_.current);
     case FailureShown:
@@ -242,6 +247,14 @@ void TitleTask::draw(tovi::shell::SpriteBatch& batch)
     default:
         return;
     }
+}
+
+void TitleTask::drawClearNote(tovi::shell::SpriteBatch& batch)
+{
+    if (clearNote.empty() || game_.font == nullptr)
+        return;
+    const float width = smallTextWidth(clearNote, kClearNoteStyle);
+    drawSmallText(batch, *game_.font, kSignX - width / 2, kClearNoteY, clearNote, kClearNoteStyle);
 }
 
 // Rows below `rows` stand in place; row `rows` (if any) is sliding in by `slide`.

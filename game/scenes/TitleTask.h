@@ -53,6 +53,10 @@ public:
     // Row 7's credit: the data set's own text (CP932).
     const std::string& dataCredit() const { return dataCredit_; }
 
+    // A line under the clear sign (UTF-8), set by whoever keeps the records
+    // when the stage is cleared; each stage starts without one.
+    std::string clearNote;
+
 private:
     void enterState(State state);
     // Adds dt to the blink time; true (once) when a period is complete.
@@ -60,6 +64,7 @@ private:
     void advanceMove(int elapsedMs);
     void advanceStaffRoll(int elapsedMs);
     void drawStaff(tovi::shell::SpriteBatch& batch, int rows, int slide);
+    void drawClearNote(tovi::shell::SpriteBatch& batch);
     void drawText(tovi::shell::SpriteBatch& batch, int x, int y, const std::string& cp932);
 
     Game& game_;

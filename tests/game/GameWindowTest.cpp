@@ -15,29 +15,38 @@ namespace {
 using tovi::shell::Command;
 using tovi::shell::Menu;
 
-TEST(GameWindow, TwoMenusWithTheirItemsInOrderAndTheTitleScreenItemsGreyed)
+TEST(GameWindow, ThreeMenusWithTheirItemsInOrderAndTheTitleScreenItemsGreyed)
 {
     const tovi::shell::WindowSetup setup = kerbloom::gameWindow("t");
     EXPECT_EQ(setup.width, content::kScreenWidth);
     EXPECT_EQ(setup.height, content::kScreenHeight);
     const Menu menu(setup.menu);
-    ASSERT_EQ(menu.popups().size(), 2u);
+    ASSERT_EQ(menu.popups().size(), 3u);
     EXPECT_EQ(menu.popups()[0].title, "ゲーム(&G)");
     EXPECT_EQ(menu.popups()[1].title, "設定(&O)");
-    const std::vector<std::pair<Command, std::string>> firstItems{
-        {Command::Start, "開始(&S)"}, {Command::Continue, "続きから(&C)"}, {Command::Exit, "終了(&X)"}};
-    for (size_t i = 0; i < firstItems.size(); ++i) {
-        EXPECT_EQ(menu.popups()[0].items[i].id, firstItems[i].first);
-        EXPECT_EQ(menu.popups()[0].items[i].text, firstItems[i].second);
+    EXPECT_EQ(menu.popups()[2].title, "ヘルプ(&H)");
+    using Items = std::vector<std::pair<Command, std::string>>;
+    const Items gameItems{{Command::Start, "開始(&S)"},
+                          {Command::Continue, "続きから(&C)"},
+                          {Command::Records, "記録(&R)…"},
+                          {Command::Exit, "終了(&X)"}};
+    const Items helpItems{{Command::HowToPlay, "遊び方(&H)…"}, {Command::About, "バージョン情報(&A)…"}};
+    for (const auto& [popup, items] : {std::pair{0, gameItems}, std::pair{2, helpItems}}) {
+        ASSERT_EQ(menu.popups()[popup].items.size(), items.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(menu.popups()[popup].items[i].id, items[i].first);
+            EXPECT_EQ(menu.popups()[popup].items[i].text, items[i].second);
+        }
     }
     EXPECT_EQ(menu.popups()[1].items[0].id, Command::ScreenMode);
     EXPECT_EQ(menu.find(Command::ScreenMode)->text, "フルスクリーン/ウィンドウ切り替え(&F)");
     EXPECT_EQ(menu.find(Command::ScreenMode)->shortcut, "Alt+Enter");
     EXPECT_EQ(menu.popups()[1].items[1].id, Command::ChangeData);
     EXPECT_EQ(menu.find(Command::ChangeData)->text, "データ変更(&D)");
-    for (const Command greyed : {Command::Continue, Command::ChangeData})
+    for (const Command greyed : {Command::Continue, Command::Records, Command::ChangeData})
         EXPECT_FALSE(menu.isEnabled(greyed));
-    for (const Command usable : {Command::Start, Command::Exit, Command::ScreenMode, Command::KeyHints})
+    for (const Command usable :
+         {Command::Start, Command::Exit, Command::ScreenMode, Command::KeyHints, Command::HowToPlay, Command::About})
         EXPECT_TRUE(menu.isEnabled(usable));
 }
 

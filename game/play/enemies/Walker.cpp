@@ -112,7 +112,10 @@ bool Walker::hitTest(float px, float py) const
 
 void Walker::accept(Bullet& bullet)
 {
+    const bool wasWalking = walking != 0;
     bullet.hitWalker(*this);
+    if (wasWalking && walking == 0)
+        ++owner.stageProgress.tally.walkersHit;
 }
 
 } // namespace kerbloom

@@ -81,6 +81,7 @@ void BulletTask::stopTime()
 void BulletTask::shoot(int key)
 {
     shotInFlight = true;
+    ++game_.stageProgress.tally.fired;
     bullets.push_back(std::make_unique<NormalBullet>(game_, key));
 }
 
@@ -91,6 +92,7 @@ void BulletTask::shootHealth(int key)
         return;
     --stock;
     shotInFlight = true;
+    ++game_.stageProgress.tally.fired;
     bullets.push_back(std::make_unique<HealthBullet>(game_, key));
 }
 

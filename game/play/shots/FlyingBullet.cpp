@@ -25,7 +25,8 @@ bool FlyingBullet::update(int dt)
     if (!x.done())
         return false;
     owner.bulletTask.shotInFlight = false;
-    resolveHit(owner, key, *this);
+    if (!resolveHit(owner, key, *this))
+        ++owner.stageProgress.tally.onCover;
     return true;
 }
 

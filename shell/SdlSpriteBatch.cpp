@@ -4,6 +4,8 @@
 
 #include "shell/SdlSpriteBatch.h"
 
+#include <cmath>
+
 #include "shell/SdlTexture.h"
 
 namespace tovi::shell {
@@ -61,8 +63,16 @@ void SdlSpriteBatch::draw(const Texture& texture, const Rect* source, const Vec3
         const Vec3 a = transform_.apply({p.x - c.x, p.y - c.y, p.z});
         const Vec3 b = transform_.apply({p.x - c.x + src.width(), p.y - c.y + src.height(), p.z});
         SDL_Rect from{src.left, src.top, src.width(), src.height()};
-        const SDL_FRect to{a.x, a.y, b.x - a.x, b.y - a.y};
-        if (const int factor = wholeFactor(from, to); factor > 1) {
+        SDL_FRect to{a.x, a.y, b.x - a.x, b.y - a.y};
+        const int factor = wholeFactor(from, to);
+        if (factor > 0) {
+            // Texels a whole number of pixels wide start on a pixel edge, where
+            // the software renderer puts them anyway: from half a pixel, the
+            // GPU's first row and column sample the atlas outside the sprite.
+            to.x = std::trunc(to.x);
+            to.y = std::trunc(to.y);
+        }
+        if (factor > 1) {
             if (SDL_Texture* big = const_cast<SdlTexture&>(sdlTexture).magnified(factor)) {
                 handle = big;
                 from = {from.x * factor, from.y * factor, from.w * factor, from.h * factor};

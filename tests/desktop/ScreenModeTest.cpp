@@ -5,8 +5,10 @@
 // Full screen, the window resized and the window at twice its size on
 // screens of every shape, with a window manager and without one: the game
 // area is centred (bars equal within a pixel), 4:3, and shows the picture
-// the window showed at its own size. Screenshots stay in the build folder.
+// the window showed at its own size, without a dark line above the start
+// prompt. Screenshots stay in the build folder.
 #include <functional>
+#include <thread>
 
 #include "content/Screen.h"
 #include "game/saved/Settings.h"
@@ -42,6 +44,18 @@ constexpr auto kQuietSpan = 600ms;
 // A picture enlarged by nearest sampling is one colour per block; linear
 // sampling blends nearly every block.
 constexpr double kSharp = 0.95;
+// The start prompt's first row and the part of it the atlas's neighbour above
+// spans, in the game area. Sampled outside the sprite, that row showed the
+// neighbour's dark edge as a line while the prompt blinked.
+constexpr int kPromptTop = 355;
+constexpr int kPromptLineLeft = 120;
+constexpr int kPromptLineRight = 340;
+// The prompt's row is darker than in the window's own picture by more than
+// this where the line shows (about 100), by less where it does not.
+constexpr double kDarkLine = 40;
+// Shots a blink apart: the prompt shows in some of them.
+constexpr int kBlinkShots = 8;
+constexpr auto kBetweenBlinkShots = 200ms;
 constexpr int kWideWidth = 900;
 constexpr int kWideHeight = 560;
 
@@ -121,6 +135,38 @@ protected:
         return shown;
     }
 
+    // How much darker a game-area row is in the shown area than in the
+    // window's own picture (mean over the prompt's span, 0 to 255).
+    double rowDarkening(const Picture& shot, const Rect& area, int row) const
+    {
+        double shown = 0, own = 0;
+        const int y = area.top + (2 * row + 1) * area.height() / (2 * content::kScreenHeight);
+        for (int column = kPromptLineLeft; column < kPromptLineRight; ++column) {
+            const int x = area.left + (2 * column + 1) * area.width() / (2 * content::kScreenWidth);
+            shown += brightness(shot.at(x, y));
+            own += brightness(windowShot->at(reference.left + column, reference.top + row));
+        }
+        return (own - shown) / (kPromptLineRight - kPromptLineLeft);
+    }
+
+    static double brightness(uint32_t argb)
+    {
+        return (((argb >> 16) & 0xFF) + ((argb >> 8) & 0xFF) + (argb & 0xFF)) / 3.0;
+    }
+
+    // Over a few blinks of the start prompt, its first row stays as the
+    // window shows it.
+    void expectNoLineAbovePrompt(const std::string& name, const Rect& area)
+    {
+        double darkest = -255;
+        for (int i = 0; i < kBlinkShots; ++i) {
+            const Picture shot(screenshot(*x, std::string(GetParam().name) + "-" + name + "-prompt"));
+            darkest = std::max(darkest, rowDarkening(shot, area, kPromptTop));
+            std::this_thread::sleep_for(kBetweenBlinkShots);
+        }
+        EXPECT_LT(darkest, kDarkLine) << name << ": a dark line above the start prompt";
+    }
+
     Rect gameRegion() const
     {
         const Rect client = x->geometry(window);
@@ -160,6 +206,7 @@ TEST_P(ScreenModes, FullScreenResizedAndTwiceShowTheGameCentredAt4To3)
     const Shown full = expectCentredGame("fullscreen", [&] { return wholeScreen(); });
     EXPECT_TRUE(full.area.width() == x->width() || full.area.height() == x->height()) << "as large as fits";
     EXPECT_LT(full.shot->uniformBlockShare(full.area, 2), kSharp) << "any size but a whole multiple is smoothed";
+    expectNoLineAbovePrompt("fullscreen", full.area);
 
     x->pressKeys(window, {"alt+Return"});
     expectCentredGame("window-again", [&] { return gameRegion(); });
@@ -176,6 +223,7 @@ TEST_P(ScreenModes, FullScreenResizedAndTwiceShowTheGameCentredAt4To3)
         EXPECT_EQ(twice.area.width(), 1280);
         EXPECT_EQ(twice.area.height(), 960);
         EXPECT_GT(twice.shot->uniformBlockShare(twice.area, 2), kSharp) << "a whole multiple is scaled sharply";
+        expectNoLineAbovePrompt("twice", twice.area);
         EXPECT_EQ(kerbloom::Settings::load(home + "/config/kerbloom/settings.ini").windowScale, 2)
             << "the size chosen is remembered";
     } else {

@@ -186,6 +186,7 @@ bool App::nextEvent(bool wait)
     if (!posted_.empty()) {
         const std::function<void()> step = std::move(posted_.front());
         posted_.pop_front();
+        redrawNeeded_ = true;
         step();
         return true;
     }
@@ -196,8 +197,11 @@ bool App::nextEvent(bool wait)
     return true;
 }
 
+// Whatever an event does (a key, the menu, the window exposed or resized)
+// may change what is on screen.
 void App::offer(const SDL_Event& event)
 {
+    redrawNeeded_ = true;
     if (beacon_ && event.type == raiseEvent_)
         bringToFront();
     else
@@ -233,8 +237,10 @@ void App::runFrame()
         if (const uint32_t elapsed = clock_.elapsed(); elapsed != 0)
             update(elapsed);
         if (device_) {
+            keepPicture_ = false;
             render();
-            present();
+            if (!keepPicture_)
+                present();
         }
         inFrame_ = false;
         if (device_)
@@ -267,6 +273,7 @@ void App::present()
 {
     drawOverlays();
     device_->present();
+    redrawNeeded_ = false;
 }
 
 // A lost device is not drawn on: the next frame restores it first.
@@ -274,6 +281,7 @@ void App::repaint()
 {
     if (!device_ || windowGone_ || deviceLost_)
         return;
+    redrawNeeded_ = true;
     if (running_)
         render();
     else

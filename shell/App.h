@@ -117,6 +117,10 @@ public:
 
     // Draws the last picture again and presents it, as needed while paused.
     void repaint();
+    // Whether the next frame must be drawn whole even if the program's own
+    // picture did not change: something happened (an event, a posted step,
+    // a repaint) since the last one was presented.
+    bool redrawNeeded() const { return redrawNeeded_; }
 
 protected:
     virtual void onDeviceCreated() {}
@@ -125,8 +129,12 @@ protected:
     virtual bool onResetDevice() { return true; }
     // Only called when at least one millisecond has passed.
     virtual void update(uint32_t /*elapsedMs*/) {}
-    // The base clears to opaque black. Presenting is done by the shell.
+    // The base clears to opaque black. Presenting is done by the shell,
+    // unless render called keepLastPicture.
     virtual bool render();
+    // From render: the picture would be the one on screen, and no redraw is
+    // needed; this frame presents nothing and the screen stays as it is.
+    void keepLastPicture() { keepPicture_ = true; }
     // A key no dialog, menu or accelerator took (down and up).
     virtual void onKey(const KeyEvent& /*key*/) {}
     // A menu item or accelerator, after any menu has closed.
@@ -147,6 +155,7 @@ private:
     void gameKey(const KeyEvent& key) override { onKey(key); }
     void windowEvent(const SDL_WindowEvent& event) override;
     void closeRequested() override;
+    void quitRequested() override;
     void pointer(const SDL_Event& event, int x, int y) override;
     void dialogPoint(int& x, int& y) override;
     void renderTargetsLost() override { deviceLost_ = true; }
@@ -192,6 +201,8 @@ private:
     std::unique_ptr<PauseSign> pauseSign_;
     bool barByKeyboard_ = false;
     bool inFrame_ = false;
+    bool redrawNeeded_ = true;
+    bool keepPicture_ = false;
     bool startWindowed_ = true;
 
     std::deque<std::function<void()>> posted_;

@@ -176,6 +176,7 @@ void App::onResized()
 
 bool App::resetDevice()
 {
+    redrawNeeded_ = true;
     if (!onLostDevice())
         return false;
     if (screen_)
@@ -248,6 +249,13 @@ void App::closeRequested()
         return;
     }
     onCloseRequest();
+}
+
+// Dialogs end as cancelled; nothing waits for an answer.
+void App::quitRequested()
+{
+    dialogs_.cancelAll();
+    closeWindow();
 }
 
 void App::onCloseRequest()

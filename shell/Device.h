@@ -35,6 +35,22 @@ public:
     virtual ~Texture() = default;
     virtual int width() const = 0;
     virtual int height() const = 0;
+
+    // New whenever the texels change, and never shared by two textures: a
+    // frame that draws the same revisions the same way shows the same picture.
+    uint64_t revision() const { return revision_; }
+
+protected:
+    void revised() { revision_ = nextRevision(); }
+
+private:
+    static uint64_t nextRevision()
+    {
+        static uint64_t last = 0;
+        return ++last;
+    }
+
+    uint64_t revision_ = nextRevision();
 };
 
 // Where a locked rectangle's texels are: row r starts at bits + r * pitch;

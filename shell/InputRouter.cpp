@@ -31,7 +31,7 @@ void InputRouter::route(const SDL_Event& event)
 {
     switch (event.type) {
     case SDL_QUIT:
-        target_.closeRequested();
+        target_.quitRequested();
         break;
     case SDL_WINDOWEVENT:
         target_.windowEvent(event.window);

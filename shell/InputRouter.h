@@ -31,8 +31,11 @@ public:
     virtual void runCommand(Command command) = 0;
     virtual void gameKey(const KeyEvent& key) = 0;
     virtual void windowEvent(const SDL_WindowEvent& event) = 0;
-    // The user or the system asked to close the window.
+    // The user asked to close the window (its close box).
     virtual void closeRequested() = 0;
+    // The system asks the program to end (a signal, the session ending):
+    // nothing is asked, the window goes.
+    virtual void quitRequested() = 0;
     // The mouse outside a dialog, in window coordinates (the menu bar's).
     virtual void pointer(const SDL_Event& event, int x, int y) = 0;
     // The mouse over the top dialog, in its client coordinates.

@@ -8,6 +8,8 @@
 #include <SDL_image.h>
 
 #include <iostream>
+#include <string>
+#include <string_view>
 
 #include "shell/SdlFont.h"
 #include "shell/SdlSpriteBatch.h"
@@ -19,6 +21,28 @@ namespace tovi::shell {
 namespace {
 
 constexpr const char* kDeviceFailed = "デバイスの作成に失敗";
+// OpenGL implementations that draw on the processor, as GL_RENDERER names them.
+constexpr const char* kProcessorOpenGl[] = {"llvmpipe", "softpipe", "swrast"};
+
+// The OpenGL renderer's own name when it draws on the processor, else empty.
+std::string processorOpenGl(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        std::string_view(info.name).rfind("opengl", 0) != 0 || SDL_GL_GetCurrentContext() == nullptr)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr)
+        return {};
+    const std::string text(reinterpret_cast<const char*>(name));
+    for (const char* software : kProcessorOpenGl)
+        if (text.find(software) != std::string::npos)
+            return text;
+    return {};
+}
 
 } // namespace
 
@@ -41,11 +65,23 @@ SurfaceHandle decodePicture(const uint8_t* bytes, size_t size)
 
 SdlDevice::SdlDevice(SDL_Window* window, bool softwareOnly) : window_(window)
 {
+    if (!softwareOnly) {
+        renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        // Mesa's OpenGL on the processor costs this small game several times
+        // what SDL's own software renderer does (bench/drawing-cost.sh);
+        // SDL_RENDER_DRIVER still chooses for the user who sets it.
+        if (const std::string drawer = processorOpenGl(renderer_.get());
+            !drawer.empty() && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) {
+            SDL_LogInfo(SDL_LOG_CATEGORY_RENDER,
+                        "OpenGL draws on the processor here (%s): drawing with SDL's software renderer instead",
+                        drawer.c_str());
+            renderer_.reset();
+            softwareOnly = true;
+        }
+    }
     // Otherwise SDL may present a software window through OpenGL behind our back.
     if (softwareOnly)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!softwareOnly)
-        renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (renderer_ == nullptr)
         renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
     if (renderer_ == nullptr) {

@@ -44,6 +44,7 @@ void SdlTexture::restore()
 
 void SdlTexture::upload()
 {
+    revised();
     magnifiedStale_ = true;
     if (texture_)
         SDL_UpdateTexture(texture_.get(), nullptr, texels_.data(), width_ * 4);

@@ -338,14 +338,24 @@ void GameApp::showError(const std::string& text)
     tovi::shell::showMessageBox(*this, text, kErrorCaption);
 }
 
+// A still screen (a message waiting, a sign holding) is presented only when
+// something on it changes, such as a blink step.
 bool GameApp::render()
 {
+    frame_.begin();
+    game_.draw(frame_);
+    frame_.end();
+    if (frame_ == shown_ && !redrawNeeded()) {
+        keepLastPicture();
+        return true;
+    }
+    std::swap(frame_, shown_);
     tovi::shell::Device& target = *device();
     target.clear(tovi::shell::kOpaqueBlack);
     if (!target.beginScene())
         return false;
     spriteBatch_->begin();
-    game_.draw(*spriteBatch_);
+    shown_.drawThrough(*spriteBatch_);
     spriteBatch_->end();
     return target.endScene();
 }

@@ -15,6 +15,7 @@
 #include "game/saved/Settings.h"
 #include "game/scenes/Game.h"
 #include "shell/App.h"
+#include "shell/RecordedFrame.h"
 
 namespace kerbloom {
 
@@ -80,6 +81,10 @@ private:
     bool midPlay() const;
 
     std::unique_ptr<tovi::shell::SpriteBatch> spriteBatch_;
+    // The game's picture of this frame and of the one on screen: a frame
+    // that draws the same is not drawn again.
+    tovi::shell::RecordedFrame frame_;
+    tovi::shell::RecordedFrame shown_;
     std::unique_ptr<tovi::shell::Font> font_;
     Game game_;
     ReplayRecorder recorder_;

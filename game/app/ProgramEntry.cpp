@@ -4,6 +4,8 @@
 
 #include "game/app/ProgramEntry.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -22,10 +24,11 @@ namespace kerbloom {
 namespace {
 
 constexpr const char* kUsage =
-    "使い方: kerbloom [--nosound] [@パスワード]\n"
+    "使い方: kerbloom [--nosound] [--verbose] [@パスワード]\n"
     "\n"
     "  @パスワード   選んだ追加データの編集パスワードと一致すればテストプレイになります\n"
     "  --nosound     音を出さずに始めます (サウンドカードがなくても遊べます)\n"
+    "  --verbose     描画の方法など、起動時に選んだことを表示します\n"
     "  --replay ファイル --verify\n"
     "                リプレイを画面なしで再生し、記録どおりなら 0 で、違えば最初の違いを示して終了します\n"
     "  --help        この説明を表示して終了します\n"
@@ -35,6 +38,7 @@ constexpr const char* kUsage =
 constexpr int kStartFailed = 1;
 
 constexpr const char* kSilentOption = "--nosound";
+constexpr const char* kVerboseOption = "--verbose";
 constexpr const char* kSilentStartHint = "\n\n音を出さずに遊ぶには kerbloom --nosound で起動して下さい。";
 
 // The arguments stay readable by every local user (the process list) for as
@@ -69,10 +73,15 @@ std::string programDirectory(const char* argv0)
 int runGame(int argc, char** argv)
 {
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    // First only: a password is the whole rest of the line, spaces and all.
-    const bool silent = !arguments.empty() && arguments.front() == kSilentOption;
-    if (silent)
+    // In front only: a password is the whole rest of the line, spaces and all.
+    bool silent = false;
+    while (!arguments.empty() && (arguments.front() == kSilentOption || arguments.front() == kVerboseOption)) {
+        if (arguments.front() == kSilentOption)
+            silent = true;
+        else // what the program chose (the renderer, the video driver) and SDL's own notes
+            SDL_LogSetAllPriority(SDL_LOG_PRIORITY_INFO);
         arguments.erase(arguments.begin());
+    }
     if (arguments.size() == 1 && arguments[0] == "--help") {
         std::cout << kUsage;
         return 0;

@@ -26,6 +26,9 @@ struct Screen {
     int width, height;
     bool windowManager;
     bool twiceFits; // a window for a 1280 x 960 game area fits the desktop
+    // SDL_RENDER_DRIVER; by default the game draws with SDL's software
+    // renderer where OpenGL draws on the processor too, as it does here.
+    const char* renderDriver = nullptr;
 };
 
 std::ostream& operator<<(std::ostream& out, const Screen& s)
@@ -54,8 +57,8 @@ constexpr int kPromptLineRight = 340;
 // this where the line shows (about 100), by less where it does not.
 constexpr double kDarkLine = 40;
 // Shots a blink apart: the prompt shows in some of them.
-constexpr int kBlinkShots = 8;
-constexpr auto kBetweenBlinkShots = 200ms;
+constexpr int kBlinkShots = 5;
+constexpr auto kBetweenBlinkShots = 250ms;
 constexpr int kWideWidth = 900;
 constexpr int kWideHeight = 560;
 
@@ -65,7 +68,10 @@ protected:
     {
         const Screen& s = GetParam();
         x = std::make_unique<XServer>(s.width, s.height, s.windowManager, dir.path());
-        game = startGame(*x);
+        ChildProcess::Environment renderer;
+        if (s.renderDriver != nullptr)
+            renderer["SDL_RENDER_DRIVER"] = s.renderDriver;
+        game = startGame(*x, KERBLOOM_PROGRAM, {}, renderer);
         window = waitForWindow(*x, kGameTitle);
         ASSERT_FALSE(window.empty());
         // Game time, and with it the title's opening, stands still while the
@@ -253,7 +259,7 @@ TEST_P(ScreenModes, FullScreenResizedAndTwiceShowTheGameCentredAt4To3)
 INSTANTIATE_TEST_SUITE_P(Desktop, ScreenModes,
                          ::testing::Values(Screen{"4x3-1024x768", 1024, 768, true, false},
                                            Screen{"16x9-1280x720", 1280, 720, true, false},
-                                           Screen{"16x9-1920x1080", 1920, 1080, true, true},
+                                           Screen{"16x9-1920x1080-opengl", 1920, 1080, true, true, "opengl"},
                                            Screen{"21x9-2560x1080", 2560, 1080, true, true},
                                            Screen{"portrait-1080x1920", 1080, 1920, true, false},
                                            Screen{"no-window-manager-1920x1080", 1920, 1080, false, true}),

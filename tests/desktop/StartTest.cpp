@@ -123,13 +123,14 @@ TEST_F(NoSoundDevice, StopsWithTheMessageUnlessStartedSilently)
 }
 
 // Docks tie the window to its desktop entry (StartupWMClass) by its class,
-// and show the window's own icon.
+// and show the window's own icon. Asked to, the game says how it draws:
+// here, where OpenGL is Mesa's on the processor, with SDL's software renderer.
 class DesktopIdentity : public DesktopFixture {};
 
 TEST_F(DesktopIdentity, TheWindowsClassIsTheDesktopEntrysNameAndItHasTheIcon)
 {
     XServer x(1024, 768, true, dir.path());
-    const auto game = startGame(x);
+    const auto game = startGame(x, KERBLOOM_PROGRAM, {"--verbose"});
     const std::string window = waitForWindow(x, kGameTitle);
     ASSERT_FALSE(window.empty());
     EXPECT_EQ(x.tool({"xprop", "-id", window, "WM_CLASS"}),
@@ -138,6 +139,8 @@ TEST_F(DesktopIdentity, TheWindowsClassIsTheDesktopEntrysNameAndItHasTheIcon)
     EXPECT_EQ(icon.rfind("_NET_WM_ICON(CARDINAL) = \tIcon (64 x 64):", 0), 0u) << icon.substr(0, 80);
     game->terminate();
     EXPECT_EQ(game->waitFor(10s), 0);
+    const std::string said = textOf(dir.path() + "/game1.err");
+    EXPECT_NE(said.find("drawing with SDL's software renderer"), std::string::npos) << said;
 }
 
 class SecondStart : public DesktopFixture {};

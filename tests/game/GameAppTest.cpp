@@ -175,6 +175,25 @@ TEST(GameApp, LeavingMidPlayAsksFirst)
     currentScene = Task::Title;
 }
 
+// A signal or the session ending closes the window at once, mid-play too,
+// with any dialog cancelled: nobody is there to answer.
+TEST(GameApp, TheSystemEndingTheProgramAsksNothing)
+{
+    OpenGameApp app;
+    app.create(gameWindow("KerbloomQuitTest-" + std::to_string(::getpid()), tovi::shell::DeviceKind::Software));
+    currentScene = Task::Play;
+    testing::internal::CaptureStderr();
+    app.onCommand(tovi::shell::Command::About);
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(app.dialogUp());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    app.offer(quit);
+    EXPECT_FALSE(app.dialogUp());
+    EXPECT_EQ(app.window(), nullptr);
+    currentScene = Task::Title;
+}
+
 // During play Escape and Pause stop game time and start it again; the field
 // takes no keys meanwhile. Elsewhere they are keys like any other.
 TEST(GameApp, EscapeAndPausePauseAndResumePlay)

@@ -36,6 +36,7 @@ public:
     }
     void windowEvent(const SDL_WindowEvent&) override { calls.push_back("window"); }
     void closeRequested() override { calls.push_back("close"); }
+    void quitRequested() override { calls.push_back("quit"); }
     void pointer(const SDL_Event&, int, int) override { calls.push_back("pointer"); }
     void dialogPoint(int&, int&) override {}
     void renderTargetsLost() override { calls.push_back("lost"); }
@@ -85,7 +86,7 @@ TEST(InputRouter, EachEventBecomesOneTypedCall)
         {"Alt with a letter: the menu's, and no bar here", key(SDLK_o, SDL_SCANCODE_O, true, KMOD_LALT), {}},
         {"F10: the menu's", key(SDLK_F10, SDL_SCANCODE_F10, true), {}},
         {"a key without a code", key(SDLK_F20, SDL_SCANCODE_F20, true), {}},
-        {"closing", quit, {"close"}},
+        {"the system ending the program", quit, {"quit"}},
         {"a lost device", reset, {"lost"}},
     };
     for (const RouteCase& c : cases) {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "shell/FontLocator.h"
+#include "shell/RecordedFrame.h"
 #include "shell/SdlDevice.h"
 #include "shell/SdlFont.h"
 #include "tests/shell/ShellFixtures.h"
@@ -272,3 +273,42 @@ TEST_F(SpriteBatchTest, CrLfIsOneLineBreakAndRenderedLinesAreCached)
 }
 
 } // namespace
+
+// A recorded frame draws what the batch would have drawn, and equals another
+// recording only while the same sprites are drawn from unchanged textures.
+TEST_F(SpriteBatchTest, ARecordedFrameDrawsTheSameAndChangesWithItsTextures)
+{
+    std::unique_ptr<LockableTexture> canvas = device->createLockableTexture(8, 8);
+    const auto drawScene = [&](SpriteBatch& target, float x) {
+        const Vec3 at{x, 20, 0};
+        target.draw(*atlas, &kRedRect, nullptr, &at, kWhite);
+        target.setTransform(scaling(2, 2, 1));
+        target.draw(*atlas, &kBarRect, nullptr, nullptr, 0x80FFFFFF);
+        target.setTransform(Matrix::identity());
+        target.draw(*canvas, nullptr, nullptr, nullptr, kWhite);
+    };
+    drawScene(*batch, 100);
+    const SdlDevice::Pixels direct = finish();
+
+    RecordedFrame recorded, again, moved;
+    for (auto& [frame, x] : {std::pair{&recorded, 100.0f}, std::pair{&again, 100.0f}, std::pair{&moved, 101.0f}}) {
+        frame->begin();
+        drawScene(*frame, x);
+        frame->end();
+    }
+    EXPECT_TRUE(recorded == again);
+    EXPECT_FALSE(recorded == moved);
+
+    device->clear(kOpaqueBlack);
+    batch->begin();
+    recorded.drawThrough(*batch);
+    EXPECT_EQ(finish().argb, direct.argb);
+
+    LockedRect texels;
+    ASSERT_TRUE(canvas->lock(nullptr, texels));
+    canvas->unlock();
+    RecordedFrame afterChange;
+    afterChange.begin();
+    drawScene(afterChange, 100);
+    EXPECT_FALSE(afterChange == recorded) << "the same sprites, but a texture's texels were written";
+}

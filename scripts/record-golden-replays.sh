@@ -6,8 +6,9 @@
 
 # Records the golden replays again, on purpose: run it after a change to the
 # rules of play has made them fail, and commit the new files with that change.
-# The scripted player clears stages 1 to 3 of the standard data and loses
-# stage 1; every replay is then checked by the game itself.
+# The scripted player clears stages 1 to 3 of the standard data, plays stage
+# 1 grazing the walkers (a hit's reach changed by a pixel or two shows there)
+# and loses stage 1; every replay is then checked by the game itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}

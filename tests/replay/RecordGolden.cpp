@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Records the golden replays anew: the scripted player clears stages 1 to 3 of
-// the standard data in one game, and loses stage 1 in another.
+// the standard data in one game, clears stage 1 grazing the walkers in
+// another, and loses stage 1 in a third.
 //   kerbloom-record-golden STANDARD_ARCHIVE OUT_FOLDER
 #include <iostream>
 #include <string>
@@ -46,6 +47,10 @@ int main(int argc, char** argv)
         if (!record(clearer, ScriptedPlayer::Aim::Clear, out + name + ".kbreplay"))
             return 1;
     }
+    HeadlessGame grazing(archive);
+    ScriptedPlayer grazer(grazing.game, 3, ScriptedPlayer::steadyFrame);
+    if (!record(grazer, ScriptedPlayer::Aim::Graze, out + "stage1-graze.kbreplay"))
+        return 1;
     HeadlessGame losing(archive);
     ScriptedPlayer loser(losing.game, 2, ScriptedPlayer::steadyFrame);
     return record(loser, ScriptedPlayer::Aim::Lose, out + "stage1-lost.kbreplay") ? 0 : 1;

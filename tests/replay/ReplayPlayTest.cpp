@@ -83,7 +83,7 @@ TEST(ReplayPlay, GoldenReplaysPlayAsRecordedThreeTimesAndStaySmall)
         EXPECT_EQ(play(replay), first);
         EXPECT_EQ(play(replay), first);
     }
-    EXPECT_EQ(found, 4);
+    EXPECT_EQ(found, 5);
 }
 
 // A shot moved to another key changes the course of the stage from then on:

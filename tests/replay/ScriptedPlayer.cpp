@@ -23,6 +23,8 @@ constexpr int kHealBelow = 760;
 // How far around a key the player looks for anyone before shooting there:
 // the reach of a hit and the way a walker goes while the shot flies.
 constexpr float kLookAround = 30;
+// A grazing shot lands this far from a walker, just past a hit's 28 pixels.
+constexpr float kGrazeDistance = 34;
 
 } // namespace
 
@@ -71,6 +73,8 @@ void ScriptedPlayer::shoot(Aim aim)
     pause_ = 1 + static_cast<int>(random_() % 6);
     if (aim == Aim::Clear)
         shootToClear();
+    else if (aim == Aim::Graze)
+        shootToGraze();
     else
         shootToLose();
 }
@@ -89,7 +93,7 @@ void ScriptedPlayer::shootToClear()
         return press(tovi::shell::vk::Return);
     std::vector<int> clear;
     for (int key = 0; key < kKeyCount; ++key) {
-        if (!anyoneNear(key))
+        if (!someoneNear(key, kLookAround, false))
             clear.push_back(key);
     }
     if (clear.empty())
@@ -100,6 +104,17 @@ void ScriptedPlayer::shootToClear()
     const bool rain = special && data.rainStock > 0;
     shotsAt_[key] += rain ? 16 : 1;
     press(keyCodes[key], false, rain);
+}
+
+void ScriptedPlayer::shootToGraze()
+{
+    if (shots_ % 2 == 0) {
+        for (int key = 0; key < kKeyCount; ++key) {
+            if (!someoneNear(key, 0, false) && someoneNear(key, kGrazeDistance, true))
+                return press(keyCodes[key]);
+        }
+    }
+    shootToClear();
 }
 
 void ScriptedPlayer::shootToLose()
@@ -127,11 +142,15 @@ bool ScriptedPlayer::walkerAt(int key) const
     return false;
 }
 
-bool ScriptedPlayer::anyoneNear(int key) const
+// Whether anyone (only walkers, when asked) stands where a shot at the key,
+// moved by up to distance either way, would hit.
+bool ScriptedPlayer::someoneNear(int key, float distance, bool walkersOnly) const
 {
     for (const auto& enemy : game_.enemyTask.enemies) {
-        for (const float dx : {-kLookAround, 0.0f, kLookAround}) {
-            for (const float dy : {-kLookAround, 0.0f, kLookAround}) {
+        if (walkersOnly && enemy->layer != Enemy::kWalkerLayer)
+            continue;
+        for (const float dx : {-distance, 0.0f, distance}) {
+            for (const float dy : {-distance, 0.0f, distance}) {
                 if (enemy->hitTest(static_cast<float>(keyX[key]) + dx, static_cast<float>(keyY[key]) + dy))
                     return true;
             }

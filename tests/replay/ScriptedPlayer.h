@@ -6,7 +6,9 @@
 // A player made of a few rules, for recording replays without a person: it
 // presses Space wherever the game waits for it and, in play, shoots either to
 // clear the stage (keys away from everyone, the least shot first, now and
-// then a rain, a heal or a time stop) or to lose it (at walkers). Its own
+// then a rain, a heal or a time stop), to clear it grazing the walkers (every
+// other shot just past a walker's reach, where a wider reach would hit), or to
+// lose it (at walkers). Its own
 // choices and the frame lengths come from its own generator, never the
 // game's.
 #include <functional>
@@ -24,7 +26,7 @@ namespace kerbloom::test {
 
 class ScriptedPlayer {
 public:
-    enum class Aim { Clear, Lose };
+    enum class Aim { Clear, Graze, Lose };
     // Milliseconds of the next frame, from the player's own generator.
     using FrameLength = std::function<int(std::mt19937&)>;
 
@@ -45,10 +47,11 @@ private:
     void frame(Aim aim);
     void shoot(Aim aim);
     void shootToClear();
+    void shootToGraze();
     void shootToLose();
     void press(int virtualKey, bool shift = false, bool ctrl = false);
     bool walkerAt(int key) const;
-    bool anyoneNear(int key) const;
+    bool someoneNear(int key, float distance, bool walkersOnly) const;
 
     Game& game_;
     ReplayRecorder recorder_;

@@ -16,6 +16,7 @@
 #include "shell/StartError.h"
 #include "shell/UiPainter.h"
 #include "shell/VideoDriver.h"
+#include "shell/WindowGeometry.h"
 #include "support/Error.h"
 
 namespace tovi::shell {
@@ -126,12 +127,14 @@ void App::startVideo()
     // it with a quit, which a program that asks first would take as a second
     // request.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    surviveXErrors();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::string reason = SDL_GetError();
         std::replace(reason.begin(), reason.end(), '\n', ' ');
         throw StartError(StartError::Kind::NoDisplay, noDisplay + ": " + reason);
     }
     videoStarted_ = true;
+    SDL_LogInfo(SDL_LOG_CATEGORY_VIDEO, "Video: %s", SDL_GetCurrentVideoDriver());
     pollingDriver_ = isHeadlessDriver(SDL_GetCurrentVideoDriver());
     if (pollingDriver_ && !asked)
         throw StartError(StartError::Kind::NoDisplay, noDisplay);

@@ -9,6 +9,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <cstdio>
+
 namespace tovi::shell {
 namespace {
 
@@ -59,7 +61,20 @@ std::optional<Rect> geometryOf(const XWindow& x)
     return Rect{left, top, left + attributes.width, top + attributes.height};
 }
 
+int sayAndSurvive(Display* display, XErrorEvent* error)
+{
+    char text[256] = {};
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "X error survived: %s (request %d.%d)\n", text, error->request_code, error->minor_code);
+    return 0;
+}
+
 } // namespace
+
+void surviveXErrors()
+{
+    XSetErrorHandler(&sayAndSurvive);
+}
 
 std::optional<Rect> actualGeometry(SDL_Window* window)
 {

@@ -19,6 +19,13 @@ namespace tovi::shell {
 // nullopt where the window is not an X11 window.
 std::optional<Rect> actualGeometry(SDL_Window* window);
 
+// An X protocol error is said on stderr and the program goes on: Xlib's own
+// handler ends the program, for instance when a window manager starting at
+// the same moment takes a window away from under SDL's input focus request.
+// Installed before the video starts, so that SDL's own handler passes errors
+// on to it.
+void surviveXErrors();
+
 // Waits a moment for a window manager to carry a request out, then moves and
 // resizes the window itself when the real rectangle is still not `wanted`.
 // Does nothing where the window is not an X11 window.

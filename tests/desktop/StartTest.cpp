@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "tests/desktop/DesktopFixture.h"
 
@@ -174,6 +175,32 @@ TEST_F(SecondStart, BringsTheRunningWindowForwardShowsTheMessageAndExitsZero)
     EXPECT_TRUE(first->running());
     first->terminate();
     EXPECT_EQ(first->waitFor(10s), 0);
+}
+
+// A session's autostart: the window manager comes up at the same moment as
+// the game, and the X errors that may bring (a window taken away from under
+// an input focus request) are said and survived, every time.
+class AutoStart : public DesktopFixture {};
+
+TEST_F(AutoStart, AWindowManagerStartingWithTheGameEndsNothing)
+{
+    constexpr int kStarts = 15;
+    constexpr auto kStagger = 25ms;
+    XServer x(1024, 768, false, dir.path());
+    for (int start = 1; start <= kStarts; ++start) {
+        const auto game = startGame(x);
+        // From the same moment to well into the game's start.
+        std::this_thread::sleep_for(start * kStagger);
+        ChildProcess windowManager({"evilwm", "-fn", "fixed"}, x.environment(), dir.path() + "/evilwm.err");
+        const std::string said = dir.path() + "/game" + std::to_string(start) + ".err";
+        ASSERT_FALSE(waitForWindow(x, kGameTitle).empty()) << "start " << start << ": " << textOf(said);
+        std::this_thread::sleep_for(500ms);
+        EXPECT_TRUE(game->running()) << "start " << start << ": " << textOf(said);
+        game->terminate();
+        EXPECT_EQ(game->waitFor(10s), 0) << "start " << start << ": " << textOf(said);
+        EXPECT_EQ(textOf(said).find("X Error of failed request"), std::string::npos) << textOf(said);
+        windowManager.stop();
+    }
 }
 
 } // namespace

@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         settings.musicVolume < 0 || settings.musicVolume > kerbloom::Settings::kVolumeSteps ||
         settings.effectVolume < 0 || settings.effectVolume > kerbloom::Settings::kVolumeSteps)
         std::abort();
-    for (const auto& [dataSet, stages] : kerbloom::Records::from(read.sections).all())
+    const kerbloom::Records records = kerbloom::Records::from(read.sections);
+    for (const auto& [dataSet, stages] : records.all())
         for (const auto& [stage, record] : stages)
             if (dataSet.empty() || stage < 0 || record.timeMs == 0 || record.shotsOnCover > record.shotsFired ||
                 record.accuracyPercent() < 0 || record.accuracyPercent() > 100)

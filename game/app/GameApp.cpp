@@ -5,7 +5,6 @@
 #include "game/app/GameApp.h"
 
 #include <filesystem>
-#include <iostream>
 #include <utility>
 
 #include "content/MessageWindow.h"

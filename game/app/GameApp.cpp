@@ -206,13 +206,10 @@ bool GameApp::onGuideCommand(tovi::shell::Command command)
 {
     using tovi::shell::Command;
     switch (command) {
-    case Command::HowToPlay: {
-        HowToPlayDialog::KeyLabels labels;
-        for (int key = 0; key < kKeyCount; ++key)
-            labels[static_cast<std::size_t>(key)] = tovi::shell::keyLabel(keyCodes[static_cast<std::size_t>(key)]);
-        showDialog(std::make_unique<HowToPlayDialog>(game_.standardArchive.read(content::kAtlasEntry, true), labels));
+    case Command::HowToPlay:
+        showDialog(std::make_unique<HowToPlayDialog>(game_.standardArchive.read(content::kAtlasEntry, true),
+                                                     KeyHints::currentLabels()));
         return true;
-    }
     case Command::About:
         tovi::shell::showMessageBox(*this, aboutText(), kAboutCaption);
         return true;
@@ -227,11 +224,8 @@ bool GameApp::onGuideCommand(tovi::shell::Command command)
 void GameApp::showRecords()
 {
     std::vector<RecordRow> rows;
-    for (const auto& [stage, record] : playedStages_.records().of(game_.dataSetKey)) {
-        const std::string replay = playedStages_.records().replayPath(game_.dataSetKey, stage);
-        std::error_code error;
-        rows.push_back({stage, record, !replay.empty() && std::filesystem::is_regular_file(replay, error)});
-    }
+    for (const auto& [stage, record] : playedStages_.records().of(game_.dataSetKey))
+        rows.push_back({stage, record, playedStages_.bestReplayKept(game_.dataSetKey, stage)});
     const std::string name =
         game_.addOnInUse() ? std::filesystem::path(game_.addOnPath).filename().string() : kStandardDataName;
     showDialog(std::make_unique<RecordsDialog>(name, std::move(rows)), [this](int stage) {

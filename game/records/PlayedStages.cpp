@@ -54,4 +54,11 @@ std::string PlayedStages::keep(const Replay& replay, const ShotTally& tally)
     return time + "　" + kNewRecord;
 }
 
+bool PlayedStages::bestReplayKept(const std::string& dataSet, int stage) const
+{
+    const std::string path = records_.replayPath(dataSet, stage);
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
 } // namespace kerbloom

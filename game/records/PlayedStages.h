@@ -25,6 +25,8 @@ public:
     std::string keep(const Replay& replay, const ShotTally& tally);
 
     const Records& records() const { return records_; }
+    // Whether the replay of the stage's best clear is there to be played.
+    bool bestReplayKept(const std::string& dataSet, int stage) const;
 
 private:
     Records records_;

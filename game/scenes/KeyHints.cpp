@@ -30,10 +30,17 @@ void KeyHints::onScene(Task::SceneID scene)
 {
     scene_ = scene;
     if (scene == Task::Ready)
-        for (int key = 0; key < kKeyCount; ++key)
-            labels_[key] = tovi::shell::keyLabel(keyCodes[key]);
+        labels_ = currentLabels();
     else if (scene == Task::Play)
         playMs_ = 0;
+}
+
+std::array<std::string, kKeyCount> KeyHints::currentLabels()
+{
+    std::array<std::string, kKeyCount> labels;
+    for (int key = 0; key < kKeyCount; ++key)
+        labels[key] = tovi::shell::keyLabel(keyCodes[key]);
+    return labels;
 }
 
 void KeyHints::update(int elapsedMs)

@@ -36,6 +36,10 @@ public:
     // Over the closed doors' cover.
     void draw(tovi::shell::SpriteBatch& batch);
 
+    // The shot keys' names on the player's keyboard as it is laid out now,
+    // by key index.
+    static std::array<std::string, kKeyCount> currentLabels();
+
     bool visible() const;
     // The keys whose labels are drawn now.
     std::array<bool, kKeyCount> shownKeys();

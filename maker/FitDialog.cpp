@@ -53,7 +53,8 @@ QRect reducedFrame(const QRect& frame, const QImage& source, const QImage& reduc
 } // namespace
 
 FitDialog::FitDialog(QWidget* owner, std::string sourcePath, QImage source, QString folder)
-    : QDialog(owner), sourcePath_(std::move(sourcePath)), source_(std::move(source)), folder_(std::move(folder))
+    : CentredOnOwner<QDialog>(owner), sourcePath_(std::move(sourcePath)), source_(std::move(source)),
+      folder_(std::move(folder))
 {
     setWindowTitle(QStringLiteral("640×480 に合わせる"));
     reduced_ = reducedFor(source_);

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QString>
 
+#include "maker/MakerUi.h"
 #include "maker/PictureFit.h"
 
 class QComboBox;
@@ -27,7 +28,7 @@ namespace maker {
 
 class FrameView;
 
-class FitDialog : public QDialog {
+class FitDialog : public CentredOnOwner<QDialog> {
 public:
     // source is the picture read from sourcePath; the fitted file goes into
     // folder, made when missing.

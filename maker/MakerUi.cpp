@@ -4,7 +4,9 @@
 
 #include "maker/MakerUi.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -12,12 +14,15 @@
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTranslator>
 
 #include "content/PackageFile.h"
@@ -33,16 +38,50 @@ QString caption(const char* kind)
     return QString::fromUtf8(kind) + " [" + QString::fromUtf8(kAppName) + "]";
 }
 
+// The maker's own names for the standard buttons its boxes use.
+void nameButtons(QMessageBox& box)
+{
+    static const std::pair<QMessageBox::StandardButton, const char*> kNames[] = {
+        {QMessageBox::Save, "保存"}, {QMessageBox::Discard, "破棄"}, {QMessageBox::Cancel, "キャンセル"}};
+    for (const auto& [button, name] : kNames)
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(QString::fromUtf8(name));
+}
+
+// Keeps the box at least as wide as its caption needs in the title bar.
+// QMessageBox fixes its size from its layout's minimum when shown, so a
+// minimum set on the box itself is lost: a strut across its grid holds.
+void makeRoomForCaption(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    const int width = QFontMetrics(QApplication::font()).horizontalAdvance(box.windowTitle()) + kTitleBarAllowance -
+                      margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+// Every message box of the maker: owned by, and so shown over and centred on,
+// its owner.
 int showBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, const std::string& text,
             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, title, QString::fromStdString(text), buttons, owner);
+    CentredOnOwner<QMessageBox> box(icon, title, QString::fromStdString(text), buttons, owner);
     // Paths and messages are plain text, never markup.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
-    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
-        cancel->setText(QStringLiteral("キャンセル"));
+    nameButtons(box);
+    makeRoomForCaption(box);
     return box.exec();
+}
+
+// Where a window's span along one axis starts so that it stays on the
+// screen's; one longer than the screen starts with it.
+int keepInside(int start, int length, int screenStart, int screenLength)
+{
+    return std::max(screenStart, std::min(start, screenStart + screenLength - length));
 }
 
 // The folder a file was last chosen in, for as long as the maker runs.
@@ -63,7 +102,7 @@ QString runFileDialog(QFileDialog& dialog)
 
 std::unique_ptr<QFileDialog> makeFileDialog(QWidget* owner, QFileDialog::AcceptMode mode, const QStringList& filters)
 {
-    auto dialog = std::make_unique<QFileDialog>(owner);
+    auto dialog = std::make_unique<CentredOnOwner<QFileDialog>>(owner);
     dialog->setAcceptMode(mode);
     if (!lastFolder().isEmpty())
         dialog->setDirectory(lastFolder());
@@ -146,6 +185,19 @@ QString packageFilter()
 
 } // namespace
 
+void centreOnOwner(QWidget& window)
+{
+    const QWidget* owner = window.parentWidget();
+    if (owner == nullptr)
+        return;
+    QRect placed(QPoint(), window.size());
+    placed.moveCenter(owner->window()->geometry().center());
+    const QRect screen = owner->screen()->availableGeometry();
+    window.setGeometry(keepInside(placed.x(), placed.width(), screen.x(), screen.width()),
+                       keepInside(placed.y(), placed.height(), screen.y(), screen.height()), placed.width(),
+                       placed.height());
+}
+
 bool installQtTranslations(QCoreApplication& app)
 {
     auto* translator = new QTranslator(&app);
@@ -164,15 +216,8 @@ bool askOkCancel(QWidget* owner, const std::string& text, bool cancelIsDefault)
 
 UnsavedAnswer askSaveDiscardCancel(QWidget* owner, const std::string& text)
 {
-    QMessageBox box(QMessageBox::Question, caption("確認"), QString::fromStdString(text),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
-    box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("破棄"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    switch (showBox(owner, QMessageBox::Question, caption("確認"), text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel)) {
     case QMessageBox::Save:
         return UnsavedAnswer::Save;
     case QMessageBox::Discard:
@@ -204,8 +249,8 @@ void showNote(QWidget* owner, const std::string& text)
 
 std::unique_ptr<QProgressDialog> makeBuildProgress(QWidget* owner, int pictures)
 {
-    auto progress = std::make_unique<QProgressDialog>(QStringLiteral("データを作成しています。"),
-                                                      QStringLiteral("キャンセル"), 0, pictures, owner);
+    auto progress = std::make_unique<CentredOnOwner<QProgressDialog>>(QStringLiteral("データを作成しています。"),
+                                                                      QStringLiteral("キャンセル"), 0, pictures, owner);
     progress->setWindowTitle(QString::fromUtf8(kAppName));
     progress->setWindowModality(Qt::WindowModal);
     progress->setAutoReset(false);

@@ -18,11 +18,38 @@
 class QCoreApplication;
 class QMimeData;
 class QProgressDialog;
+class QShowEvent;
 class QWidget;
 
 namespace maker {
 
 inline constexpr const char* kAppName = "Kerbloom 追加データ作成";
+
+// A message box is this much wider than its caption: a title bar centres its
+// caption on the whole window while its buttons and margins take up to half
+// of this at one end (77 px in Qt's own Wayland title bar).
+inline constexpr int kTitleBarAllowance = 160;
+
+// Centres a window on its owner's, inside the owner's screen. Qt places a
+// dialog by its frame, which it guesses (10 x 40 px) until it has learnt the
+// desktop's; the insides of two windows on one desktop have the same frame
+// around them, so centring the insides needs no guess.
+void centreOnOwner(QWidget& window);
+
+// A dialog that centres itself on its owner whenever it is shown, once its
+// size is settled.
+template <typename Dialog>
+class CentredOnOwner : public Dialog {
+public:
+    using Dialog::Dialog;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        Dialog::showEvent(event);
+        centreOnOwner(*this);
+    }
+};
 
 // Qt's own texts (file dialogs, standard buttons, context menus) in
 // Japanese, as the maker's are; false when the translations are missing.

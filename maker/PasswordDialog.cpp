@@ -12,7 +12,7 @@
 
 namespace maker {
 
-PasswordDialog::PasswordDialog(const std::string& packagePath, QWidget* owner) : QDialog(owner)
+PasswordDialog::PasswordDialog(const std::string& packagePath, QWidget* owner) : CentredOnOwner<QDialog>(owner)
 {
     setWindowTitle(QStringLiteral("編集パスワード確認"));
     const DialogUnits du(font());

@@ -9,13 +9,14 @@
 
 #include <QDialog>
 
+#include "maker/MakerUi.h"
 #include "maker/Password.h"
 
 class QLineEdit;
 
 namespace maker {
 
-class PasswordDialog : public QDialog {
+class PasswordDialog : public CentredOnOwner<QDialog> {
 public:
     PasswordDialog(const std::string& packagePath, QWidget* owner);
 

@@ -59,7 +59,7 @@ QFont messageFont()
 StageEditor::StageEditor(QWidget* owner) : StageEditor(owner, StageRecord{}) {}
 
 StageEditor::StageEditor(QWidget* owner, const StageRecord& record, int stage)
-    : QDialog(owner), record_(record), stage_(stage)
+    : CentredOnOwner<QDialog>(owner), record_(record), stage_(stage)
 {
     setWindowTitle(QStringLiteral("Kerbloom ステージ編集"));
     setAcceptDrops(true);

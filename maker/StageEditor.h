@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "maker/MakerUi.h"
 #include "maker/StageRecord.h"
 
 class QLineEdit;
@@ -23,7 +24,7 @@ namespace maker {
 
 class MessagePreview;
 
-class StageEditor : public QDialog {
+class StageEditor : public CentredOnOwner<QDialog> {
 public:
     explicit StageEditor(QWidget* owner);
     // stage is the stage's number in the list, counted from 1, when known:

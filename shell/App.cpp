@@ -16,6 +16,7 @@
 #include "shell/StartError.h"
 #include "shell/UiPainter.h"
 #include "shell/VideoDriver.h"
+#include "shell/WindowActivation.h"
 #include "shell/WindowGeometry.h"
 #include "support/Error.h"
 
@@ -118,11 +119,9 @@ void App::create(WindowSetup setup)
 // nobody can see running; only a caller that asks for it (tests) gets that.
 void App::startVideo()
 {
-    const std::string requested = requestedVideoDriver();
-    const bool asked = !requested.empty();
-    // The variable that names the display SDL was told, or would try first.
-    const std::string noDisplay = std::string("画面に接続できません (") +
-                                  (requested == "wayland" ? "WAYLAND_DISPLAY" : "DISPLAY") + " を確認して下さい)";
+    const bool asked = !requestedVideoDriver().empty();
+    preferWaylandInItsSessions();
+    const std::string noDisplay = "画面に接続できません (" + displayVariablesTried() + " を確認して下さい)";
     // The close box arrives once, as the window's own event: SDL would follow
     // it with a quit, which a program that asks first would take as a second
     // request.
@@ -146,7 +145,7 @@ void App::takeInstanceGuard(const std::string& title)
     try {
         lock_ = std::make_unique<InstanceLock>(title);
     } catch (const StartError&) {
-        InstanceBeacon::ring(beaconPath);
+        InstanceBeacon::ring(beaconPath, activationToken());
         throw;
     }
     raiseEvent_ = SDL_RegisterEvents(1);
@@ -154,14 +153,14 @@ void App::takeInstanceGuard(const std::string& title)
         beacon_ = std::make_unique<InstanceBeacon>(beaconPath, raiseEvent_);
 }
 
-// Asked for by a second start.
-void App::bringToFront()
+// Asked for by a second start, with the token its desktop gave it.
+void App::bringToFront(const std::string& token)
 {
     if (window() == nullptr)
         return;
     if (minimised_)
         SDL_RestoreWindow(window_.get());
-    SDL_RaiseWindow(window_.get());
+    activateWindow(window_.get(), token);
 }
 
 int App::run()
@@ -206,7 +205,7 @@ void App::offer(const SDL_Event& event)
 {
     redrawNeeded_ = true;
     if (beacon_ && event.type == raiseEvent_)
-        bringToFront();
+        bringToFront(beacon_->takeToken());
     else
         router_.route(event);
 }

@@ -169,7 +169,7 @@ private:
     void paintStartupText();
     void startVideo();
     void takeInstanceGuard(const std::string& title);
-    void bringToFront();
+    void bringToFront(const std::string& token);
     void closeWindow();
     void setActive();
     void onResized();

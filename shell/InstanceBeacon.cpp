@@ -10,14 +10,43 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace tovi::shell {
 namespace {
 
 constexpr int kBacklog = 4;
+// A caller that connects and says nothing holds the listener no longer.
+constexpr timeval kCallerPatience{1, 0};
+
+bool isToken(const std::string& text)
+{
+    return text.size() <= InstanceBeacon::kLongestToken &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
+
+// Only a copy run by the same user may ring.
+bool sameUser(int caller)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(caller, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
+}
+
+std::string readAll(int caller)
+{
+    ::setsockopt(caller, SOL_SOCKET, SO_RCVTIMEO, &kCallerPatience, sizeof kCallerPatience);
+    std::string text;
+    char buffer[InstanceBeacon::kLongestToken + 1];
+    ssize_t n = 0;
+    while (text.size() <= InstanceBeacon::kLongestToken && (n = ::read(caller, buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<size_t>(n));
+    return text;
+}
 
 std::optional<sockaddr_un> addressOf(const std::string& path)
 {
@@ -68,14 +97,32 @@ void InstanceBeacon::listen()
             continue;
         if (caller < 0)
             return;
+        answer(caller);
         ::close(caller);
-        SDL_Event event{};
-        event.type = eventType_;
-        SDL_PushEvent(&event);
     }
 }
 
-bool InstanceBeacon::ring(const std::string& path)
+void InstanceBeacon::answer(int caller)
+{
+    if (!sameUser(caller))
+        return;
+    std::string token = readAll(caller);
+    {
+        const std::lock_guard lock(tokenLock_);
+        token_ = isToken(token) ? std::move(token) : std::string();
+    }
+    SDL_Event event{};
+    event.type = eventType_;
+    SDL_PushEvent(&event);
+}
+
+std::string InstanceBeacon::takeToken()
+{
+    const std::lock_guard lock(tokenLock_);
+    return std::exchange(token_, {});
+}
+
+bool InstanceBeacon::ring(const std::string& path, const std::string& token)
 {
     const auto address = addressOf(path);
     if (!address)
@@ -84,6 +131,8 @@ bool InstanceBeacon::ring(const std::string& path)
     if (fd < 0)
         return false;
     const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) == 0;
+    if (answered && isToken(token))
+        ::send(fd, token.data(), token.size(), MSG_NOSIGNAL);
     ::close(fd);
     return answered;
 }

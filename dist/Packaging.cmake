@@ -43,8 +43,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS
     "kerbloom-data (= ${package_version}), fonts-ipafont-gothic, fonts-dejavu-core, qt6-qpa-plugins")
 # Without Qt's Wayland plugin the maker runs through Xwayland on a Wayland
-# desktop, where there is one.
-set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS qt6-wayland)
+# desktop, where there is one; without a libdecor plugin the game's window
+# has no title bar on a compositor that draws none (weston, GNOME).
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS "qt6-wayland, libdecor-0-plugin-1-cairo")
 set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION "keyboard shooting game that uncovers pictures
 ${about_game}
 .

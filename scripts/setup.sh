@@ -12,9 +12,11 @@ packages=(
   build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
   zlib1g-dev libpng-dev libjpeg-dev libboost-dev libsodium-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libx11-dev
+  libwayland-dev wayland-protocols libdecor-0-plugin-1-cairo
   libfontconfig-dev fonts-ipafont-gothic fonts-dejavu-core qt6-base-dev qt6-translations-l10n qt6-image-formats-plugins libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-xkb-utils xdotool imagemagick evilwm x11-utils
+  weston xwayland qt6-wayland
   desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin
   man-db groff-base dpkg-dev file
   reuse lintian devscripts xz-utils git

@@ -31,6 +31,7 @@ void App::windowEvent(const SDL_WindowEvent& event)
 {
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        SDL_LogInfo(SDL_LOG_CATEGORY_VIDEO, "Window: keyboard focus");
         focused_ = true;
         setActive();
         break;

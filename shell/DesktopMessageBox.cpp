@@ -22,7 +22,7 @@ namespace {
 // The video subsystem for as long as the box is up.
 class VideoSession {
 public:
-    VideoSession() : started_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+    VideoSession() : started_(start()) {}
     ~VideoSession()
     {
         if (started_)
@@ -34,6 +34,12 @@ public:
     bool onDisplay() const { return started_ && !isHeadlessDriver(SDL_GetCurrentVideoDriver()); }
 
 private:
+    static bool start()
+    {
+        preferWaylandInItsSessions();
+        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+
     bool started_;
 };
 

@@ -65,29 +65,44 @@ SurfaceHandle decodePicture(const uint8_t* bytes, size_t size)
 
 SdlDevice::SdlDevice(SDL_Window* window, bool softwareOnly) : window_(window)
 {
-    if (!softwareOnly) {
-        renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-        // Mesa's OpenGL on the processor costs this small game several times
-        // what SDL's own software renderer does (bench/drawing-cost.sh);
-        // SDL_RENDER_DRIVER still chooses for the user who sets it.
-        if (const std::string drawer = processorOpenGl(renderer_.get());
-            !drawer.empty() && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) {
-            SDL_LogInfo(SDL_LOG_CATEGORY_RENDER,
-                        "OpenGL draws on the processor here (%s): drawing with SDL's software renderer instead",
-                        drawer.c_str());
-            renderer_.reset();
-            softwareOnly = true;
-        }
-    }
-    // Otherwise SDL may present a software window through OpenGL behind our back.
     if (softwareOnly)
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (renderer_ == nullptr)
-        renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
+        renderer_ = softwareRenderer(window);
+    else
+        renderer_ = cheapestRenderer(window);
     if (renderer_ == nullptr) {
         std::cerr << "SDL: " << SDL_GetError() << '\n';
         throw Exception(kDeviceFailed);
     }
+}
+
+// Mesa's OpenGL on the processor costs this small game several times what
+// SDL's own software renderer does (bench/drawing-cost.sh); SDL_RENDER_DRIVER
+// still chooses for the user who sets it. Where SDL has no window surface to
+// draw on (Wayland), OpenGL is kept.
+RendererHandle SdlDevice::cheapestRenderer(SDL_Window* window)
+{
+    RendererHandle accelerated(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    const std::string drawer = processorOpenGl(accelerated.get());
+    if (drawer.empty() || SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr)
+        return accelerated;
+    accelerated.reset();
+    if (RendererHandle software = softwareRenderer(window)) {
+        SDL_LogInfo(SDL_LOG_CATEGORY_RENDER,
+                    "OpenGL draws on the processor here (%s): drawing with SDL's software renderer instead",
+                    drawer.c_str());
+        return software;
+    }
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    SDL_LogInfo(SDL_LOG_CATEGORY_RENDER, "OpenGL draws on the processor here (%s) and is kept: %s", drawer.c_str(),
+                SDL_GetError());
+    return RendererHandle(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+}
+
+RendererHandle SdlDevice::softwareRenderer(SDL_Window* window)
+{
+    // Otherwise SDL may present a software window through OpenGL behind our back.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return RendererHandle(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
 }
 
 std::unique_ptr<SdlDevice> SdlDevice::offscreen(int width, int height)
@@ -186,6 +201,10 @@ void SdlDevice::refreshLayout()
     pixelScale_ = windowWidth > 0 ? static_cast<float>(outputWidth) / static_cast<float>(windowWidth) : 1.0f;
     const int strip = static_cast<int>(static_cast<float>(stripUnits_) * pixelScale_ + 0.5f);
     area_ = GameArea::fit(gameWidth_, gameHeight_, outputWidth, outputHeight, strip);
+    if (window_)
+        SDL_LogInfo(SDL_LOG_CATEGORY_VIDEO, "Window: %dx%d units, %dx%d pixels, game area %dx%d at %d,%d", windowWidth,
+                    windowHeight, outputWidth, outputHeight, area_.rect.width(), area_.rect.height(), area_.rect.left,
+                    area_.rect.top);
     if (area_.unscaled(gameWidth_, gameHeight_) || backBuffer_)
         return;
     backBuffer_.reset(

@@ -84,6 +84,8 @@ public:
 
 private:
     SdlDevice() = default;
+    static RendererHandle cheapestRenderer(SDL_Window* window);
+    static RendererHandle softwareRenderer(SDL_Window* window);
     void refreshLayout();
     bool scaled() const { return backBuffer_ != nullptr && !area_.unscaled(gameWidth_, gameHeight_); }
 

@@ -15,6 +15,9 @@ namespace {
 
 // Small enough for any desktop, large enough to read the menu.
 constexpr int kSmallestDivisor = 2;
+// Room left for a title bar whose height the window system does not tell:
+// libdecor's and the usual desktops' are 24 to 32 units high.
+constexpr int kUntoldTitleBar = 32;
 
 } // namespace
 
@@ -35,9 +38,10 @@ Rect WindowSizes::desktop() const
 Rect WindowSizes::frame() const
 {
     Rect border;
-    if (SDL_GetWindowBordersSize(window_, &border.top, &border.left, &border.bottom, &border.right) != 0)
-        return {};
-    return border;
+    if (SDL_GetWindowBordersSize(window_, &border.top, &border.left, &border.bottom, &border.right) == 0)
+        return border;
+    // Wayland tells no client its frame, drawn by libdecor or the compositor.
+    return {0, kUntoldTitleBar, 0, 0};
 }
 
 bool WindowSizes::fits(int factor) const

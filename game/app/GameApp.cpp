@@ -63,8 +63,9 @@ void GameApp::onStart()
 
 void GameApp::applySettings()
 {
-    if (settings_.windowScale != 1)
-        setWindowSize(settings_.windowScale);
+    // A remembered size that no longer fits (another monitor, another
+    // scale) opens at the largest that does.
+    for (int factor = settings_.windowScale; factor > 1 && !setWindowSize(factor); --factor) {}
     applyComfortSettings();
     if (settings_.fullScreen && windowed())
         toggleScreenMode();

@@ -38,12 +38,13 @@ TEST_P(NoDisplay, SaysSoInOneLineAndFailsAtOnceWithoutTakingTheLock)
 {
     const std::string display = GetParam();
     const bool wayland = display == "wayland";
+    const bool session = display == "wayland-session"; // Wayland first, then X11
     ChildProcess::Environment env{{"SDL_VIDEODRIVER", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
     env["DISPLAY"] = display.empty() ? std::nullopt : std::optional<std::string>(unusedDisplay());
-    if (wayland) {
+    if (wayland)
         env["SDL_VIDEODRIVER"] = "wayland";
+    if (wayland || session)
         env["WAYLAND_DISPLAY"] = "kerbloom-no-such-compositor";
-    }
     const std::string err = dir.path() + "/err";
     ChildProcess game({KERBLOOM_PROGRAM}, playerEnvironment(env), err);
     // Without a screen it ends by itself instead of running unseen.
@@ -53,14 +54,13 @@ TEST_P(NoDisplay, SaysSoInOneLineAndFailsAtOnceWithoutTakingTheLock)
     EXPECT_NE(*code, 0);
     const std::string said = textOf(err);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_NE(said.find(wayland ? "画面に接続できません (WAYLAND_DISPLAY を確認して下さい)"
-                                : "画面に接続できません (DISPLAY を確認して下さい)"),
-              std::string::npos)
+    const char* check = session ? "WAYLAND_DISPLAY と DISPLAY" : wayland ? "WAYLAND_DISPLAY" : "DISPLAY";
+    EXPECT_NE(said.find(std::string("画面に接続できません (") + check + " を確認して下さい)"), std::string::npos)
         << said;
     EXPECT_TRUE(fs::is_empty(home + "/runtime"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, NoDisplay, ::testing::Values("", "nowhere", "wayland"));
+INSTANTIATE_TEST_SUITE_P(Desktop, NoDisplay, ::testing::Values("", "nowhere", "wayland", "wayland-session"));
 
 // A program folder with the game and an archive that fails to load.
 class StartError : public DesktopFixture, public ::testing::WithParamInterface<const char*> {

@@ -14,6 +14,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/File.h"
+
 namespace desktoptest {
 namespace {
 
@@ -22,6 +24,8 @@ using namespace std::chrono_literals;
 // The command run on the server: it tells the display on descriptor 3 and
 // holds the server until the other end of that socket closes.
 constexpr const char* kHoldServer = "echo \"$DISPLAY\" >&3 && read -r _ <&3";
+constexpr const char* kHoldSession =
+    "echo \"$DISPLAY $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY $KERBLOOM_INPUT_DISPLAY\" >&3 && read -r _ <&3";
 // The script waits up to 10 s each for the server and the window manager.
 constexpr auto kStartLimit = 30s;
 constexpr auto kStopLimit = 10s;
@@ -63,16 +67,35 @@ std::vector<std::string> words(const std::string& text)
 } // namespace
 
 XServer::XServer(int width, int height, bool withWindowManager, const std::string& logFolder)
-    : width_(width), height_(height)
+    : width_(width), height_(height), logFolder_(logFolder)
+{
+    std::vector<std::string> argv{KERBLOOM_RUN_UNDER_X};
+    if (!withWindowManager)
+        argv.push_back("--no-window-manager");
+    argv.insert(argv.end(), {std::to_string(width) + "x" + std::to_string(height), "sh", "-c", kHoldServer});
+    display_ = inputDisplay_ = start(argv, logFolder).at(0);
+}
+
+XServer::XServer(int width, int height, Weston session, const std::string& logFolder)
+    : width_(width), height_(height), logFolder_(logFolder)
+{
+    const std::vector<std::string> told =
+        start({KERBLOOM_RUN_UNDER_WESTON, "--scale", std::to_string(session.scale),
+               std::to_string(width) + "x" + std::to_string(height), "sh", "-c", kHoldSession},
+              logFolder);
+    if (told.size() != 3)
+        throw std::runtime_error("the Wayland session told too little");
+    display_ = told[0];
+    waylandDisplay_ = told[1];
+    inputDisplay_ = told[2];
+}
+
+std::vector<std::string> XServer::start(std::vector<std::string> argv, const std::string& logFolder)
 {
     int fds[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
         throw std::runtime_error("socketpair");
     hold_ = fds[0];
-    std::vector<std::string> argv{KERBLOOM_RUN_UNDER_X};
-    if (!withWindowManager)
-        argv.push_back("--no-window-manager");
-    argv.insert(argv.end(), {std::to_string(width) + "x" + std::to_string(height), "sh", "-c", kHoldServer});
     const std::string log = logFolder + "/x-server.log";
     try {
         session_ = std::make_unique<ChildProcess>(argv, ChildProcess::Environment{}, log, fds[1]);
@@ -83,11 +106,12 @@ XServer::XServer(int width, int height, bool withWindowManager, const std::strin
     }
     ::close(fds[1]);
     ::fcntl(hold_, F_SETFL, O_NONBLOCK);
-    display_ = readDisplay(hold_, *session_);
-    if (display_.empty()) {
+    std::vector<std::string> told = words(readDisplay(hold_, *session_));
+    if (told.empty()) {
         ::close(hold_);
         throw std::runtime_error("no virtual X server: " + textOf(log));
     }
+    return told;
 }
 
 XServer::~XServer()
@@ -99,7 +123,16 @@ XServer::~XServer()
 
 ChildProcess::Environment XServer::environment() const
 {
-    return {{"DISPLAY", display_}, {"SDL_VIDEODRIVER", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
+    return {{"DISPLAY", display_},
+            {"SDL_VIDEODRIVER", std::nullopt},
+            {"WAYLAND_DISPLAY", wayland() ? std::optional(waylandDisplay_) : std::nullopt}};
+}
+
+std::string XServer::input(const std::vector<std::string>& arguments) const
+{
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return outputOf(argv, {{"DISPLAY", inputDisplay_}});
 }
 
 std::string XServer::tool(const std::vector<std::string>& argv) const
@@ -170,7 +203,15 @@ void XServer::pressKeys(const std::string& window, const std::vector<std::string
 
 void XServer::screenshot(const std::string& path) const
 {
-    tool({"import", "-window", "root", path});
+    if (!wayland()) {
+        tool({"import", "-window", "root", path});
+        return;
+    }
+    // weston-screenshooter names its file itself, in the folder it runs in.
+    const tovi::TempDir shot("kerbloom-screenshot");
+    outputOf({"sh", "-c", "cd \"$1\" && weston-screenshooter && mv wayland-screenshot-*.png \"$2\"", "sh", shot.path(),
+              path},
+             environment());
 }
 
 } // namespace desktoptest

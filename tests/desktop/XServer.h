@@ -5,7 +5,9 @@
 #pragma once
 // A virtual X server of a given size for one test, with a window manager
 // when asked (started by scripts/run-under-x.sh, as every test's server is),
-// and the X tools the tests look at it with.
+// and the X tools the tests look at it with. Or a Wayland session on one
+// (scripts/run-under-weston.sh): weston as the desktop, its Xwayland as the
+// X server, input given on the virtual X server beneath.
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,11 @@ class XServer {
 public:
     // Throws std::runtime_error when the server does not come up.
     XServer(int width, int height, bool withWindowManager, const std::string& logFolder);
+    // weston's output is width x height pixels at this scale.
+    struct Weston {
+        int scale = 1;
+    };
+    XServer(int width, int height, Weston session, const std::string& logFolder);
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
@@ -26,8 +33,13 @@ public:
     const std::string& display() const { return display_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    // DISPLAY set to this server, headless settings of the test run removed.
+    bool wayland() const { return !waylandDisplay_.empty(); }
+    // DISPLAY set to this server (and WAYLAND_DISPLAY to its session),
+    // headless settings of the test run removed.
     ChildProcess::Environment environment() const;
+    // Runs xdotool where a player's hand gives input: the server itself, or
+    // the one weston's window takes its seat input from.
+    std::string input(const std::vector<std::string>& arguments) const;
 
     // Runs an X tool against this server and returns its output.
     std::string tool(const std::vector<std::string>& argv) const;
@@ -47,9 +59,15 @@ public:
     void screenshot(const std::string& path) const;
 
 private:
+    // Starts the script and reads the words its command tells on descriptor 3.
+    std::vector<std::string> start(std::vector<std::string> argv, const std::string& logFolder);
+
     int width_;
     int height_;
     std::string display_;
+    std::string waylandDisplay_; // the session's socket, a full path
+    std::string inputDisplay_;
+    std::string logFolder_;
     // The script's session and our end of the socket that holds it open.
     std::unique_ptr<ChildProcess> session_;
     int hold_ = -1;

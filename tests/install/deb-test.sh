@@ -32,7 +32,8 @@ field() { dpkg-deb -f "$work/first/$1" "$2"; }
 [ "$(field $data Architecture)" = all ] || fail "kerbloom-data is for $(field $data Architecture)"
 [[ "$(field $programs Depends)" == *"kerbloom-data (= $version)"* ]] || fail "kerbloom depends: $(field $programs Depends)"
 [[ "$(field $data Recommends)" == *"kerbloom (= $version)"* ]] || fail "kerbloom-data recommends: $(field $data Recommends)"
-[[ "$(field $programs Recommends)" == *"qt6-wayland"* ]] || fail "kerbloom recommends: $(field $programs Recommends)"
+[[ "$(field $programs Recommends)" == *"qt6-wayland"*"libdecor-0-plugin-1-cairo"* ]] ||
+  fail "kerbloom recommends: $(field $programs Recommends)"
 for package in $programs $data; do
   [ "$(field $package Section)" = games ] || fail "$package: section $(field $package Section)"
   members=$(ar t "$work/first/$package" | tr '\n' ' ')

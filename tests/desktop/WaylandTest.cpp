@@ -1,0 +1,172 @@
+// SPDX-FileCopyrightText: 2026 The Kerbloom developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game in a Wayland session (weston with Xwayland), natively and through
+// Xwayland: it starts, takes keys, fills a 16:9 screen centred, opens a
+// remembered size only where it fits, is sharp on a scaled screen, and ends
+// a failed start with its box. A Wayland client's windows cannot be found
+// from outside, so the game says its sizes (--verbose) and the screenshots
+// show the rest.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "tests/desktop/DesktopFixture.h"
+#include "tests/desktop/Picture.h"
+
+namespace desktoptest {
+namespace {
+
+using namespace std::chrono_literals;
+using tovi::shell::Rect;
+namespace fs = std::filesystem;
+
+struct Route {
+    const char* name;
+    const char* videoDriver; // SDL_VIDEODRIVER; by default the game picks
+    const char* said;        // the video system --verbose names
+};
+
+std::ostream& operator<<(std::ostream& out, const Route& r)
+{
+    return out << r.name;
+}
+
+std::string textOf(const std::string& path)
+{
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class Wayland : public DesktopFixture, public ::testing::WithParamInterface<Route> {
+protected:
+    std::unique_ptr<ChildProcess> start(const XServer& session, const std::vector<std::string>& arguments = {},
+                                        const std::string& program = KERBLOOM_PROGRAM)
+    {
+        std::vector<std::string> all{"--nosound", "--verbose"};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        ChildProcess::Environment driver;
+        if (GetParam().videoDriver != nullptr)
+            driver["SDL_VIDEODRIVER"] = GetParam().videoDriver;
+        return startGame(session, program, all, driver);
+    }
+
+    std::string said() const { return textOf(dir.path() + "/game" + std::to_string(started_) + ".err"); }
+
+    // Waits until the game has said the line count times.
+    bool saysAt(const std::string& line, size_t count = 1, std::chrono::milliseconds limit = 20s) const
+    {
+        return eventually(
+            [&] {
+                const std::string text = said();
+                size_t found = 0;
+                for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+                    ++found;
+                return found >= count;
+            },
+            limit);
+    }
+
+    void rememberWindowScale(int factor) const
+    {
+        fs::create_directories(home + "/config/kerbloom");
+        std::ofstream(home + "/config/kerbloom/settings.ini") << "[screen]\nwindow_scale=" << factor << "\n";
+    }
+
+    static Rect wholeScreen(const XServer& session) { return {0, 0, session.width(), session.height()}; }
+};
+
+TEST_P(Wayland, StartsTakesKeysAndFillsA16To9ScreenCentred)
+{
+    XServer session(1920, 1080, XServer::Weston{}, dir.path());
+    const auto game = start(session);
+    ASSERT_TRUE(saysAt("Window: 640x504 units")) << said();
+    EXPECT_NE(said().find(std::string("Video: ") + GetParam().said), std::string::npos) << said();
+
+    // weston gives a new window the keyboard.
+    ASSERT_TRUE(saysAt("Window: keyboard focus")) << said();
+    // Away from the top row, where the menu bar shows in full screen.
+    session.input({"mousemove", "960", "700"});
+    session.input({"key", "alt+Return"});
+    ASSERT_TRUE(saysAt("Window: 1920x1080 units, 1920x1080 pixels, game area 1440x1080 at 240,0")) << said();
+    // The compositor shows the new size a moment after the game has it.
+    // The game area is found by its edges rather than by black bars: natively
+    // weston shows the bars white (not yet understood), and its pointer may
+    // lie on them.
+    const Rect expected{240, 0, 1680, 1080};
+    Rect shown;
+    EXPECT_TRUE(eventually(
+        [&] {
+            const Picture full(screenshot(session, std::string("wayland-") + GetParam().name + "-fullscreen"));
+            shown = full.contentIn(expected);
+            return shown == expected && full.at(expected.left - 1, 540) != full.at(expected.left, 540) &&
+                   full.at(expected.right, 540) != full.at(expected.right - 1, 540);
+        },
+        10s))
+        << shown.left << "," << shown.top << " to " << shown.right << "," << shown.bottom;
+    session.input({"key", "alt+Return"});
+    EXPECT_TRUE(saysAt("Window: 640x504 units", 2)) << said();
+    game->terminate();
+    EXPECT_EQ(game->waitFor(10s), 0) << said();
+}
+
+// 960 x 540 units at scale 2: the window for twice the game area does not
+// fit, so a remembered x2 opens at x1. Natively the game draws all of the
+// output's pixels, two per unit; through Xwayland it draws one per unit and
+// the compositor enlarges them.
+TEST_P(Wayland, OnAScaledScreenOpensAtWhatFitsAtTheOutputsPixels)
+{
+    rememberWindowScale(2);
+    XServer small(1920, 1080, XServer::Weston{2}, dir.path());
+    const auto game = start(small);
+    const bool native = std::string(GetParam().said) == "wayland";
+    ASSERT_TRUE(saysAt(native ? "Window: 640x504 units, 1280x1008 pixels" : "Window: 640x504 units, 640x504 pixels"))
+        << said();
+    EXPECT_EQ(said().find("Window: 1280x"), std::string::npos) << said();
+    game->terminate();
+    EXPECT_EQ(game->waitFor(10s), 0) << said();
+}
+
+TEST_P(Wayland, AFailedStartShowsItsBoxAndExitsOne)
+{
+    XServer session(1920, 1080, XServer::Weston{}, dir.path());
+    const fs::path folder = dir.path() + "/program";
+    fs::create_directories(folder);
+    fs::copy_file(KERBLOOM_PROGRAM, folder / "kerbloom");
+    const auto game = start(session, {}, folder / "kerbloom");
+    std::this_thread::sleep_for(2s);
+    screenshot(session, std::string("wayland-") + GetParam().name + "-start-error");
+    EXPECT_TRUE(game->running()) << said();
+    session.input({"key", "Return"});
+    EXPECT_EQ(game->waitFor(10s), 1) << said();
+}
+
+// weston 10 offers no xdg-activation: the running copy says so once the
+// second start's token has reached it (the request itself is shown against a
+// compositor stand-in in the shell's tests).
+TEST_P(Wayland, ASecondStartHandsItsActivationTokenToTheRunningCopy)
+{
+    if (std::string(GetParam().said) != "wayland")
+        GTEST_SKIP() << "X11 window managers raise a window without a token";
+    XServer session(1920, 1080, XServer::Weston{}, dir.path());
+    const auto first = start(session);
+    ASSERT_TRUE(saysAt("Window: keyboard focus")) << said();
+    const std::string firstSaid = dir.path() + "/game1.err";
+    const auto second = startGame(session, KERBLOOM_PROGRAM, {"--nosound"}, {{"XDG_ACTIVATION_TOKEN", "token-42"}});
+    EXPECT_TRUE(eventually([&] { return textOf(firstSaid).find("Activation: ") != std::string::npos; }, 10s))
+        << textOf(firstSaid);
+    std::this_thread::sleep_for(1s);
+    session.input({"key", "Return"});
+    EXPECT_EQ(second->waitFor(10s), 0) << said();
+    first->terminate();
+    EXPECT_EQ(first->waitFor(10s), 0) << textOf(firstSaid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, Wayland,
+                         ::testing::Values(Route{"native", nullptr, "wayland"}, Route{"xwayland", "x11", "x11"}),
+                         [](const ::testing::TestParamInfo<Route>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace desktoptest

@@ -4,7 +4,10 @@
 
 // A second program for the single-instance test: creates an application
 // with the title given and reports what happened, as the game's entry does.
+// With "hold" after the title it keeps running until its input ends.
 #include <iostream>
+#include <limits>
+#include <string>
 
 #include "shell/App.h"
 #include "shell/MessageBox.h"
@@ -23,5 +26,7 @@ int main(int argc, char** argv)
         return 0;
     }
     std::cout << "created" << std::endl;
+    if (argc > 2 && std::string(argv[2]) == "hold")
+        std::cin.ignore(std::numeric_limits<std::streamsize>::max());
     return 0;
 }

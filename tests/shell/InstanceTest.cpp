@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,19 +43,34 @@ std::string drain(int fd)
     return s;
 }
 
-Outcome runProbe(const std::string& title)
+// The probe, run as the user given (through setpriv) where one is; its
+// input stays open until the caller closes `hold` when one is asked for.
+pid_t spawnProbe(const std::vector<std::string>& arguments, int out, int err, int* hold = nullptr,
+                 std::optional<uid_t> user = std::nullopt)
 {
-    int out[2], err[2];
-    EXPECT_EQ(::pipe(out), 0);
-    EXPECT_EQ(::pipe(err), 0);
+    std::vector<std::string> words;
+    if (user) {
+        const std::string id = std::to_string(*user);
+        words = {"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups"};
+    }
+    words.push_back(SHELL_PROBE);
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    int input[2] = {-1, -1};
+    if (hold != nullptr) {
+        EXPECT_EQ(::pipe(input), 0);
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, err[0]);
-    std::string program = SHELL_PROBE;
-    char* argv[] = {program.data(), const_cast<char*>(title.c_str()), nullptr};
+    if (hold != nullptr) {
+        posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+        posix_spawn_file_actions_addclose(&actions, input[1]);
+    }
+    posix_spawn_file_actions_adddup2(&actions, out, 1);
+    posix_spawn_file_actions_adddup2(&actions, err, 2);
     // Without a display the second copy's message box returns at once.
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
@@ -65,8 +81,21 @@ Outcome runProbe(const std::string& title)
         envp.push_back(e.data());
     envp.push_back(nullptr);
     pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
+    EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
+    if (hold != nullptr) {
+        ::close(input[0]);
+        *hold = input[1];
+    }
+    return pid;
+}
+
+Outcome runProbe(const std::string& title, std::optional<uid_t> user = std::nullopt)
+{
+    int out[2], err[2];
+    EXPECT_EQ(::pipe(out), 0);
+    EXPECT_EQ(::pipe(err), 0);
+    const pid_t pid = spawnProbe({title}, out[1], err[1], nullptr, user);
     ::close(out[1]);
     ::close(err[1]);
     Outcome o;
@@ -124,6 +153,49 @@ TEST(SingleInstance, WithoutARuntimeFolderTheLockIsPrivateToTheUser)
         setenv("TMPDIR", savedTemporary.c_str(), 1);
     else
         unsetenv("TMPDIR");
+}
+
+// Two users without runtime folders (su, some remote logins) share the
+// temporary folder: one after the other and at the same time, each starts.
+TEST(SingleInstance, TwoUsersWithoutRuntimeFoldersNeverBlockEachOther)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the probe as two users";
+    constexpr uid_t kFirstUser = 61001, kSecondUser = 61002;
+    const tovi::TempDir scratch("kerbloom-two-users");
+    std::filesystem::permissions(scratch.path(), std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string savedRuntime = runtime ? runtime : "";
+    unsetenv("XDG_RUNTIME_DIR");
+    setenv("TMPDIR", scratch.path().c_str(), 1);
+
+    for (const uid_t user : {kFirstUser, kSecondUser, kFirstUser}) {
+        const Outcome started = runProbe(title(), user);
+        EXPECT_NE(started.out.find("created"), std::string::npos) << "user " << user << ": " << started.err;
+    }
+    int out[2], err[2], hold = -1;
+    ASSERT_EQ(::pipe(out), 0);
+    ASSERT_EQ(::pipe(err), 0);
+    const pid_t first = spawnProbe({title(), "hold"}, out[1], err[1], &hold, kFirstUser);
+    ::close(out[1]);
+    ::close(err[1]);
+    std::string said;
+    char c = 0;
+    while (said.find("created") == std::string::npos && ::read(out[0], &c, 1) == 1)
+        said += c;
+    EXPECT_EQ(said, "created");
+    const Outcome second = runProbe(title(), kSecondUser);
+    EXPECT_NE(second.out.find("created"), std::string::npos) << second.err;
+    ::close(hold);
+    ::close(out[0]);
+    drain(err[0]);
+    int status = 0;
+    ::waitpid(first, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    if (runtime)
+        setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
+    unsetenv("TMPDIR");
 }
 
 TEST(SingleInstance, AnUnusableLockFolderIsItsOwnError)

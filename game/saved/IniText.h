@@ -6,7 +6,9 @@
 // The text of an INI file: "key=value" lines under "[section]" headers, blank
 // lines and lines starting with ';' or '#' ignored, spaces around keys and
 // values not part of them. Keys are plain data.
+#include <charconv>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,5 +32,17 @@ struct IniText {
     // around it) is left out and its key added to leftOut.
     static std::string render(const IniSections& sections, std::vector<std::string>& leftOut);
 };
+
+// A value that is a whole number from low to high and nothing else; nullopt
+// for any other text (spaces, a fraction, a number beyond the type).
+template <typename Number>
+std::optional<Number> wholeNumber(std::string_view text, Number low, Number high)
+{
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < low || number > high)
+        return std::nullopt;
+    return number;
+}
 
 } // namespace kerbloom

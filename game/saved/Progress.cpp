@@ -6,7 +6,7 @@
 
 #include <sodium.h>
 
-#include <charconv>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,11 +26,7 @@ constexpr size_t kHashBytes = 32;
 
 std::optional<int> stageOf(const std::string& text)
 {
-    int stage = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), stage);
-    if (error != std::errc() || end != text.data() + text.size() || stage <= 0)
-        return std::nullopt;
-    return stage;
+    return wholeNumber(text, 1, std::numeric_limits<int>::max());
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 
 #include "game/saved/Records.h"
 
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <tuple>
 
 #include "content/XdgFolder.h"
@@ -40,12 +40,7 @@ std::optional<Number> numberIn(const IniSection& section, const char* key, Numbe
     const auto found = section.find(key);
     if (found == section.end())
         return std::nullopt;
-    const std::string& text = found->second;
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || number < 0 || number > largest)
-        return std::nullopt;
-    return number;
+    return wholeNumber<Number>(found->second, 0, largest);
 }
 
 // The data set and stage (from 0) a section name stands for.
@@ -54,12 +49,11 @@ std::optional<std::pair<std::string, int>> stageOf(const std::string& name)
     const std::size_t at = name.rfind(kStageSeparator);
     if (at == std::string::npos || at == 0)
         return std::nullopt;
-    const std::string number = name.substr(at + 1);
-    int stage = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), stage);
-    if (number.empty() || error != std::errc() || end != number.data() + number.size() || stage < 1)
+    const std::optional<int> stage =
+        wholeNumber(std::string_view(name).substr(at + 1), 1, std::numeric_limits<int>::max());
+    if (!stage)
         return std::nullopt;
-    return std::pair{name.substr(0, at), stage - 1};
+    return std::pair{name.substr(0, at), *stage - 1};
 }
 
 std::string sectionOf(const std::string& dataSet, int stage)

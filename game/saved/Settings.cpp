@@ -4,8 +4,6 @@
 
 #include "game/saved/Settings.h"
 
-#include <charconv>
-
 #include "content/XdgFolder.h"
 
 namespace kerbloom {
@@ -41,10 +39,8 @@ void readInt(const IniSections& sections, Key key, int& value, int low, int high
     const std::string* text = find(sections, key);
     if (text == nullptr)
         return;
-    int read = 0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), read);
-    if (error == std::errc() && end == text->data() + text->size() && read >= low && read <= high)
-        value = read;
+    if (const std::optional<int> read = wholeNumber(*text, low, high))
+        value = *read;
 }
 
 void readBool(const IniSections& sections, Key key, bool& value)

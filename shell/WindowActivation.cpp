@@ -17,19 +17,14 @@
 namespace tovi::shell {
 namespace {
 
-struct QueueRelease {
+// Each kind of Wayland object this file makes is released in one place.
+struct WaylandRelease {
     void operator()(wl_event_queue* queue) const { wl_event_queue_destroy(queue); }
-};
-struct WrapperRelease {
     void operator()(wl_display* wrapper) const { wl_proxy_wrapper_destroy(wrapper); }
-};
-struct RegistryRelease {
     void operator()(wl_registry* registry) const { wl_registry_destroy(registry); }
-};
-struct ActivationRelease {
     void operator()(xdg_activation_v1* activation) const { xdg_activation_v1_destroy(activation); }
 };
-using ActivationHandle = std::unique_ptr<xdg_activation_v1, ActivationRelease>;
+using ActivationHandle = std::unique_ptr<xdg_activation_v1, WaylandRelease>;
 
 void onGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t /*version*/)
 {
@@ -46,13 +41,13 @@ constexpr wl_registry_listener kRegistryListener{onGlobal, onGlobalRemoved};
 
 bool activateOnWayland(wl_display* display, wl_surface* surface, const std::string& token)
 {
-    const std::unique_ptr<wl_event_queue, QueueRelease> queue(wl_display_create_queue(display));
-    const std::unique_ptr<wl_display, WrapperRelease> wrapper(
+    const std::unique_ptr<wl_event_queue, WaylandRelease> queue(wl_display_create_queue(display));
+    const std::unique_ptr<wl_display, WaylandRelease> wrapper(
         static_cast<wl_display*>(wl_proxy_create_wrapper(display)));
     if (!queue || !wrapper)
         return false;
     wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper.get()), queue.get());
-    const std::unique_ptr<wl_registry, RegistryRelease> registry(wl_display_get_registry(wrapper.get()));
+    const std::unique_ptr<wl_registry, WaylandRelease> registry(wl_display_get_registry(wrapper.get()));
     ActivationHandle activation;
     wl_registry_add_listener(registry.get(), &kRegistryListener, &activation);
     wl_display_roundtrip_queue(display, queue.get());

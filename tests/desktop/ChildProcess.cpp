@@ -13,6 +13,8 @@
 #include <array>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 extern char** environ;
@@ -131,6 +133,12 @@ bool ChildProcess::holdsOpen(const std::string& path) const
         if (std::filesystem::read_symlink(fd.path(), error) == wanted)
             return true;
     return false;
+}
+
+std::string textOf(const std::string& path)
+{
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::string outputOf(const std::vector<std::string>& argv, const ChildProcess::Environment& changes)

@@ -45,6 +45,10 @@ private:
     int status_ = 0;
 };
 
+// The whole file as text (a program's saved standard error); empty when it
+// cannot be read.
+std::string textOf(const std::string& path);
+
 // Runs a program to its end and returns its standard output.
 std::string outputOf(const std::vector<std::string>& argv, const ChildProcess::Environment& changes = {});
 

@@ -5,8 +5,6 @@
 // How the game starts on a desktop: with no display, after a failed start,
 // and when it already runs.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "tests/desktop/DesktopFixture.h"
@@ -16,12 +14,6 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-std::string textOf(const std::string& path)
-{
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A display number nobody serves.
 std::string unusedDisplay()

@@ -9,10 +9,9 @@
 // from outside, so the game says its sizes (--verbose) and the screenshots
 // show the rest.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
+#include "game/saved/Settings.h"
 #include "tests/desktop/DesktopFixture.h"
 #include "tests/desktop/Picture.h"
 
@@ -34,12 +33,6 @@ std::ostream& operator<<(std::ostream& out, const Route& r)
     return out << r.name;
 }
 
-std::string textOf(const std::string& path)
-{
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class Wayland : public DesktopFixture, public ::testing::WithParamInterface<Route> {
 protected:
     std::unique_ptr<ChildProcess> start(const XServer& session, const std::vector<std::string>& arguments = {},
@@ -51,6 +44,13 @@ protected:
         if (GetParam().videoDriver != nullptr)
             driver["SDL_VIDEODRIVER"] = GetParam().videoDriver;
         return startGame(session, program, all, driver);
+    }
+
+    bool native() const { return GetParam().videoDriver == nullptr; }
+    // Kept in the build folder under the route's name.
+    std::string keepScreenshot(const XServer& session, const std::string& what) const
+    {
+        return screenshot(session, std::string("wayland-") + GetParam().name + "-" + what);
     }
 
     std::string said() const { return textOf(dir.path() + "/game" + std::to_string(started_) + ".err"); }
@@ -71,8 +71,9 @@ protected:
 
     void rememberWindowScale(int factor) const
     {
-        fs::create_directories(home + "/config/kerbloom");
-        std::ofstream(home + "/config/kerbloom/settings.ini") << "[screen]\nwindow_scale=" << factor << "\n";
+        kerbloom::Settings settings;
+        settings.windowScale = factor;
+        ASSERT_TRUE(settings.save(home + "/config/kerbloom/settings.ini"));
     }
 
     static Rect wholeScreen(const XServer& session) { return {0, 0, session.width(), session.height()}; }
@@ -99,7 +100,7 @@ TEST_P(Wayland, StartsTakesKeysAndFillsA16To9ScreenCentred)
     Rect shown;
     EXPECT_TRUE(eventually(
         [&] {
-            const Picture full(screenshot(session, std::string("wayland-") + GetParam().name + "-fullscreen"));
+            const Picture full(keepScreenshot(session, "fullscreen"));
             shown = full.contentIn(expected);
             return shown == expected && full.at(expected.left - 1, 540) != full.at(expected.left, 540) &&
                    full.at(expected.right, 540) != full.at(expected.right - 1, 540);
@@ -121,8 +122,7 @@ TEST_P(Wayland, OnAScaledScreenOpensAtWhatFitsAtTheOutputsPixels)
     rememberWindowScale(2);
     XServer small(1920, 1080, XServer::Weston{2}, dir.path());
     const auto game = start(small);
-    const bool native = std::string(GetParam().said) == "wayland";
-    ASSERT_TRUE(saysAt(native ? "Window: 640x504 units, 1280x1008 pixels" : "Window: 640x504 units, 640x504 pixels"))
+    ASSERT_TRUE(saysAt(native() ? "Window: 640x504 units, 1280x1008 pixels" : "Window: 640x504 units, 640x504 pixels"))
         << said();
     EXPECT_EQ(said().find("Window: 1280x"), std::string::npos) << said();
     game->terminate();
@@ -137,7 +137,7 @@ TEST_P(Wayland, AFailedStartShowsItsBoxAndExitsOne)
     fs::copy_file(KERBLOOM_PROGRAM, folder / "kerbloom");
     const auto game = start(session, {}, folder / "kerbloom");
     std::this_thread::sleep_for(2s);
-    screenshot(session, std::string("wayland-") + GetParam().name + "-start-error");
+    keepScreenshot(session, "start-error");
     EXPECT_TRUE(game->running()) << said();
     session.input({"key", "Return"});
     EXPECT_EQ(game->waitFor(10s), 1) << said();
@@ -148,7 +148,7 @@ TEST_P(Wayland, AFailedStartShowsItsBoxAndExitsOne)
 // compositor stand-in in the shell's tests).
 TEST_P(Wayland, ASecondStartHandsItsActivationTokenToTheRunningCopy)
 {
-    if (std::string(GetParam().said) != "wayland")
+    if (!native())
         GTEST_SKIP() << "X11 window managers raise a window without a token";
     XServer session(1920, 1080, XServer::Weston{}, dir.path());
     const auto first = start(session);

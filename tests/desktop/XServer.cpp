@@ -9,8 +9,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -29,12 +27,6 @@ constexpr const char* kHoldSession =
 // The script waits up to 10 s each for the server and the window manager.
 constexpr auto kStartLimit = 30s;
 constexpr auto kStopLimit = 10s;
-
-std::string textOf(const std::string& path)
-{
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The display the command tells once the server and its window manager are
 // up; empty when the script gave up first.

@@ -10,13 +10,13 @@
 #include <wayland-client.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include "shell/InstanceBeacon.h"
 #include "shell/WindowActivation.h"
 #include "support/File.h"
+#include "tests/shell/ScopedVariable.h"
 #include "tests/shell/StandInCompositor.h"
 
 namespace shelltest {
@@ -27,22 +27,8 @@ using tovi::shell::InstanceBeacon;
 // The runtime folder the stand-in and its clients meet in.
 class WaylandSession : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        saved_ = runtime ? runtime : "";
-        setenv("XDG_RUNTIME_DIR", folder_.path().c_str(), 1);
-    }
-    void TearDown() override
-    {
-        if (saved_.empty())
-            unsetenv("XDG_RUNTIME_DIR");
-        else
-            setenv("XDG_RUNTIME_DIR", saved_.c_str(), 1);
-    }
-
     tovi::TempDir folder_{"kerbloom-wayland-test"};
-    std::string saved_;
+    ScopedVariable runtime_{"XDG_RUNTIME_DIR", folder_.path()};
 };
 
 struct DisplayRelease {

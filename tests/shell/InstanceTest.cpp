@@ -20,6 +20,7 @@
 #include "shell/InstanceLock.h"
 #include "support/Error.h"
 #include "support/File.h"
+#include "tests/shell/ScopedVariable.h"
 #include "tests/shell/SmallWindow.h"
 
 extern char** environ;
@@ -133,12 +134,8 @@ TEST(SingleInstance, ASecondCopyIsRefusedBeforeItsWindowAndExitsZero)
 TEST(SingleInstance, WithoutARuntimeFolderTheLockIsPrivateToTheUser)
 {
     const tovi::TempDir scratch("kerbloom-instance-test");
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::string savedRuntime = runtime ? runtime : "";
-    const char* temporary = std::getenv("TMPDIR");
-    const std::string savedTemporary = temporary ? temporary : "";
-    unsetenv("XDG_RUNTIME_DIR");
-    setenv("TMPDIR", scratch.path().c_str(), 1);
+    const shelltest::ScopedVariable noRuntime("XDG_RUNTIME_DIR", std::nullopt);
+    const shelltest::ScopedVariable temporary("TMPDIR", scratch.path());
     const std::filesystem::path own = scratch.path() + "/kerbloom-" + std::to_string(::getuid());
     {
         tovi::shell::InstanceLock lock("x");
@@ -147,12 +144,6 @@ TEST(SingleInstance, WithoutARuntimeFolderTheLockIsPrivateToTheUser)
     }
     std::filesystem::permissions(own, std::filesystem::perms::all);
     EXPECT_THROW(tovi::shell::InstanceLock("x"), tovi::shell::Exception) << "a folder others may enter";
-    if (runtime)
-        setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
-    if (temporary)
-        setenv("TMPDIR", savedTemporary.c_str(), 1);
-    else
-        unsetenv("TMPDIR");
 }
 
 // Two users without runtime folders (su, some remote logins) share the
@@ -164,10 +155,8 @@ TEST(SingleInstance, TwoUsersWithoutRuntimeFoldersNeverBlockEachOther)
     constexpr uid_t kFirstUser = 61001, kSecondUser = 61002;
     const tovi::TempDir scratch("kerbloom-two-users");
     std::filesystem::permissions(scratch.path(), std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::string savedRuntime = runtime ? runtime : "";
-    unsetenv("XDG_RUNTIME_DIR");
-    setenv("TMPDIR", scratch.path().c_str(), 1);
+    const shelltest::ScopedVariable noRuntime("XDG_RUNTIME_DIR", std::nullopt);
+    const shelltest::ScopedVariable temporary("TMPDIR", scratch.path());
 
     for (const uid_t user : {kFirstUser, kSecondUser, kFirstUser}) {
         const Outcome started = runProbe(title(), user);
@@ -192,27 +181,17 @@ TEST(SingleInstance, TwoUsersWithoutRuntimeFoldersNeverBlockEachOther)
     int status = 0;
     ::waitpid(first, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-
-    if (runtime)
-        setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
-    unsetenv("TMPDIR");
 }
 
 TEST(SingleInstance, AnUnusableLockFolderIsItsOwnError)
 {
-    const char* old = std::getenv("XDG_RUNTIME_DIR");
-    const std::string saved = old ? old : "";
-    setenv("XDG_RUNTIME_DIR", "/nonexistent/folder", 1);
+    const shelltest::ScopedVariable runtime("XDG_RUNTIME_DIR", "/nonexistent/folder");
     try {
         tovi::shell::InstanceLock lock("x");
         ADD_FAILURE() << "no exception";
     } catch (const tovi::shell::Exception& e) {
         EXPECT_EQ(e.message(), "多重起動防止機能のエラー");
     }
-    if (old)
-        setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
-    else
-        unsetenv("XDG_RUNTIME_DIR");
 }
 
 } // namespace

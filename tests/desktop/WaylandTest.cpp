@@ -93,17 +93,11 @@ TEST_P(Wayland, StartsTakesKeysAndFillsA16To9ScreenCentred)
     session.input({"key", "alt+Return"});
     ASSERT_TRUE(saysAt("Window: 1920x1080 units, 1920x1080 pixels, game area 1440x1080 at 240,0")) << said();
     // The compositor shows the new size a moment after the game has it.
-    // The game area is found by its edges rather than by black bars: natively
-    // weston shows the bars white (not yet understood), and its pointer may
-    // lie on them.
     const Rect expected{240, 0, 1680, 1080};
     Rect shown;
     EXPECT_TRUE(eventually(
         [&] {
-            const Picture full(keepScreenshot(session, "fullscreen"));
-            shown = full.contentIn(expected);
-            return shown == expected && full.at(expected.left - 1, 540) != full.at(expected.left, 540) &&
-                   full.at(expected.right, 540) != full.at(expected.right - 1, 540);
+            return (shown = Picture(keepScreenshot(session, "fullscreen")).contentIn(wholeScreen(session))) == expected;
         },
         10s))
         << shown.left << "," << shown.top << " to " << shown.right << "," << shown.bottom;

@@ -22,6 +22,22 @@ using namespace std::chrono_literals;
 using tovi::shell::Rect;
 namespace fs = std::filesystem;
 
+// A picture enlarged by nearest sampling is one colour per block; one
+// enlarged by a compositor blends them.
+constexpr double kSharp = 0.95;
+// Pixels in from a corner of the screen: the title's sky in full screen,
+// weston's panel or its desktop otherwise.
+constexpr int kCorner = 8;
+
+// The title's sky: blue well above red, which neither weston's grey panel nor
+// its desktop is.
+bool skyAt(const Picture& shot, int x, int y)
+{
+    constexpr int kBluer = 40;
+    const uint32_t argb = shot.at(x, y);
+    return static_cast<int>(argb & 0xFF) > static_cast<int>((argb >> 16) & 0xFF) + kBluer;
+}
+
 struct Route {
     const char* name;
     const char* videoDriver; // SDL_VIDEODRIVER; by default the game picks
@@ -119,6 +135,37 @@ TEST_P(Wayland, OnAScaledScreenOpensAtWhatFitsAtTheOutputsPixels)
     ASSERT_TRUE(saysAt(native() ? "Window: 640x504 units, 1280x1008 pixels" : "Window: 640x504 units, 640x504 pixels"))
         << said();
     EXPECT_EQ(said().find("Window: 1280x"), std::string::npos) << said();
+    game->terminate();
+    EXPECT_EQ(game->waitFor(10s), 0) << said();
+}
+
+// Full screen at scale 2 is 1280 x 960 units, 2560 x 1920 pixels: natively
+// the game draws every pixel, four per texel of its 640 x 480 picture, as
+// sharp as at its own size; through Xwayland it draws half as many and the
+// compositor enlarges them.
+TEST_P(Wayland, FullScreenAtScale2IsAsSharpAsTheGamesOwnPixels)
+{
+    XServer session(2560, 1920, XServer::Weston{2}, dir.path());
+    const auto game = start(session);
+    ASSERT_TRUE(saysAt("Window: keyboard focus")) << said();
+    session.input({"mousemove", "1280", "1400"});
+    session.input({"key", "alt+Return"});
+    ASSERT_TRUE(saysAt("Window: 1280x960 units")) << said();
+    std::unique_ptr<Picture> shot;
+    EXPECT_TRUE(eventually(
+        [&] {
+            shot = std::make_unique<Picture>(keepScreenshot(session, "scale2-fullscreen"));
+            return skyAt(*shot, kCorner, kCorner) && skyAt(*shot, session.width() - kCorner, kCorner);
+        },
+        15s))
+        << "the title's sky does not reach the screen's top corners";
+    const double sharp = shot->uniformBlockShare(wholeScreen(session), 4);
+    RecordProperty("uniform_4x4_blocks", std::to_string(sharp));
+    if (native()) {
+        EXPECT_GT(sharp, kSharp);
+    } else {
+        EXPECT_LT(sharp, kSharp) << "the compositor enlarges what Xwayland drew";
+    }
     game->terminate();
     EXPECT_EQ(game->waitFor(10s), 0) << said();
 }

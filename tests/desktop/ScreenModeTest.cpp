@@ -222,12 +222,18 @@ TEST_P(ScreenModes, FullScreenResizedAndTwiceShowTheGameCentredAt4To3)
     expectCentredGame("resized", [&] { return gameRegion(); });
     EXPECT_EQ(x->geometry(window).width(), kWideWidth);
 
-    // Settings (Alt+O), window size x2 (2).
+    // Moved to the bottom right corner first: the larger window must still
+    // lie on the screen. Settings (Alt+O), window size x2 (2).
+    x->tool({"xdotool", "windowmove", "--sync", window, std::to_string(x->width() - kWideWidth),
+             std::to_string(x->height() - kWideHeight)});
     x->pressKeys(window, {"alt+o", "2"});
     if (GetParam().twiceFits) {
         const Shown twice = expectCentredGame("twice", [&] { return gameRegion(); });
         EXPECT_EQ(twice.area.width(), 1280);
         EXPECT_EQ(twice.area.height(), 960);
+        const Rect placed = x->geometry(window);
+        EXPECT_TRUE(placed.left >= 0 && placed.top >= 0 && placed.right <= x->width() && placed.bottom <= x->height())
+            << describe(placed);
         EXPECT_GT(twice.shot->uniformBlockShare(twice.area, 2), kSharp) << "a whole multiple is scaled sharply";
         expectNoLineAbovePrompt("twice", twice.area);
         EXPECT_EQ(kerbloom::Settings::load(home + "/config/kerbloom/settings.ini").windowScale, 2)

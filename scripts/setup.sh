@@ -16,7 +16,7 @@ packages=(
   libfontconfig-dev fonts-ipafont-gothic fonts-dejavu-core qt6-base-dev qt6-translations-l10n qt6-image-formats-plugins libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-xkb-utils xdotool imagemagick evilwm x11-utils
-  weston xwayland qt6-wayland
+  weston xwayland qt6-wayland sway jq
   desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin
   man-db groff-base dpkg-dev file
   reuse lintian devscripts xz-utils git

@@ -32,6 +32,7 @@
 #include "support/File.h"
 #include "support/FileStream.h"
 #include "tests/addon/PackageFiles.h"
+#include "tests/game/BuiltArchive.h"
 #include "tests/game/PrivateHome.h"
 #include "tests/images/ImageFixtures.h"
 
@@ -293,13 +294,11 @@ class AddOnEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string archive = std::string(KERBLOOM_ARCHIVE_DIR) + "/" + content::kStandardArchiveName;
-        if (!std::filesystem::exists(archive))
-            GTEST_SKIP() << "no standard archive at " << archive;
         // A program folder of its own, with the archive beside the program:
         // the packages listed there are this test's alone.
+        if (!test::copyBuiltStandardArchive(program.path()))
+            GTEST_SKIP() << "no standard archive at " << test::builtStandardArchive();
         const std::string copy = program.path() + "/" + content::kStandardArchiveName;
-        std::filesystem::copy_file(archive, copy);
         standardTitle = tovi::Air(std::make_unique<tovi::FileReadStream>(copy)).read(content::kStandardBaseIndex, true);
         // Headless also when started by hand; settings already made win.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);

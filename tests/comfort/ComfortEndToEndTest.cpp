@@ -28,6 +28,7 @@
 #include "support/File.h"
 #include "tests/addon/PackageFiles.h"
 #include "tests/comfort/ComfortPlayer.h"
+#include "tests/game/BuiltArchive.h"
 #include "tests/game/PrivateHome.h"
 
 namespace kerbloom {
@@ -45,10 +46,8 @@ class ComfortEndToEnd : public testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string archive = std::string(KERBLOOM_ARCHIVE_DIR) + "/" + content::kStandardArchiveName;
-        if (!std::filesystem::exists(archive))
-            GTEST_SKIP() << "no standard archive at " << archive;
-        std::filesystem::copy_file(archive, program.path() + "/" + content::kStandardArchiveName);
+        if (!test::copyBuiltStandardArchive(program.path()))
+            GTEST_SKIP() << "no standard archive at " << test::builtStandardArchive();
         // Headless also when started by hand.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);

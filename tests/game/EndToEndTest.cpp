@@ -22,6 +22,7 @@
 #include "support/Air.h"
 #include "support/File.h"
 #include "support/FileStream.h"
+#include "tests/game/BuiltArchive.h"
 #include "tests/game/PrivateHome.h"
 #include "tests/game/TestArchive.h"
 
@@ -157,12 +158,10 @@ class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string archive = std::string(KERBLOOM_ARCHIVE_DIR) + "/" + content::kStandardArchiveName;
-        if (!std::filesystem::exists(archive))
-            GTEST_SKIP() << "no standard archive at " << archive;
         programDir = dir.path();
+        if (!test::copyBuiltStandardArchive(programDir))
+            GTEST_SKIP() << "no standard archive at " << test::builtStandardArchive();
         test::usePrivateHome(dir.path());
-        std::filesystem::copy_file(archive, programDir + "/" + content::kStandardArchiveName);
         tovi::Air air(std::make_unique<tovi::FileReadStream>(programDir + "/" + content::kStandardArchiveName));
         atlas = decodeEntry(air, 0);
         title = decodeEntry(air, content::kStandardBaseIndex);

@@ -26,6 +26,7 @@
 #include "shell/UiPainter.h"
 #include "shell/VirtualKey.h"
 #include "support/File.h"
+#include "tests/game/BuiltArchive.h"
 #include "tests/game/PrivateHome.h"
 
 namespace kerbloom {
@@ -54,11 +55,9 @@ class RecordsEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string archive = std::string(KERBLOOM_ARCHIVE_DIR) + "/" + content::kStandardArchiveName;
-        if (!std::filesystem::exists(archive))
-            GTEST_SKIP() << "no standard archive at " << archive;
+        if (!test::copyBuiltStandardArchive(dir.path()))
+            GTEST_SKIP() << "no standard archive at " << test::builtStandardArchive();
         test::usePrivateHome(dir.path());
-        std::filesystem::copy_file(archive, dir.path() + "/" + content::kStandardArchiveName);
         std::filesystem::create_directories(KERBLOOM_SCREENSHOT_DIR);
     }
     void TearDown() override { currentScene = Task::Title; }

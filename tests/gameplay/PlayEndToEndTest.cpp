@@ -28,6 +28,7 @@
 #include "support/Error.h"
 #include "support/File.h"
 #include "support/Random.h"
+#include "tests/game/BuiltArchive.h"
 #include "tests/game/PrivateHome.h"
 
 namespace kerbloom {
@@ -247,8 +248,8 @@ protected:
         // Headless whatever the runner passed: no display, no sound device.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (!std::filesystem::exists(std::string(KERBLOOM_ARCHIVE_DIR) + "/" + content::kStandardArchiveName))
-            GTEST_SKIP() << "no standard archive in " << KERBLOOM_ARCHIVE_DIR;
+        if (!std::filesystem::exists(test::builtStandardArchive()))
+            GTEST_SKIP() << "no standard archive at " << test::builtStandardArchive();
         std::filesystem::create_directories(shotDir);
         test::usePrivateHome(programDir.path());
     }
@@ -258,8 +259,7 @@ protected:
     {
         // A program folder of its own, with the archive beside the program
         // as installed.
-        std::filesystem::copy_file(std::string(KERBLOOM_ARCHIVE_DIR) + "/" + content::kStandardArchiveName,
-                                   programDir.path() + "/" + content::kStandardArchiveName);
+        EXPECT_TRUE(test::copyBuiltStandardArchive(programDir.path()));
         LaunchOptions options;
         options.programDir = programDir.path();
         auto player = std::make_unique<ScriptedPlayer>(options, aim, shotDir + "/" + name);

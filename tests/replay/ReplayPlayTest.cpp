@@ -16,17 +16,13 @@
 #include "game/replay/StageSnapshot.h"
 #include "support/Error.h"
 #include "support/Random.h"
+#include "tests/game/BuiltArchive.h"
 #include "tests/replay/ScriptedPlayer.h"
 
 namespace kerbloom::test {
 namespace {
 
 constexpr std::size_t kGoalBytes = 20 * 1024;
-
-std::string standardArchive()
-{
-    return std::string(KERBLOOM_ARCHIVE_DIR) + "/" + content::kStandardArchiveName;
-}
 
 struct Played {
     std::optional<std::string> difference;
@@ -37,7 +33,7 @@ struct Played {
 // On a game of its own, started afresh.
 Played play(const Replay& replay)
 {
-    HeadlessGame headless(standardArchive());
+    HeadlessGame headless(builtStandardArchive());
     ReplayPlayer player(headless.game, replay);
     return {player.verify(), stageStateOf(headless.game)};
 }
@@ -45,7 +41,7 @@ Played play(const Replay& replay)
 // The game's generator is seeded too: the stage is the same at every run.
 Replay recordStage(ScriptedPlayer::Aim aim, ScriptedPlayer::FrameLength frames, uint32_t seed)
 {
-    HeadlessGame headless(standardArchive());
+    HeadlessGame headless(builtStandardArchive());
     tovi::Random::global().seed(seed, [seed] { return static_cast<int>(seed); });
     std::optional<Replay> replay = ScriptedPlayer(headless.game, seed, std::move(frames)).playStage(aim);
     EXPECT_TRUE(replay.has_value());
@@ -114,7 +110,7 @@ TEST(ReplayPlay, IsRefusedOnAnotherDataSetOrAMissingStage)
     missingStage.start.stage = 999;
     for (const auto& [replay, expected] :
          {std::pair{otherData, "別のデータ"}, std::pair{missingStage, kBadReplayText}}) {
-        HeadlessGame headless(standardArchive());
+        HeadlessGame headless(builtStandardArchive());
         try {
             ReplayPlayer player(headless.game, replay);
             ADD_FAILURE() << "accepted";

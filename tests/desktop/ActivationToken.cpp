@@ -21,8 +21,7 @@ std::string token;
 void onGlobal(void*, wl_registry* registry, uint32_t name, const char* interface, uint32_t)
 {
     if (std::strcmp(interface, xdg_activation_v1_interface.name) == 0)
-        activation =
-            static_cast<xdg_activation_v1*>(wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
+        activation = static_cast<xdg_activation_v1*>(wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
 }
 void onGlobalRemoved(void*, wl_registry*, uint32_t) {}
 constexpr wl_registry_listener kRegistryListener{onGlobal, onGlobalRemoved};
@@ -47,8 +46,7 @@ int main()
     xdg_activation_token_v1* request = xdg_activation_v1_get_activation_token(activation);
     xdg_activation_token_v1_add_listener(request, &kTokenListener, nullptr);
     xdg_activation_token_v1_commit(request);
-    while (token.empty() && wl_display_dispatch(display) != -1) {
-    }
+    while (token.empty() && wl_display_dispatch(display) != -1) {}
     std::puts(token.c_str());
     wl_display_disconnect(display);
     return token.empty() ? 1 : 0;
